@@ -1,0 +1,463 @@
+#include "comm.h"
+
+#include "text.h"
+#include "voice.h"
+
+#include <QMetaObject>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel {
+
+// ---- records ---------------------------------------------------------------
+
+QString Ack::time() const { return text::timeWithSeconds(at); }
+
+QStringList Ack::actionLabels() const
+{
+    QStringList labels;
+    for (const Action& action : actions)
+        labels << action.label;
+    return labels;
+}
+
+QString Ack::moreLabel() const
+{
+    if (!more)
+        return {};
+    return u"The rest \u00B7 "_s + QString::number(text::graphemeLength(*more)) + u" chars"_s;
+}
+
+QString LogLine::time() const { return text::timeWithSeconds(at); }
+
+// ---- the bubble model --------------------------------------------------------
+
+AckModel::AckModel(Comm* comm)
+    : QAbstractListModel(comm), m_comm(comm)
+{
+    connect(comm, &Comm::itemsChanged, this, &AckModel::sync);
+}
+
+int AckModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant AckModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Ack& ack = m_rows[index.row()];
+    switch (role) {
+    case AckRole: return QVariant::fromValue(ack);
+    case IdRole: return ack.id;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> AckModel::roleNames() const
+{
+    return {{AckRole, "ack"}, {IdRole, "ackId"}};
+}
+
+QVariant AckModel::get(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? QVariant::fromValue(m_rows[row]) : QVariant();
+}
+
+void AckModel::sync()
+{
+    const QList<Ack> now = m_comm->bubbles();
+    const int before = int(m_rows.size());
+
+    // Rows go and come one by one so that a view animates exactly those;
+    // rows that stay only report that their content changed.
+    QSet<int> staying;
+    for (const Ack& ack : now)
+        staying.insert(ack.id);
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
+        if (!staying.contains(m_rows[row].id)) {
+            beginRemoveRows({}, row, row);
+            m_rows.removeAt(row);
+            endRemoveRows();
+        }
+    }
+    int row = 0;
+    for (const Ack& ack : now) {
+        if (row < m_rows.size() && m_rows[row].id == ack.id) {
+            m_rows[row] = ack;
+            emit dataChanged(index(row), index(row));
+        } else if (const auto at = std::find_if(m_rows.begin() + row, m_rows.end(),
+                                                [&](const Ack& a) { return a.id == ack.id; });
+                   at != m_rows.end()) {
+            // Someone reordered the items by hand: start over rather than guess.
+            beginResetModel();
+            m_rows = now;
+            endResetModel();
+            break;
+        } else {
+            beginInsertRows({}, row, row);
+            m_rows.insert(row, ack);
+            endInsertRows();
+        }
+        ++row;
+    }
+    if (before != m_rows.size())
+        emit countChanged();
+}
+
+// ---- the store ---------------------------------------------------------------
+
+Comm::Comm(Services services, QObject* parent)
+    : QObject(parent), m_services(services), m_bubbles(new AckModel(this))
+{
+}
+
+Comm::~Comm() = default;
+
+void Comm::setItems(QList<Ack> items, Curve change)
+{
+    m_items = std::move(items);
+    m_change = change;
+    emit itemsChanged();
+}
+
+void Comm::setLog(QList<LogLine> log)
+{
+    m_log = std::move(log);
+    emit logChanged();
+}
+
+bool Comm::serious() const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [](const Ack& a) { return a.stakes == Stakes::incident; });
+}
+
+std::optional<Ack> Comm::incident() const
+{
+    for (const Ack& ack : m_items) {
+        if (ack.stakes == Stakes::incident)
+            return ack;
+    }
+    return std::nullopt;
+}
+
+QList<Ack> Comm::bubbles() const
+{
+    QList<Ack> list;
+    for (const Ack& ack : m_items) {
+        if (ack.stakes != Stakes::incident)
+            list << ack;
+    }
+    return list;
+}
+
+Ack Comm::say(const QString& text, Stakes stakes, const Actor& by, QList<Action> actions,
+              std::optional<QString> nextUpdate, std::optional<Source> origin, std::optional<QString> via,
+              std::optional<QString> trace, std::optional<QString> more)
+{
+    Ack ack;
+    ack.id = next();
+    const bool playful = stakes == Stakes::low && !serious();
+    if (playful) {
+        Random& random = *m_services.random;
+        if (random.unit() < 0.6)
+            ack.aside = Voice::say(u"aside"_s, random);
+        ack.tilt = random.closed(-2.5, 1.5);
+    }
+    ack.at = m_services.clock->now();
+    ack.stakes = stakes;
+    ack.text = text;
+    ack.by = by;
+    ack.actions = std::move(actions);
+    ack.nextUpdate = std::move(nextUpdate);
+    ack.origin = origin;
+    ack.via = std::move(via);
+    ack.trace = std::move(trace);
+    ack.more = std::move(more);
+
+    QList<Ack> items;
+    if (stakes == Stakes::incident) {
+        // A new incident takes the place of the old one, and the bubbles calm down.
+        for (Ack kept : std::as_const(m_items)) {
+            if (kept.stakes == Stakes::incident)
+                continue;
+            kept.aside.reset();
+            kept.tilt = 0;
+            items << kept;
+        }
+    } else {
+        items = m_items;
+    }
+    items << ack;
+    setItems(std::move(items), Curve::spring(0.4, 0.65));
+
+    if (stakes == Stakes::low) {
+        const int id = ack.id;
+        m_services.scheduler->after(kLowLifetime, this, [this, id] { removeId(id, Curve::easeOut(0.25)); });
+    }
+    return ack;
+}
+
+void Comm::removeId(int id, Curve change)
+{
+    QList<Ack> items = m_items;
+    if (items.removeIf([id](const Ack& a) { return a.id == id; }) == 0)
+        return;
+    setItems(std::move(items), change);
+}
+
+void Comm::dismiss(int id)
+{
+    removeId(id, Curve::easeOut(0.25));
+}
+
+void Comm::clear()
+{
+    setItems({}, Curve::instant());
+}
+
+namespace {
+
+QString effectPhrase(Channel channel)
+{
+    switch (channel) {
+    case Channel::corner: return u"a bubble"_s;
+    case Channel::feed: return u"a feed message"_s;
+    case Channel::needs: return u"a line on the note"_s;
+    case Channel::bar: return u"the incident panel"_s;
+    case Channel::pop:
+    case Channel::log: break;
+    }
+    return {};
+}
+
+} // namespace
+
+Plan Comm::send(const CommEvent& e, QList<Action> actions)
+{
+    const Plan p = plan(e);
+    const Actor by = e.by.value_or(Actor::hq());
+    QString text = e.text ? *e.text : Voice::compose(e, *m_services.random);
+
+    std::optional<QString> rest;
+    if (p.stakes != Stakes::low) {
+        Budgeted cut = budget(text, TWEET);
+        text = std::move(cut.kept);
+        rest = std::move(cut.rest);
+    }
+
+    QStringList extra;
+    if (e.more)
+        extra << *e.more;
+    if (rest)
+        extra << *rest;
+    std::optional<QString> more;
+    if (QString joined = extra.join(u"\n\n"_s); !joined.isEmpty())
+        more = joined;
+
+    const QString trace = u"tr_"_s + text::base36(quint64(next()), 4);
+
+    std::optional<QString> via = e.via;
+    if (!via) {
+        switch (e.source) {
+        case Source::agent: via = by.name + u' ' + by.code; break;
+        case Source::system: via = u"ormsel"_s; break;
+        case Source::you: via = u"talo"_s; break;
+        case Source::signal: break;
+        }
+    }
+
+    const QDateTime now = m_services.clock->now();
+    if (p.has(Channel::bar)) {
+        say(text, Stakes::incident, by, std::move(actions), text::shortTime(now.addSecs(900)), e.source, via, trace,
+            more);
+    } else if (p.has(Channel::corner)) {
+        say(text, p.stakes, by, std::move(actions), std::nullopt, e.source, via, trace, more);
+    }
+
+    if (p.has(Channel::feed)) {
+        m_feed << FeedItem{next(), by, m_services.clock->now(), text, more, p.stakes, e.source, trace};
+        emit feedChanged();
+    }
+    if (p.has(Channel::needs)) {
+        m_needs << Need{next(), text, false};
+        m_needsChange = Curve::instant();
+        emit needsChanged();
+    }
+    if (p.has(Channel::log)) {
+        QStringList effects;
+        QStringList channels;
+        for (Channel channel : p.channels) {
+            channels << rawValue(channel);
+            if (channel != Channel::log && channel != Channel::pop)
+                effects << effectPhrase(channel);
+        }
+        LogLine line;
+        line.id = next();
+        line.at = m_services.clock->now();
+        line.text = text;
+        line.channels = channels.join(u" \u00B7 "_s);
+        line.origin = e.source;
+        line.via = via;
+        line.trace = trace;
+        line.effect = effects.isEmpty() ? u"nothing on screen"_s : effects.join(u", "_s);
+        m_log.prepend(line);
+        while (m_log.size() > kLogLines)
+            m_log.removeLast();
+        emit logChanged();
+    }
+
+    m_last = Last{e, p, text};
+    emit lastChanged();
+    return p;
+}
+
+Need Comm::need(const QString& label)
+{
+    Need need{next(), label, false};
+    m_needs << need;
+    m_needsChange = Curve::instant();
+    emit needsChanged();
+    return need;
+}
+
+void Comm::settle(int id)
+{
+    for (Need& need : m_needs) {
+        if (need.id == id) {
+            need.done = true;
+            m_needsChange = Curve::standard();
+            emit needsChanged();
+            return;
+        }
+    }
+}
+
+std::optional<Action> Comm::actionOf(int ackId, int actionIndex) const
+{
+    for (const Ack& ack : m_items) {
+        if (ack.id == ackId && actionIndex >= 0 && actionIndex < ack.actions.size())
+            return ack.actions[actionIndex];
+    }
+    return std::nullopt;
+}
+
+void Comm::press(int ackId, int actionIndex)
+{
+    const std::optional<Action> action = actionOf(ackId, actionIndex);
+    QMetaObject::invokeMethod(this, [this, ackId, action] {
+        if (action && action->run)
+            action->run();
+        dismiss(ackId);
+    }, Qt::QueuedConnection);
+}
+
+void Comm::run(int ackId, int actionIndex)
+{
+    const std::optional<Action> action = actionOf(ackId, actionIndex);
+    if (!action || !action->run)
+        return;
+    QMetaObject::invokeMethod(this, [action] { action->run(); }, Qt::QueuedConnection);
+}
+
+// ---- QML -------------------------------------------------------------------
+
+QVariantList Comm::itemsForQml() const
+{
+    QVariantList list;
+    for (const Ack& ack : m_items)
+        list << QVariant::fromValue(ack);
+    return list;
+}
+
+QVariant Comm::incidentForQml() const
+{
+    const auto found = incident();
+    return found ? QVariant::fromValue(*found) : QVariant();
+}
+
+QVariantList Comm::needsForQml() const
+{
+    QVariantList list;
+    for (const Need& need : m_needs)
+        list << QVariant::fromValue(need);
+    return list;
+}
+
+QVariantList Comm::logForQml() const
+{
+    QVariantList list;
+    for (const LogLine& line : m_log)
+        list << QVariant::fromValue(line);
+    return list;
+}
+
+std::optional<CommEvent> Comm::eventFromMap(const QVariantMap& map)
+{
+    const auto subject = fromRaw<Subject>(map.value(u"subject"_s).toString());
+    const auto source = fromRaw<Source>(map.value(u"source"_s).toString());
+    const auto ask = fromRaw<Ask>(map.value(u"ask"_s).toString());
+    const auto outcome = fromRaw<Outcome>(map.value(u"outcome"_s).toString());
+    if (!subject || !source || !ask || !outcome)
+        return std::nullopt;
+    CommEvent e{*subject, map.value(u"verb"_s).toString(), *source, *ask, *outcome, map.value(u"ref"_s).toString()};
+    if (const QVariant by = map.value(u"by"_s); by.isValid() && !by.isNull()) {
+        const QVariantMap actor = by.toMap();
+        const auto vendor = fromRaw<Vendor>(actor.value(u"vendor"_s).toString());
+        if (!vendor)
+            return std::nullopt;
+        e.by = Actor{actor.value(u"code"_s).toString(), *vendor, actor.value(u"name"_s).toString()};
+    }
+    auto optionalText = [&](const QString& key) -> std::optional<QString> {
+        const QVariant value = map.value(key);
+        if (!value.isValid() || value.isNull())
+            return std::nullopt;
+        return value.toString();
+    };
+    e.detail = optionalText(u"detail"_s);
+    e.text = optionalText(u"text"_s);
+    e.via = optionalText(u"via"_s);
+    e.more = optionalText(u"more"_s);
+    return e;
+}
+
+QVariantMap Comm::planToMap(const Plan& p)
+{
+    QStringList channels;
+    for (Channel channel : p.channels)
+        channels << rawValue(channel);
+    return {{u"channels"_s, channels}, {u"stakes"_s, rawValue(p.stakes)}, {u"persist"_s, p.persist},
+            {u"reason"_s, p.reason}};
+}
+
+QList<Action> Comm::actionsFromJs(const QJSValue& actions)
+{
+    QList<Action> list;
+    if (!actions.isArray())
+        return list;
+    const int length = actions.property(u"length"_s).toInt();
+    for (int i = 0; i < length; ++i) {
+        const QJSValue entry = actions.property(quint32(i));
+        QJSValue fn = entry.property(u"run"_s);
+        list << Action{entry.property(u"label"_s).toString(), [fn]() mutable {
+                           if (fn.isCallable()) {
+                               const QJSValue result = fn.call();
+                               if (result.isError())
+                                   qWarning("action failed: %s", qPrintable(result.toString()));
+                           }
+                       }};
+    }
+    return list;
+}
+
+QVariant Comm::post(const QVariantMap& map, const QJSValue& actions)
+{
+    const auto event = eventFromMap(map);
+    if (!event)
+        return {};
+    return planToMap(send(*event, actionsFromJs(actions)));
+}
+
+} // namespace ormsel

@@ -1,0 +1,156 @@
+#pragma once
+
+// The store that carries out plans: the bubbles in the corner and at most one
+// incident panel (both in `items`), the feed, the needs-you list, the log, and
+// the last event sent. Every change to what is on screen says how it animates
+// (`change`), so a view can tell a springy insertion from an instant clear.
+
+#include "curve.h"
+#include "planner.h"
+#include "records.h"
+#include "services.h"
+
+#include <QAbstractListModel>
+#include <QJSValue>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariant>
+
+#include <optional>
+#include <tuple>
+
+namespace ormsel {
+
+class Comm;
+
+// The corner bubbles (the items that are not the incident) as a list model,
+// so a view can animate exactly the rows that come and go.
+class AckModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role { AckRole = Qt::UserRole + 1, IdRole };
+
+    explicit AckModel(Comm* comm);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_rows.size()); }
+    Q_INVOKABLE QVariant get(int row) const;
+
+signals:
+    void countChanged();
+
+private:
+    void sync();
+
+    Comm* m_comm;
+    QList<Ack> m_rows;
+};
+
+class Comm : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The book owns the one store.")
+    Q_PROPERTY(QVariantList items READ itemsForQml NOTIFY itemsChanged)
+    Q_PROPERTY(ormsel::AckModel* bubbles READ bubbleModel CONSTANT)
+    Q_PROPERTY(QVariant incident READ incidentForQml NOTIFY itemsChanged)
+    Q_PROPERTY(bool serious READ serious NOTIFY itemsChanged)
+    Q_PROPERTY(ormsel::Curve change READ change NOTIFY itemsChanged)
+    Q_PROPERTY(QVariantList needs READ needsForQml NOTIFY needsChanged)
+    Q_PROPERTY(ormsel::Curve needsChange READ needsChange NOTIFY needsChanged)
+    Q_PROPERTY(QVariantList log READ logForQml NOTIFY logChanged)
+    Q_PROPERTY(int feedCount READ feedCount NOTIFY feedChanged)
+
+public:
+    struct Last {
+        CommEvent event;
+        Plan plan;
+        QString text;
+    };
+
+    explicit Comm(Services services = {}, QObject* parent = nullptr);
+    ~Comm() override;
+
+    const QList<Ack>& items() const { return m_items; }
+    void setItems(QList<Ack> items, Curve change = Curve::instant());
+    const QList<FeedItem>& feed() const { return m_feed; }
+    const QList<Need>& needs() const { return m_needs; }
+    const QList<LogLine>& log() const { return m_log; }
+    void setLog(QList<LogLine> log);
+    const std::optional<Last>& last() const { return m_last; }
+
+    bool serious() const;
+    std::optional<Ack> incident() const;
+    QList<Ack> bubbles() const;
+    // How the latest change of `items` animates, and of `needs`.
+    Curve change() const { return m_change; }
+    Curve needsChange() const { return m_needsChange; }
+    const Services& services() const { return m_services; }
+
+    Ack say(const QString& text, Stakes stakes, const Actor& by, QList<Action> actions = {},
+            std::optional<QString> nextUpdate = {}, std::optional<Source> origin = {},
+            std::optional<QString> via = {}, std::optional<QString> trace = {}, std::optional<QString> more = {});
+    Plan send(const CommEvent& event, QList<Action> actions = {});
+    Need need(const QString& label);
+    void settle(int id);
+
+    Q_INVOKABLE void dismiss(int id);
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void clearLog() { setLog({}); }
+
+    // A bubble's button: its action runs, then the bubble goes. Both happen
+    // once the press has been handled, because the action may clear the store
+    // and so destroy the very button that is still delivering its click.
+    Q_INVOKABLE void press(int ackId, int actionIndex);
+    // An incident panel's button: the action runs and nothing else.
+    Q_INVOKABLE void run(int ackId, int actionIndex);
+
+    // For QML: an event as a map of raw values ({subject: "release", verb: …,
+    // by: {code, vendor, name}, …}) and actions as [{label, run: function}].
+    // Returns the plan as a map, or undefined when a raw value names no case.
+    Q_INVOKABLE QVariant post(const QVariantMap& event, const QJSValue& actions = {});
+
+    static std::optional<CommEvent> eventFromMap(const QVariantMap& map);
+    static QVariantMap planToMap(const Plan& plan);
+    static QList<Action> actionsFromJs(const QJSValue& actions);
+
+    int feedCount() const { return int(m_feed.size()); }
+    AckModel* bubbleModel() const { return m_bubbles; }
+
+signals:
+    void itemsChanged();
+    void feedChanged();
+    void needsChanged();
+    void logChanged();
+    void lastChanged();
+
+private:
+    int next() { return ++m_seq; }
+    void removeId(int id, Curve change);
+    std::optional<Action> actionOf(int ackId, int actionIndex) const;
+
+    QVariantList itemsForQml() const;
+    QVariant incidentForQml() const;
+    QVariantList needsForQml() const;
+    QVariantList logForQml() const;
+
+    Services m_services;
+    QList<Ack> m_items;
+    QList<FeedItem> m_feed;
+    QList<Need> m_needs;
+    QList<LogLine> m_log;
+    std::optional<Last> m_last;
+    int m_seq = 0;
+    Curve m_change;
+    Curve m_needsChange;
+    AckModel* m_bubbles = nullptr;
+};
+
+// The log keeps this many lines, newest first.
+inline constexpr int kLogLines = 40;
+// A low-stakes bubble's time on screen.
+inline constexpr double kLowLifetime = 3.4;
+
+} // namespace ormsel

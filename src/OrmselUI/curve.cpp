@@ -1,0 +1,58 @@
+#include "curve.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace ormsel {
+
+namespace {
+
+int milliseconds(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0 ? int(std::lround(seconds * 1000)) : 0;
+}
+
+} // namespace
+
+Curve Curve::instant()
+{
+    return {};
+}
+
+Curve Curve::spring(double response, double dampingFraction)
+{
+    // Sampling the spring is not free and the book asks for a handful of
+    // springs over and over, so each shape is worked out once.
+    static QHash<QPair<double, double>, Curve> made;
+    const auto key = qMakePair(response, dampingFraction);
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
+    const Spring model(response, dampingFraction);
+    const QList<double> points = model.bezier();
+    const Curve curve(QStringLiteral("spring"), milliseconds(model.settleTime()), QList<qreal>(points.begin(), points.end()));
+    made.insert(key, curve);
+    return curve;
+}
+
+Curve Curve::easeOut(double seconds)
+{
+    return {QStringLiteral("easeOut"), milliseconds(seconds), {0, 0, 0.58, 1, 1, 1}};
+}
+
+Curve Curve::easeInOut(double seconds)
+{
+    return {QStringLiteral("easeInOut"), milliseconds(seconds), {0.42, 0, 0.58, 1, 1, 1}};
+}
+
+Curve Curve::timing(double x1, double y1, double x2, double y2, double seconds)
+{
+    return {QStringLiteral("timing"), milliseconds(seconds), {x1, y1, x2, y2, 1, 1}};
+}
+
+Curve Curve::standard()
+{
+    return spring(0.55, 1.0);
+}
+
+} // namespace ormsel

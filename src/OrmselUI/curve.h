@@ -1,0 +1,69 @@
+#pragma once
+
+// How a change animates, as one value QML can hand to any animation: a
+// duration and the easing as a Bézier spline. Springs come from the one
+// spring model; ease-out, ease-in-out and timing curves are their cubic
+// Béziers; `instant` is a change that does not animate at all.
+
+#include "spring.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+
+namespace ormsel {
+
+class Curve {
+    Q_GADGET
+    QML_VALUE_TYPE(curve)
+    Q_PROPERTY(int duration READ duration CONSTANT)
+    Q_PROPERTY(QList<qreal> points READ points CONSTANT)
+    Q_PROPERTY(bool animated READ animated CONSTANT)
+    Q_PROPERTY(QString kind READ kind CONSTANT)
+
+public:
+    Curve() = default;
+
+    static Curve instant();
+    static Curve spring(double response, double dampingFraction);
+    static Curve easeOut(double seconds);
+    static Curve easeInOut(double seconds);
+    static Curve timing(double x1, double y1, double x2, double y2, double seconds);
+    // The toolkit's default: a spring of response 0.55 s that does not bounce.
+    static Curve standard();
+
+    int duration() const { return m_duration; } // milliseconds
+    QList<qreal> points() const { return m_points; }
+    bool animated() const { return m_duration > 0; }
+    QString kind() const { return m_kind; }
+
+    friend bool operator==(const Curve&, const Curve&) = default;
+
+private:
+    Curve(QString kind, int duration, QList<qreal> points)
+        : m_kind(std::move(kind)), m_duration(duration), m_points(std::move(points)) {}
+
+    QString m_kind = QStringLiteral("instant");
+    int m_duration = 0;
+    QList<qreal> m_points{1.0 / 3, 1.0 / 3, 2.0 / 3, 2.0 / 3, 1, 1};
+};
+
+// The curves for QML: OAnim.spring(0.4, 0.65) and friends.
+class CurveFactory : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(OAnim)
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE ormsel::Curve instant() const { return Curve::instant(); }
+    Q_INVOKABLE ormsel::Curve spring(double response, double damping) const { return Curve::spring(response, damping); }
+    Q_INVOKABLE ormsel::Curve easeOut(double seconds) const { return Curve::easeOut(seconds); }
+    Q_INVOKABLE ormsel::Curve easeInOut(double seconds) const { return Curve::easeInOut(seconds); }
+    Q_INVOKABLE ormsel::Curve timing(double x1, double y1, double x2, double y2, double seconds) const
+    {
+        return Curve::timing(x1, y1, x2, y2, seconds);
+    }
+    Q_INVOKABLE ormsel::Curve standard() const { return Curve::standard(); }
+};
+
+} // namespace ormsel
