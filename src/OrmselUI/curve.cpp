@@ -1,6 +1,7 @@
 #include "curve.h"
 
 #include <QHash>
+#include <QPointF>
 
 #include <cmath>
 
@@ -14,6 +15,15 @@ int milliseconds(double seconds)
 }
 
 } // namespace
+
+QEasingCurve Curve::easing() const
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    for (qsizetype i = 0; i + 5 < m_points.size(); i += 6)
+        curve.addCubicBezierSegment(QPointF(m_points[i], m_points[i + 1]), QPointF(m_points[i + 2], m_points[i + 3]),
+                                    QPointF(m_points[i + 4], m_points[i + 5]));
+    return curve;
+}
 
 Curve Curve::instant()
 {

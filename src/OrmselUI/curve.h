@@ -7,6 +7,7 @@
 
 #include "spring.h"
 
+#include <QEasingCurve>
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
@@ -20,6 +21,7 @@ class Curve {
     Q_PROPERTY(QList<qreal> points READ points CONSTANT)
     Q_PROPERTY(bool animated READ animated CONSTANT)
     Q_PROPERTY(QString kind READ kind CONSTANT)
+    Q_PROPERTY(QEasingCurve easing READ easing CONSTANT)
 
 public:
     Curve() = default;
@@ -36,6 +38,8 @@ public:
     QList<qreal> points() const { return m_points; }
     bool animated() const { return m_duration > 0; }
     QString kind() const { return m_kind; }
+    // The same curve as an easing for any Qt animation.
+    QEasingCurve easing() const;
 
     friend bool operator==(const Curve&, const Curve&) = default;
 

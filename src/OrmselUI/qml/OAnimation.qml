@@ -7,6 +7,8 @@ NumberAnimation {
     property curve motion: OAnim.instant()
 
     duration: motion.duration
-    easing.type: Easing.BezierSpline
-    easing.bezierCurve: motion.points
+    // The linter of Qt 6.4 does not know the easing curve type; the compiler does.
+    // qmllint disable
+    easing: motion.easing
+    // qmllint enable
 }

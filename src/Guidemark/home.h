@@ -1,0 +1,152 @@
+#pragma once
+
+// The book's front page: its content tables, the rules that decide what it
+// shows, and the state of one visit (the voice lines fixed so far, the
+// counters, the tag playground, the index row under the pointer).
+
+#include "curve.h"
+#include "records.h"
+#include "vocabulary.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringView>
+#include <QValidator>
+#include <QVariant>
+
+#include <array>
+
+namespace ormsel::home {
+
+// The personality in three doses: the share, its name, what it means.
+struct Dose {
+    int percent;
+    QStringView name;
+    QStringView line;
+};
+inline constexpr std::array kMix{
+    Dose{70, u"Clear and capable",
+         u"Information first. Strong hierarchy. No ambiguity about what happened, what matters, or what happens next."},
+    Dose{20, u"Dry wit",
+         u"A raised eyebrow, not a comedy routine. Humour makes the surface feel alive. It never slows it down."},
+    Dose{10, u"Delightfully weird",
+         u"A tilted card, a handwritten note, a line that makes you smirk. One surprise per viewport. Then stop."},
+};
+
+// How the book sounds, by occasion.
+struct Say {
+    QStringView label;
+    QStringView line;
+};
+inline constexpr std::array kSays{
+    Say{u"Pricing", u"The price is right there. Revolutionary, we know."},
+    Say{u"Incident",
+        u"Something broke. We know what broke, we\u2019re fixing it, and we\u2019re not going to call it "
+        u"\u201Cdegraded performance.\u201D"},
+    Say{u"Empty state", u"Nothing needs you right now. Enjoy the suspicious calm."},
+    Say{u"Release", u"Talo, v1.14 is ready for your call. Three customer-facing changes. Nothing scary."},
+};
+
+// Lines that never go out, each with the line that goes out instead.
+struct Never {
+    QStringView label;
+    QStringView bad;
+    QStringView fixed;
+};
+inline constexpr std::array kNever{
+    Never{u"Corporate", u"Leverage AI-powered insights to optimise your software development lifecycle.",
+          u"We make software for organisations with actual work to do."},
+    Never{u"Fake cheerful", u"Oopsie! Something went wrong \U0001F605",
+          u"That wasn\u2019t supposed to happen. We\u2019ve logged it. Take a look?"},
+    Never{u"Dashboard robot", u"You have 4 pending items requiring administrative attention.",
+          u"Talo, four things need you. Two are quick."},
+    Never{u"Forced joke", u"Houston, we have a problem! Our code monkeys are on it!",
+          u"Something broke. We know what. Fixing it now."},
+};
+
+// A morning of messages to Talo, each with its speaker.
+struct Post {
+    Actor speaker;
+    QString time;
+    QString message;
+};
+const QList<Post>& feed();
+
+// What Ormsel must never sound like.
+inline constexpr std::array<QStringView, 8> kNotThis{
+    u"Corporate SaaS", u"Startup-bro", u"Cute AI company", u"Consultancy",
+    u"Generic SaaS",   u"Forced funny", u"Vague",          u"Overly formal",
+};
+
+// Questions the material used to disagree on, and how they were settled.
+struct Settled {
+    QStringView title;
+    QStringView body;
+};
+inline constexpr std::array kSettled{
+    Settled{u"Which red is Magma? #E61924. Final.", u"Locked in the tokens. 2026-09-09."},
+    Settled{u"Do the agents get faces? No. Identity is the two-letter code.",
+            u"Built the agent tag. See \u201CWho\u2019s talking\u201D above."},
+    Settled{u"What about code and data? JetBrains Mono.",
+            u"Loaded it. The hex values in the Colour chapter already use it."},
+    Settled{u"Does the book get a native desktop version? Yes. A library first.",
+            u"OrmselUI: tokens, fonts, components, the communication model. This app links it. 2026-09-09."},
+};
+
+// The label over the never-lines: it thanks the reader once every line is fixed.
+QString neverLabel(qsizetype fixedCount);
+
+// "12 chapters. 12 written.": both numbers are the chapter table's size.
+QString chapterCountLine(qsizetype chapters);
+
+// A speaker's code keeps at most two user-perceived characters, so a letter
+// with its accents or an emoji with its skin tone counts once.
+inline constexpr qsizetype kCodeLength = 2;
+QString cutCode(QStringView code);
+
+// Where the pointer is over the chapter index. Moving from one row to the
+// next may deliver the new row's enter before the old row's leave; a leave
+// only clears the row that still holds the highlight, so the new row stays.
+class Hover {
+public:
+    const QString& hot() const { return m_hot; }
+    // Each returns whether the highlight changed.
+    bool enter(const QString& slug);
+    bool leave(const QString& slug);
+
+private:
+    QString m_hot;
+};
+
+} // namespace ormsel::home
+
+namespace ormsel {
+
+// Keeps a text field to a number of user-perceived characters, whether they
+// are typed, pasted or composed by an input method: the text is cut to its
+// first characters and the caret stays where it was, or at the end of what
+// is left. The field is never refused an edit, so a paste of "abcdef" gives
+// "ab" rather than nothing.
+class GraphemeLimit : public QValidator {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
+
+public:
+    explicit GraphemeLimit(QObject* parent = nullptr);
+
+    int limit() const { return m_limit; }
+    void setLimit(int limit);
+
+    State validate(QString& input, int& pos) const override;
+
+signals:
+    void limitChanged();
+
+private:
+    int m_limit = int(home::kCodeLength);
+};
+
+} // namespace ormsel

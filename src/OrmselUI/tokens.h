@@ -1,0 +1,112 @@
+#pragma once
+
+// The design tokens: the fourteen colours, the three radii and the two page
+// measures. Defined here once; QML reads them as the singleton `O`.
+
+#include <QColor>
+#include <QObject>
+#include <QQmlEngine>
+
+namespace ormsel {
+
+// A colour from 0xRRGGBB; the top byte is ignored.
+constexpr QRgb rgbHex(quint32 hex) { return 0xFF000000u | (hex & 0x00FFFFFFu); }
+inline QColor colorHex(quint32 hex) { return QColor::fromRgb(rgbHex(hex)); }
+
+namespace tokens {
+inline constexpr QRgb magma = rgbHex(0xE61924);
+inline constexpr QRgb magmaDeep = rgbHex(0xC0121C);
+inline constexpr QRgb ink = rgbHex(0x0B0B0D);
+inline constexpr QRgb slate = rgbHex(0x6B7280);
+inline constexpr QRgb mist = rgbHex(0xE5E7EB);
+inline constexpr QRgb soft = rgbHex(0xF6F7F9);
+inline constexpr QRgb rose = rgbHex(0xFFE5EA);
+inline constexpr QRgb white = rgbHex(0xFFFFFF);
+inline constexpr QRgb success = rgbHex(0x16A34A);
+inline constexpr QRgb warning = rgbHex(0xF59E0B);
+inline constexpr QRgb error = rgbHex(0xEF4444);
+inline constexpr QRgb info = rgbHex(0x3B82F6);
+inline constexpr QRgb inkSoft = rgbHex(0x44464E);
+inline constexpr QRgb placeholder = rgbHex(0xA1A5AD);
+
+inline constexpr double radiusS = 10;
+inline constexpr double radiusM = 16;
+inline constexpr double radiusL = 24;
+inline constexpr double pageMax = 1280;
+inline constexpr double pageGutter = 40;
+} // namespace tokens
+
+class Radius {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(double s MEMBER s CONSTANT)
+    Q_PROPERTY(double m MEMBER m CONSTANT)
+    Q_PROPERTY(double l MEMBER l CONSTANT)
+public:
+    double s = tokens::radiusS;
+    double m = tokens::radiusM;
+    double l = tokens::radiusL;
+};
+
+class Page {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(double max MEMBER max CONSTANT)
+    Q_PROPERTY(double gutter MEMBER gutter CONSTANT)
+public:
+    double max = tokens::pageMax;
+    double gutter = tokens::pageGutter;
+};
+
+class Tokens : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(O)
+    QML_SINGLETON
+    Q_PROPERTY(QColor magma READ magma CONSTANT)
+    Q_PROPERTY(QColor magmaDeep READ magmaDeep CONSTANT)
+    Q_PROPERTY(QColor ink READ ink CONSTANT)
+    Q_PROPERTY(QColor slate READ slate CONSTANT)
+    Q_PROPERTY(QColor mist READ mist CONSTANT)
+    Q_PROPERTY(QColor soft READ soft CONSTANT)
+    Q_PROPERTY(QColor rose READ rose CONSTANT)
+    Q_PROPERTY(QColor white READ white CONSTANT)
+    Q_PROPERTY(QColor success READ success CONSTANT)
+    Q_PROPERTY(QColor warning READ warning CONSTANT)
+    Q_PROPERTY(QColor error READ error CONSTANT)
+    Q_PROPERTY(QColor info READ info CONSTANT)
+    Q_PROPERTY(QColor inkSoft READ inkSoft CONSTANT)
+    Q_PROPERTY(QColor placeholder READ placeholder CONSTANT)
+    Q_PROPERTY(ormsel::Radius radius READ radius CONSTANT)
+    Q_PROPERTY(ormsel::Page page READ page CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QColor magma() { return QColor::fromRgb(tokens::magma); }
+    static QColor magmaDeep() { return QColor::fromRgb(tokens::magmaDeep); }
+    static QColor ink() { return QColor::fromRgb(tokens::ink); }
+    static QColor slate() { return QColor::fromRgb(tokens::slate); }
+    static QColor mist() { return QColor::fromRgb(tokens::mist); }
+    static QColor soft() { return QColor::fromRgb(tokens::soft); }
+    static QColor rose() { return QColor::fromRgb(tokens::rose); }
+    static QColor white() { return QColor::fromRgb(tokens::white); }
+    static QColor success() { return QColor::fromRgb(tokens::success); }
+    static QColor warning() { return QColor::fromRgb(tokens::warning); }
+    static QColor error() { return QColor::fromRgb(tokens::error); }
+    static QColor info() { return QColor::fromRgb(tokens::info); }
+    static QColor inkSoft() { return QColor::fromRgb(tokens::inkSoft); }
+    static QColor placeholder() { return QColor::fromRgb(tokens::placeholder); }
+    static Radius radius() { return {}; }
+    static Page page() { return {}; }
+
+    // A token at an opacity, for the few places the book asks for one ("white at 55 %").
+    Q_INVOKABLE static QColor alpha(const QColor& color, double opacity)
+    {
+        QColor c = color;
+        c.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+        return c;
+    }
+    Q_INVOKABLE static QColor hex(quint32 value) { return colorHex(value); }
+};
+
+} // namespace ormsel

@@ -1,0 +1,109 @@
+#include "text.h"
+
+#include <QTest>
+
+#include <clocale>
+
+using namespace ormsel;
+using namespace Qt::StringLiterals;
+
+class Text : public QObject {
+    Q_OBJECT
+private slots:
+    void graphemes_data();
+    void graphemes();
+    void trimKeepsLineBreaks_data();
+    void trimKeepsLineBreaks();
+    void base36();
+    void formatsIgnoreTheCLocale();
+    void timeWithSecondsExtendsTheShortStyle_data();
+    void timeWithSecondsExtendsTheShortStyle();
+};
+
+void Text::graphemes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("firstTwo");
+    QTest::newRow("empty") << QString() << 0 << QString();
+    QTest::newRow("ascii") << u"KN9"_s << 3 << u"KN"_s;
+    QTest::newRow("emoji with skin tone") << u"\U0001F44D\U0001F3FDx"_s << 2 << u"\U0001F44D\U0001F3FDx"_s;
+    QTest::newRow("family of four is one") << u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s << 1
+                                           << u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s;
+    QTest::newRow("combining marks") << u"e\u0301a\u0308o"_s << 3 << u"e\u0301a\u0308"_s;
+    QTest::newRow("outside the basic plane") << u"\U0001D400\U0001D401\U0001D402"_s << 3
+                                             << u"\U0001D400\U0001D401"_s;
+    QTest::newRow("crlf is one") << u"a\r\nb"_s << 3 << u"a\r\n"_s;
+}
+
+void Text::graphemes()
+{
+    QFETCH(QString, text);
+    QTEST(int(text::graphemeLength(text)), "length");
+    QTEST(text::graphemeLeft(text, 2), "firstTwo");
+    QCOMPARE(text::graphemeBounds(text).size(), text::graphemeLength(text) + 1);
+}
+
+void Text::trimKeepsLineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("blanks and tabs") << u" \t a b \t "_s << u"a b"_s;
+    QTest::newRow("line breaks stay") << u"\n a \r\n"_s << u"\n a \r\n"_s;
+    QTest::newRow("no-break and ideographic spaces go") << u"\u00A0\u3000x\u2009"_s << u"x"_s;
+    QTest::newRow("zero-width space is no space") << u"\u200Bx"_s << u"\u200Bx"_s;
+    QTest::newRow("only spaces") << u"   "_s << QString();
+}
+
+void Text::trimKeepsLineBreaks()
+{
+    QFETCH(QString, text);
+    QTEST(text::trimHorizontal(text), "trimmed");
+}
+
+void Text::base36()
+{
+    QCOMPARE(text::base36(1, 4), u"0001"_s);
+    QCOMPARE(text::base36(10, 4), u"000a"_s);
+    QCOMPARE(text::base36(1295, 4), u"00zz"_s);
+    QCOMPARE(text::base36(36 * 36 * 36 * 36, 4), u"10000"_s);
+}
+
+void Text::formatsIgnoreTheCLocale()
+{
+    // A German C locale writes "19,66" through printf; the book never does.
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    QCOMPARE(text::fixed2(19.655), u"19.66"_s);
+    QCOMPARE(text::fixed2(-0.5), u"-0.50"_s);
+    QCOMPARE(text::pad2(7), u"07"_s);
+    QCOMPARE(text::hex6(0xE61924), u"E61924"_s);
+    QCOMPARE(text::hex6(0xab), u"0000AB"_s);
+    std::setlocale(LC_ALL, "C");
+}
+
+void Text::timeWithSecondsExtendsTheShortStyle_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shortTime");
+    QTest::addColumn<QString>("withSeconds");
+    QTest::newRow("24-hour") << "de_DE" << "09:41" << "09:41:07";
+    QTest::newRow("12-hour keeps its day period") << "en_US" << "9:41\u202FAM" << "9:41:07\u202FAM";
+    QTest::newRow("dot separator") << "fi_FI" << "9.41" << "9.41.07";
+}
+
+void Text::timeWithSecondsExtendsTheShortStyle()
+{
+    QFETCH(QString, locale);
+    const QLocale l(locale);
+    const QDateTime at(QDate(2026, 3, 14), QTime(9, 41, 7));
+    QString shortTime = text::shortTime(at, l);
+    QString withSeconds = text::timeWithSeconds(at, l);
+    // Locale data differs between releases in the space before AM.
+    shortTime.replace(u' ', u'\u202F');
+    withSeconds.replace(u' ', u'\u202F');
+    QTEST(shortTime, "shortTime");
+    QTEST(withSeconds, "withSeconds");
+}
+
+QTEST_APPLESS_MAIN(Text)
+#include "tst_core_text.moc"
