@@ -1,0 +1,380 @@
+#include "communication.h"
+
+#include "tokens.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel::communication {
+
+const Actor& claude()
+{
+    static const Actor actor{u"AZ"_s, Vendor::claude, u"Claude"_s};
+    return actor;
+}
+
+const Actor& codex()
+{
+    static const Actor actor{u"KN"_s, Vendor::codex, u"Codex"_s};
+    return actor;
+}
+
+namespace {
+
+template <Listed E>
+QList<Choice> choicesOf()
+{
+    QList<Choice> choices;
+    for (E value : allCases<E>())
+        choices << Choice{label(value), means(value)};
+    return choices;
+}
+
+template <Listed E>
+int positionOf(E value)
+{
+    const auto cases = allCases<E>();
+    return int(std::find(cases.begin(), cases.end(), value) - cases.begin());
+}
+
+template <Listed E>
+std::optional<E> caseAt(int position)
+{
+    const auto cases = allCases<E>();
+    if (position < 0 || position >= int(cases.size()))
+        return std::nullopt;
+    return cases[std::size_t(position)];
+}
+
+CommEvent spoken(Subject subject, QString verb, Source source, Ask ask, Outcome outcome, QString ref,
+                 std::optional<Actor> by, QString text)
+{
+    CommEvent e{subject, std::move(verb), source, ask, outcome, std::move(ref)};
+    e.by = std::move(by);
+    e.text = std::move(text);
+    return e;
+}
+
+} // namespace
+
+const std::array<PickerSpec, 4>& pickers()
+{
+    static const std::array<PickerSpec, 4> specs{
+        PickerSpec{u"Subject"_s, choicesOf<Subject>()},
+        PickerSpec{u"Source"_s, choicesOf<Source>()},
+        PickerSpec{u"Ask"_s, choicesOf<Ask>()},
+        PickerSpec{u"Outcome"_s, {Choice{u"It worked"_s, {}}, Choice{u"It failed"_s, {}}}},
+    };
+    return specs;
+}
+
+CommEvent event(Subject subject, Source source, Ask ask, Outcome outcome)
+{
+    CommEvent e{subject, u"happened"_s, source, ask, outcome, subject == Subject::release ? u"v1.14"_s : u"#317"_s};
+    if (source == Source::agent)
+        e.by = claude();
+    e.detail = u"Something about it."_s;
+    return e;
+}
+
+QStringList actionLabels(Stakes stakes)
+{
+    QStringList labels;
+    for (const Action& action : actionsFor(stakes, nullptr))
+        labels << action.label;
+    return labels;
+}
+
+QList<Action> actionsFor(Stakes stakes, Comm* comm)
+{
+    switch (stakes) {
+    case Stakes::incident: return {resolveAction(comm)};
+    case Stakes::decision: return {Action{u"Makes Sense"_s, [] {}}, Action{u"Push Back"_s, [] {}}};
+    case Stakes::low:
+    case Stakes::failure: break;
+    }
+    return {};
+}
+
+Action resolveAction(Comm* comm)
+{
+    return Action{u"Resolve"_s, [store = QPointer<Comm>(comm)] {
+                      if (!store)
+                          return;
+                      store->clear();
+                      store->send(recoveryEvent());
+                  }};
+}
+
+CommEvent recoveryEvent()
+{
+    return spoken(Subject::deploy, u"recovered"_s, Source::agent, Ask::none, Outcome::ok, u"Tibbet webhooks"_s, codex(),
+                  u"Closed. Root cause: expired webhook secret. Rotated. No messages lost."_s);
+}
+
+ChannelChip channelChip(Channel channel, const Plan& plan)
+{
+    if (!plan.has(channel))
+        return {channel, false, tokens::slate, tokens::soft};
+    return {channel, true, tokens::white, plan.stakes == Stakes::incident ? tokens::ink : tokens::magma};
+}
+
+CommEvent plaqoQuestion()
+{
+    return spoken(Subject::issue, u"asked"_s, Source::agent, Ask::required, Outcome::ok, u"Plaqo"_s, claude(),
+                  u"Plaqo data model: one document per card, or one per person with cards inside? I lean per-card. "
+                  u"Cheaper reads."_s);
+}
+
+QList<Action> plaqoAnswers(Comm* comm)
+{
+    auto answer = [store = QPointer<Comm>(comm)](QString line) {
+        return [store, line] {
+            if (store)
+                store->say(line, Stakes::low, claude());
+        };
+    };
+    return {Action{u"Per Card"_s, answer(u"Per card. Same as my lean. Writing it up."_s)},
+            Action{u"Per Person"_s, answer(u"Per person. Not my lean, but yours wins. Writing it up."_s)}};
+}
+
+ExportLook exportLook(ExportState state)
+{
+    switch (state) {
+    case ExportState::idle: return {u"Export Report"_s, u"primary"_s, true, Beside::nothing};
+    case ExportState::busy: return {u"Exporting\u2026"_s, u"primary"_s, false, Beside::nothing};
+    case ExportState::broken: return {u"Retry From Row 1,204"_s, u"ghost"_s, true, Beside::facts};
+    case ExportState::ok: break;
+    }
+    return {u"Exported \u2713"_s, u"primary"_s, true, Beside::note};
+}
+
+CommEvent exportFailure()
+{
+    return spoken(Subject::issue, u"failed"_s, Source::agent, Ask::optional, Outcome::failed, u"export"_s, codex(),
+                  u"Export stopped at row 1,204. The file was not written. Retry resumes from 1,204, not from zero."_s);
+}
+
+CommEvent exportFinish()
+{
+    return spoken(Subject::issue, u"finished"_s, Source::you, Ask::none, Outcome::ok, u"export"_s, std::nullopt,
+                  u"Export done. 3,118 rows. The first 1,204 were already there."_s);
+}
+
+CommEvent incidentEvent()
+{
+    return spoken(Subject::deploy, u"failed"_s, Source::system, Ask::blocking, Outcome::failed, u"Tibbet webhooks"_s,
+                  codex(), u"Tibbet webhooks returning 502. Owner: Codex KN."_s);
+}
+
+CommEvent releaseApproved(bool go)
+{
+    CommEvent e{Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v1.14"_s};
+    e.detail = go ? u"Merging #317 first."_s : u"Without the export fix."_s;
+    return e;
+}
+
+int openNeeds(const QList<Need>& needs)
+{
+    return int(std::count_if(needs.begin(), needs.end(), [](const Need& need) { return !need.done; }));
+}
+
+QString needsHeadline(int open)
+{
+    return u"Talo, we need you\nfor "_s + QString::number(open) + (open == 1 ? u" thing."_s : u" things."_s);
+}
+
+// ---- Chapter -----------------------------------------------------------------
+
+Chapter::Chapter(QObject* parent) : QObject(parent) {}
+
+void Chapter::setComm(Comm* comm)
+{
+    if (m_comm == comm)
+        return;
+    m_comm = comm;
+    emit commChanged();
+}
+
+void Chapter::choose(int picker, int position)
+{
+    bool changed = false;
+    auto take = [&](auto& field, auto value) {
+        if (value && *value != field) {
+            field = *value;
+            changed = true;
+        }
+    };
+    switch (Picker(picker)) {
+    case Picker::subject: take(m_subject, caseAt<Subject>(position)); break;
+    case Picker::source: take(m_source, caseAt<Source>(position)); break;
+    case Picker::ask: take(m_ask, caseAt<Ask>(position)); break;
+    case Picker::outcome:
+        take(m_outcome, std::optional(position == 0 ? Outcome::ok : Outcome::failed));
+        break;
+    default: return;
+    }
+    if (changed)
+        emit eventChanged();
+}
+
+void Chapter::send()
+{
+    if (m_comm)
+        m_comm->send(event(), actionsFor(plan().stakes, m_comm));
+}
+
+void Chapter::askPlaqo()
+{
+    if (m_comm)
+        m_comm->send(plaqoQuestion(), plaqoAnswers(m_comm));
+}
+
+void Chapter::pressExport()
+{
+    // The button is disabled while busy, so one export runs at a time.
+    if (!m_comm || m_export == ExportState::busy)
+        return;
+    const bool wasBroken = m_export == ExportState::broken;
+    setExport(ExportState::busy, Curve::instant());
+
+    // The step belongs to the store, which lives for the whole run: leaving the
+    // chapter mid-export still reports how the export ended.
+    Comm* store = m_comm;
+    const QPointer<Chapter> page(this);
+    store->services().scheduler->after(kExportSeconds, store, [store, page, wasBroken] {
+        if (!wasBroken) {
+            if (page)
+                page->setExport(ExportState::broken, Curve::spring(0.5, 0.85));
+            store->send(exportFailure());
+        } else {
+            if (page)
+                page->setExport(ExportState::ok, Curve::standard());
+            store->send(exportFinish());
+        }
+    });
+}
+
+void Chapter::openIncident()
+{
+    if (m_comm)
+        m_comm->send(incidentEvent(), {resolveAction(m_comm)});
+}
+
+void Chapter::resolveIncident()
+{
+    if (m_comm)
+        m_comm->clear();
+}
+
+void Chapter::approve()
+{
+    if (m_gate)
+        return;
+    m_gate = true;
+    emit gateChanged();
+}
+
+void Chapter::decide(bool go)
+{
+    if (!m_gate)
+        return;
+    m_gate = false;
+    emit gateChanged();
+    if (m_comm)
+        m_comm->send(releaseApproved(go));
+}
+
+void Chapter::setExport(ExportState state, Curve change)
+{
+    m_export = state;
+    m_exportChange = change;
+    emit exportChanged();
+}
+
+QVariantMap Chapter::shell() const
+{
+    return {{u"titleA"_s, kShell.titleA.toString()},   {u"titleB"_s, kShell.titleB.toString()},
+            {u"lede"_s, kShell.lede.toString()},       {u"art"_s, kShell.art.toString()},
+            {u"note"_s, kShell.note.toString()},       {u"closing"_s, kShell.closing.toString()}};
+}
+
+QVariantList Chapter::sections() const
+{
+    QVariantList list;
+    for (const Section& section : kSections) {
+        list << QVariantMap{{u"num"_s, section.num.toString()},
+                            {u"title"_s, section.title.toString()},
+                            {u"lede"_s, section.lede.toString()},
+                            {u"hasLede"_s, !section.lede.isEmpty()}};
+    }
+    return list;
+}
+
+QVariantList Chapter::places() const
+{
+    QVariantList list;
+    for (Channel channel : allCases<Channel>())
+        list << QVariantMap{{u"title"_s, label(channel)}, {u"body"_s, means(channel)}};
+    return list;
+}
+
+QVariantMap Chapter::gateCard() const
+{
+    return {{u"kicker"_s, kGate.kicker.toString()}, {u"question"_s, kGate.question.toString()},
+            {u"consequence"_s, kGate.consequence.toString()}, {u"keep"_s, kGate.keep.toString()},
+            {u"go"_s, kGate.go.toString()}};
+}
+
+QVariantList Chapter::pickersForQml() const
+{
+    const int selected[] = {positionOf(m_subject), positionOf(m_source), positionOf(m_ask),
+                            m_outcome == Outcome::failed ? 1 : 0};
+    QVariantList list;
+    for (std::size_t i = 0; i < pickers().size(); ++i) {
+        const PickerSpec& spec = pickers()[i];
+        QVariantList choices;
+        for (const Choice& choice : spec.choices)
+            choices << QVariantMap{{u"label"_s, choice.label}, {u"hint"_s, choice.hint}};
+        list << QVariantMap{{u"label"_s, spec.label},
+                            {u"choices"_s, choices},
+                            {u"selected"_s, selected[i]},
+                            {u"hint"_s, spec.choices.value(selected[i]).hint}};
+    }
+    return list;
+}
+
+QVariantList Chapter::channelsForQml() const
+{
+    const Plan p = plan();
+    QVariantList list;
+    for (Channel channel : allCases<Channel>()) {
+        const ChannelChip chip = channelChip(channel, p);
+        list << QVariantMap{{u"channel"_s, rawValue(channel)},
+                            {u"label"_s, label(channel)},
+                            {u"lit"_s, chip.lit},
+                            {u"text"_s, QColor::fromRgb(chip.text)},
+                            {u"fill"_s, QColor::fromRgb(chip.fill)}};
+    }
+    return list;
+}
+
+QString Chapter::persistsText() const
+{
+    return plan().persist ? u"yes"_s : u"no"_s;
+}
+
+// ---- NeedsTally ----------------------------------------------------------------
+
+void NeedsTally::setNeeds(const QVariantList& needs)
+{
+    m_needs = needs;
+    QList<Need> list;
+    for (const QVariant& need : needs)
+        list << qvariant_cast<Need>(need);
+    m_open = openNeeds(list);
+    emit changed();
+}
+
+} // namespace ormsel::communication

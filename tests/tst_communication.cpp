@@ -1,0 +1,449 @@
+#include "communication.h"
+
+#include "manualtime.h"
+#include "tokens.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace ormsel;
+using namespace ormsel::communication;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ormsel::Subject)
+Q_DECLARE_METATYPE(ormsel::Source)
+Q_DECLARE_METATYPE(ormsel::Ask)
+Q_DECLARE_METATYPE(ormsel::Outcome)
+Q_DECLARE_METATYPE(ormsel::Stakes)
+
+namespace {
+
+// A store on a clock that only moves when the test says so.
+struct Fixture {
+    testing::ManualTime time;
+    testing::ScriptedRandom random{{0.9, 0.5}};
+    Comm comm{time.services(&random)};
+    Chapter chapter;
+
+    Fixture() { chapter.setComm(&comm); }
+
+    // Bubbles and the panel run their buttons once the click is handled.
+    void press(const Ack& ack, int index)
+    {
+        comm.press(ack.id, index);
+        QCoreApplication::processEvents();
+    }
+    void run(const Ack& ack, int index)
+    {
+        comm.run(ack.id, index);
+        QCoreApplication::processEvents();
+    }
+};
+
+template <Listed E>
+int position(E value)
+{
+    const auto cases = allCases<E>();
+    return int(std::find(cases.begin(), cases.end(), value) - cases.begin());
+}
+
+QStringList labelsOf(const QList<Action>& actions)
+{
+    QStringList labels;
+    for (const Action& action : actions)
+        labels << action.label;
+    return labels;
+}
+
+QStringList litChannels(const Chapter& chapter)
+{
+    QStringList lit;
+    for (const QVariant& chip : chapter.channelsForQml()) {
+        const QVariantMap map = chip.toMap();
+        if (map.value(u"lit"_s).toBool())
+            lit << map.value(u"channel"_s).toString();
+    }
+    return lit;
+}
+
+QStringList rawChannels(const Plan& plan)
+{
+    QStringList names;
+    for (Channel channel : plan.channels)
+        names << rawValue(channel);
+    return names;
+}
+
+} // namespace
+
+class CommunicationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCombinationOfThePickers_data();
+    void everyCombinationOfThePickers();
+    void startsAsTheUsersRelease();
+    void actionsFollowTheStakes_data();
+    void actionsFollowTheStakes();
+    void resolveClearsAndSaysItIsOver();
+    void resolveIncidentOnlyClears();
+    void aQuestionWaitsOnTheNote();
+    void exportFailsThenResumes();
+    void exportEndsAfterThePageIsGone_data();
+    void exportEndsAfterThePageIsGone();
+    void gateSendsItsChoiceOnce_data();
+    void gateSendsItsChoiceOnce();
+    void noteHeadlineCountsOpenNeeds_data();
+    void noteHeadlineCountsOpenNeeds();
+};
+
+void CommunicationTest::everyCombinationOfThePickers_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<Source>("source");
+    QTest::addColumn<Ask>("ask");
+    QTest::addColumn<Outcome>("outcome");
+    for (Subject subject : allCases<Subject>())
+        for (Source source : allCases<Source>())
+            for (Ask ask : allCases<Ask>())
+                for (Outcome outcome : allCases<Outcome>()) {
+                    const QString name = rawValue(subject) + u'/' + rawValue(source) + u'/' + rawValue(ask) + u'/' +
+                                         rawValue(outcome);
+                    QTest::newRow(qPrintable(name)) << subject << source << ask << outcome;
+                }
+}
+
+// The pickers describe the event; the panel shows its plan; Send It posts
+// exactly that event, with the buttons its stakes call for.
+void CommunicationTest::everyCombinationOfThePickers()
+{
+    QFETCH(Subject, subject);
+    QFETCH(Source, source);
+    QFETCH(Ask, ask);
+    QFETCH(Outcome, outcome);
+
+    Fixture f;
+    f.chapter.choose(int(Picker::subject), position(subject));
+    f.chapter.choose(int(Picker::source), position(source));
+    f.chapter.choose(int(Picker::ask), position(ask));
+    f.chapter.choose(int(Picker::outcome), outcome == Outcome::ok ? 0 : 1);
+
+    const CommEvent e = f.chapter.event();
+    QCOMPARE(e.subject, subject);
+    QCOMPARE(e.source, source);
+    QCOMPARE(e.ask, ask);
+    QCOMPARE(e.outcome, outcome);
+    QCOMPARE(e.verb, u"happened"_s);
+    QCOMPARE(e.ref, subject == Subject::release ? u"v1.14"_s : u"#317"_s);
+    QCOMPARE(e.by, source == Source::agent ? std::optional(Actor{u"AZ"_s, Vendor::claude, u"Claude"_s})
+                                           : std::optional<Actor>());
+    QCOMPARE(e.detail, std::optional(u"Something about it."_s));
+    QVERIFY(!e.text && !e.via && !e.more);
+
+    // The pickers show what is chosen, with its hint; the outcome has none.
+    const QVariantList pickers = f.chapter.pickersForQml();
+    const int chosen[] = {position(subject), position(source), position(ask), outcome == Outcome::ok ? 0 : 1};
+    const QString hints[] = {means(subject), means(source), means(ask), QString()};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(pickers[i].toMap().value(u"selected"_s).toInt(), chosen[i]);
+        QCOMPARE(pickers[i].toMap().value(u"hint"_s).toString(), hints[i]);
+    }
+
+    const Plan expected = plan(e);
+    QStringList lit = litChannels(f.chapter);
+    QStringList planned = rawChannels(expected);
+    std::sort(lit.begin(), lit.end());
+    std::sort(planned.begin(), planned.end());
+    QCOMPARE(lit, planned);
+    for (const QVariant& chip : f.chapter.channelsForQml()) {
+        const QVariantMap map = chip.toMap();
+        const bool on = map.value(u"lit"_s).toBool();
+        const QColor fill = !on ? Tokens::soft() : expected.stakes == Stakes::incident ? Tokens::ink() : Tokens::magma();
+        QCOMPARE(map.value(u"fill"_s).value<QColor>(), fill);
+        QCOMPARE(map.value(u"text"_s).value<QColor>(), on ? Tokens::white() : Tokens::slate());
+    }
+    QCOMPARE(f.chapter.stakesText(), rawValue(expected.stakes));
+    QCOMPARE(f.chapter.persistsText(), expected.persist ? u"yes"_s : u"no"_s);
+    QCOMPARE(f.chapter.reason(), expected.reason);
+
+    f.chapter.send();
+    QVERIFY(f.comm.last());
+    const CommEvent& sent = f.comm.last()->event;
+    QCOMPARE(sent.subject, subject);
+    QCOMPARE(sent.source, source);
+    QCOMPARE(sent.ask, ask);
+    QCOMPARE(sent.outcome, outcome);
+    QCOMPARE(sent.ref, e.ref);
+    QCOMPARE(sent.by, e.by);
+
+    const bool onScreen = expected.has(Channel::corner) || expected.has(Channel::bar);
+    QCOMPARE(f.comm.items().size(), onScreen ? 1 : 0);
+    if (onScreen) {
+        const QStringList buttons = expected.stakes == Stakes::incident   ? QStringList{u"Resolve"_s}
+                                    : expected.stakes == Stakes::decision ? QStringList{u"Makes Sense"_s, u"Push Back"_s}
+                                                                          : QStringList{};
+        QCOMPARE(f.comm.items().first().actionLabels(), buttons);
+        QCOMPARE(f.comm.items().first().by.name, source == Source::agent ? u"Claude"_s : u"Ormsel"_s);
+    }
+}
+
+void CommunicationTest::startsAsTheUsersRelease()
+{
+    Fixture f;
+    QCOMPARE(litChannels(f.chapter), (QStringList{u"pop"_s, u"corner"_s, u"feed"_s, u"log"_s}));
+    QCOMPARE(f.chapter.stakesText(), u"low"_s);
+    QCOMPARE(f.chapter.persistsText(), u"no"_s);
+    QVERIFY(f.chapter.reason().endsWith(u" A release is a moment, so it is written into the feed as well."_s));
+    QCOMPARE(f.chapter.exportLabel(), u"Export Report"_s);
+    QVERIFY(!f.chapter.gate());
+}
+
+void CommunicationTest::actionsFollowTheStakes_data()
+{
+    QTest::addColumn<Stakes>("stakes");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("an incident offers a way out") << Stakes::incident << QStringList{u"Resolve"_s};
+    QTest::newRow("a decision offers two answers") << Stakes::decision
+                                                   << QStringList{u"Makes Sense"_s, u"Push Back"_s};
+    QTest::newRow("a failure only says so") << Stakes::failure << QStringList{};
+    QTest::newRow("low stakes asks nothing") << Stakes::low << QStringList{};
+}
+
+void CommunicationTest::actionsFollowTheStakes()
+{
+    QFETCH(Stakes, stakes);
+    QFETCH(QStringList, labels);
+    Fixture f;
+    QCOMPARE(labelsOf(actionsFor(stakes, &f.comm)), labels);
+    QCOMPARE(actionLabels(stakes), labels);
+
+    // The decision answers only close their bubble: the store is as it was.
+    if (stakes == Stakes::decision) {
+        for (const Action& action : actionsFor(stakes, &f.comm))
+            action.run();
+        QVERIFY(f.comm.items().isEmpty() && f.comm.log().isEmpty() && f.comm.feed().isEmpty());
+    }
+}
+
+void CommunicationTest::resolveClearsAndSaysItIsOver()
+{
+    Fixture f;
+    f.chapter.askPlaqo();                       // a decision bubble
+    f.chapter.choose(int(Picker::ask), position(Ask::blocking));
+    f.chapter.choose(int(Picker::outcome), 1);  // Everything, It failed: an incident
+    QCOMPARE(f.chapter.stakesText(), u"incident"_s);
+    f.chapter.send();
+    QVERIFY(f.comm.incident());
+    QCOMPARE(f.comm.items().size(), 2);
+    const int logBefore = int(f.comm.log().size());
+
+    f.run(*f.comm.incident(), 0);
+
+    QVERIFY2(f.comm.items().isEmpty(), "Resolve clears every bubble, not only the incident");
+    QCOMPARE(f.comm.log().size(), logBefore + 1);
+    QCOMPARE(f.comm.log().first().text, u"Closed. Root cause: expired webhook secret. Rotated. No messages lost."_s);
+    QCOMPARE(f.comm.log().first().channels, u"feed \u00B7 log"_s);
+    QCOMPARE(f.comm.feed().last().by, codex());
+    QCOMPARE(f.comm.last()->event.verb, u"recovered"_s);
+    QCOMPARE(f.comm.last()->event.ref, u"Tibbet webhooks"_s);
+}
+
+void CommunicationTest::resolveIncidentOnlyClears()
+{
+    Fixture f;
+    f.chapter.openIncident();
+    const auto incident = f.comm.incident();
+    QVERIFY(incident);
+    QCOMPARE(incident->text, u"Tibbet webhooks returning 502. Owner: Codex KN."_s);
+    QCOMPARE(incident->by, codex());
+    QCOMPARE(incident->actionLabels(), QStringList{u"Resolve"_s});
+    const auto logBefore = f.comm.log().size();
+
+    f.chapter.resolveIncident();
+    QVERIFY(f.comm.items().isEmpty());
+    QCOMPARE(f.comm.log().size(), logBefore);
+
+    // The panel's own Resolve does the same, and also says it is over.
+    f.chapter.openIncident();
+    f.run(*f.comm.incident(), 0);
+    QVERIFY(f.comm.items().isEmpty());
+    QCOMPARE(f.comm.log().size(), logBefore + 2);
+    QCOMPARE(f.comm.last()->event.verb, u"recovered"_s);
+}
+
+void CommunicationTest::aQuestionWaitsOnTheNote()
+{
+    Fixture f;
+    f.chapter.askPlaqo();
+    f.chapter.askPlaqo();
+    QCOMPARE(f.comm.needs().size(), 2);
+    QCOMPARE(openNeeds(f.comm.needs()), 2);
+    QCOMPARE(f.comm.needs().first().label,
+             u"Plaqo data model: one document per card, or one per person with cards inside? I lean per-card. "
+             u"Cheaper reads."_s);
+    QCOMPARE(f.comm.items().size(), 2);
+    const Ack question = f.comm.items().first();
+    QCOMPARE(question.stakes, Stakes::decision);
+    QCOMPARE(question.by, claude());
+    QCOMPARE(question.actionLabels(), (QStringList{u"Per Card"_s, u"Per Person"_s}));
+
+    f.press(question, 1);
+    QCOMPARE(f.comm.items().size(), 2); // the other question, and Claude's answer
+    QVERIFY(std::none_of(f.comm.items().begin(), f.comm.items().end(),
+                         [&](const Ack& a) { return a.id == question.id; }));
+    const Ack answer = f.comm.items().last();
+    QCOMPARE(answer.text, u"Per person. Not my lean, but yours wins. Writing it up."_s);
+    QCOMPARE(answer.stakes, Stakes::low);
+    QCOMPARE(answer.by, claude());
+    QCOMPARE(f.comm.needs().size(), 2); // nothing marks the question done
+}
+
+void CommunicationTest::exportFailsThenResumes()
+{
+    Fixture f;
+    Chapter& c = f.chapter;
+
+    c.pressExport();
+    QCOMPARE(c.exportLabel(), u"Exporting\u2026"_s);
+    QVERIFY(!c.exportEnabled());
+    c.pressExport(); // disabled: a second press starts nothing
+    f.time.advance(0.89);
+    QCOMPARE(c.exportState(), ExportState::busy);
+    QVERIFY(!f.comm.last());
+
+    f.time.advance(0.01);
+    QCOMPARE(c.exportState(), ExportState::broken);
+    QCOMPARE(c.exportLabel(), u"Retry From Row 1,204"_s);
+    QCOMPARE(c.exportKind(), u"ghost"_s);
+    QVERIFY(c.exportEnabled() && c.exportFactsShown() && !c.exportNoteShown());
+    QCOMPARE(c.exportChange(), Curve::spring(0.5, 0.85));
+    QCOMPARE(f.comm.log().size(), 1);
+    const Ack failure = f.comm.items().last();
+    QCOMPARE(failure.stakes, Stakes::failure);
+    QCOMPARE(failure.by, codex());
+
+    f.time.advance(10);
+    QCOMPARE(f.comm.items().size(), 1); // a failure stays until dismissed
+
+    c.pressExport();
+    QCOMPARE(c.exportState(), ExportState::busy);
+    QVERIFY(!c.exportFactsShown());
+    f.time.advance(0.9);
+    QCOMPARE(c.exportLabel(), u"Exported \u2713"_s);
+    QCOMPARE(c.exportKind(), u"primary"_s);
+    QVERIFY(c.exportEnabled() && c.exportNoteShown() && !c.exportFactsShown());
+    QCOMPARE(f.comm.items().last().text, u"Export done. 3,118 rows. The first 1,204 were already there."_s);
+    QCOMPARE(f.comm.items().last().stakes, Stakes::low);
+    QCOMPARE(f.comm.items().last().by, Actor::hq());
+
+    // "Exported ✓" starts the failing export again.
+    c.pressExport();
+    f.time.advance(0.9);
+    QCOMPARE(c.exportState(), ExportState::broken);
+    QCOMPARE(f.comm.last()->event.verb, u"failed"_s);
+}
+
+void CommunicationTest::exportEndsAfterThePageIsGone_data()
+{
+    QTest::addColumn<bool>("retry");
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("the first export still fails") << false << u"failed"_s;
+    QTest::newRow("the retry still finishes") << true << u"finished"_s;
+}
+
+void CommunicationTest::exportEndsAfterThePageIsGone()
+{
+    QFETCH(bool, retry);
+    QFETCH(QString, verb);
+
+    testing::ManualTime time;
+    testing::ScriptedRandom random;
+    Comm comm(time.services(&random));
+    auto page = std::make_unique<Chapter>();
+    page->setComm(&comm);
+    if (retry) {
+        page->pressExport();
+        time.advance(0.9);
+        QCOMPARE(page->exportState(), ExportState::broken);
+    }
+    page->pressExport();
+
+    page.reset(); // the reader leaves the chapter mid-export
+    time.advance(0.9);
+
+    QVERIFY(comm.last());
+    QCOMPARE(comm.last()->event.verb, verb);
+    QCOMPARE(comm.last()->event.ref, u"export"_s);
+    QCOMPARE(comm.items().size(), retry ? 2 : 1);
+}
+
+void CommunicationTest::gateSendsItsChoiceOnce_data()
+{
+    QTest::addColumn<bool>("go");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("Ship Without It, also the Return default") << false << u"Without the export fix."_s;
+    QTest::newRow("Merge First, Then Ship") << true << u"Merging #317 first."_s;
+}
+
+void CommunicationTest::gateSendsItsChoiceOnce()
+{
+    QFETCH(bool, go);
+    QFETCH(QString, detail);
+    Fixture f;
+    QSignalSpy gate(&f.chapter, &Chapter::gateChanged);
+
+    f.chapter.approve();
+    QVERIFY(f.chapter.gate());
+    QVERIFY(!f.comm.last());
+
+    f.chapter.decide(go);
+    f.chapter.decide(go); // a second press before the card has gone
+    QVERIFY(!f.chapter.gate());
+    QCOMPARE(gate.size(), 2);
+    QCOMPARE(f.comm.log().size(), 1);
+    const CommEvent& e = f.comm.last()->event;
+    QCOMPARE(e.subject, Subject::release);
+    QCOMPARE(e.verb, u"approved"_s);
+    QCOMPARE(e.source, Source::you);
+    QCOMPARE(e.ask, Ask::none);
+    QCOMPARE(e.ref, u"v1.14"_s);
+    QVERIFY(!e.by);
+    QCOMPARE(e.detail, std::optional(detail));
+    // The bubble names the release, not the choice.
+    QVERIFY(f.comm.items().last().text.contains(u"v1.14"_s));
+    QVERIFY(!f.comm.items().last().text.contains(detail));
+}
+
+void CommunicationTest::noteHeadlineCountsOpenNeeds_data()
+{
+    QTest::addColumn<QList<bool>>("done");
+    QTest::addColumn<int>("open");
+    QTest::addColumn<QString>("headline");
+    QTest::newRow("nothing waits") << QList<bool>{} << 0 << u"Talo, we need you\nfor 0 things."_s;
+    QTest::newRow("everything is done") << QList<bool>{true, true} << 0 << u"Talo, we need you\nfor 0 things."_s;
+    QTest::newRow("one thing") << QList<bool>{false} << 1 << u"Talo, we need you\nfor 1 thing."_s;
+    QTest::newRow("one open beside a done one") << QList<bool>{true, false} << 1
+                                                << u"Talo, we need you\nfor 1 thing."_s;
+    QTest::newRow("two things") << QList<bool>{false, true, false} << 2 << u"Talo, we need you\nfor 2 things."_s;
+}
+
+void CommunicationTest::noteHeadlineCountsOpenNeeds()
+{
+    QFETCH(QList<bool>, done);
+    QFETCH(int, open);
+    QFETCH(QString, headline);
+
+    QVariantList needs;
+    for (int i = 0; i < done.size(); ++i)
+        needs << QVariant::fromValue(Need{i + 1, u"Need %1"_s.arg(i + 1), done[i]});
+    NeedsTally tally;
+    QSignalSpy changed(&tally, &NeedsTally::changed);
+    tally.setNeeds(needs);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(tally.open(), open);
+    QCOMPARE(tally.headline(), headline);
+}
+
+QTEST_MAIN(CommunicationTest)
+#include "tst_communication.moc"
