@@ -1,7 +1,11 @@
+#include "startup.h"
+
 #include <QGuiApplication>
+#include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,11 +37,18 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Ormsel"));
     QGuiApplication::setApplicationName(QStringLiteral("Guidemark"));
+    // The book is light whatever the desktop's theme.
+    QGuiApplication::setPalette(ormsel::lightPalette());
 
+    QSettings defaults;
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Guidemark/qml/Main.qml")));
+
+    ormsel::Launch launch;
+    launch.defaults = &defaults;
+    ormsel::start(engine, std::move(launch));
+    engine.load(ormsel::kMainWindow);
     return app.exec();
 }

@@ -1,12 +1,62 @@
 import QtQuick
-import QtQuick.Controls
+import QtQml.Models
+// Qualified, because this book has a `Page` of its own.
+import QtQuick.Controls as Controls
+import Guidemark
+import OrmselUI
 
-ApplicationWindow {
+// The book's one window: the Book menu and, below it, the sidebar and the page.
+Controls.ApplicationWindow {
+    id: window
+
     width: 1280
     height: 840
     minimumWidth: 980
     minimumHeight: 640
     visible: true
-    color: "white"
-    title: "Ormsel \u2014 Guidemark"
+    color: O.white
+    title: Book.title
+
+    menuBar: Controls.MenuBar {
+        Controls.Menu {
+            id: bookMenu
+            objectName: "bookMenu"
+            title: "Book"
+
+            Instantiator {
+                model: Chapters.rows
+                delegate: Controls.MenuItem {
+                    id: item
+                    required property var modelData
+                    action: Controls.Action {
+                        text: item.modelData.menu
+                        onTriggered: Book.page = item.modelData.slug
+                    }
+                }
+                onObjectAdded: (index, item) => bookMenu.insertItem(index, item)
+                onObjectRemoved: (index, item) => bookMenu.removeItem(item)
+            }
+            Controls.MenuSeparator {}
+            Controls.MenuItem {
+                action: Controls.Action {
+                    objectName: "theBook"
+                    text: "The Book"
+                    shortcut: "Ctrl+0"
+                    onTriggered: Book.page = "home"
+                }
+            }
+            Controls.MenuSeparator {}
+            Controls.MenuItem {
+                action: Controls.Action {
+                    text: "Quit"
+                    shortcut: "Ctrl+Q"
+                    onTriggered: Qt.quit()
+                }
+            }
+        }
+    }
+
+    Root {
+        anchors.fill: parent
+    }
 }

@@ -1,0 +1,93 @@
+#pragma once
+
+// The one shared state of the book: the communication store, the page shown
+// (a slug) and the motion setting, which is remembered between runs under
+// "op:motion". QML reads it as the singleton `Book`: Book.page, Book.motion,
+// Book.comm, and what follows from them (the window title, the page's view,
+// how entrances move).
+
+#include "chapters.h"
+#include "comm.h"
+#include "curve.h"
+#include "environment.h"
+#include "router.h"
+#include "services.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QUrl>
+
+class QSettings;
+
+namespace ormsel {
+
+// What a book is made from. Without user defaults the motion is not
+// remembered; without an environment the book starts at home.
+struct BookSetup {
+    Environment environment = fixedEnvironment({});
+    QSettings* defaults = nullptr;
+    Services services;
+    Router router;
+};
+
+class Book : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(ormsel::Comm* comm READ comm CONSTANT)
+    Q_PROPERTY(QString page READ page WRITE setPage NOTIFY pageChanged)
+    // How the latest change of the page animates: the pager and the home
+    // index turn the page with a spring, the sidebar and the menu at once.
+    Q_PROPERTY(ormsel::Curve pageChange READ pageChange NOTIFY pageChanged)
+    Q_PROPERTY(QString title READ title NOTIFY pageChanged)
+    Q_PROPERTY(QUrl view READ view NOTIFY pageChanged)
+    Q_PROPERTY(QString motion READ motionRaw WRITE setMotionRaw NOTIFY motionChanged)
+    Q_PROPERTY(ormsel::Curve entrance READ entrance NOTIFY motionChanged)
+
+public:
+    static inline const QString kMotionKey = QStringLiteral("op:motion");
+
+    explicit Book(BookSetup setup, QObject* parent = nullptr);
+    ~Book() override;
+
+    Comm* comm() const { return m_comm; }
+    const Services& services() const { return m_services; }
+
+    QString page() const { return m_page; }
+    void setPage(const QString& page) { go(page, Curve::instant()); }
+    Q_INVOKABLE void go(const QString& page, ormsel::Curve change);
+    Curve pageChange() const { return m_pageChange; }
+    QString title() const;
+    QUrl view() const { return m_router.view(m_page); }
+    Q_INVOKABLE QUrl viewOf(const QString& slug) const { return m_router.view(slug); }
+
+    Motion motion() const { return m_motion; }
+    // Stored at once, also when it is the motion already set.
+    void setMotion(Motion motion);
+    QString motionRaw() const { return rawValue(m_motion); }
+    // A word that names no motion changes nothing.
+    void setMotionRaw(const QString& raw);
+    Curve entrance() const { return ormsel::entrance(m_motion); }
+
+    // QML finds the book of its engine here; a book is given to an engine
+    // before the engine loads anything that reads it.
+    static void attach(QQmlEngine& engine, Book& book);
+    static Book* of(const QQmlEngine* engine);
+    static Book* create(QQmlEngine* engine, QJSEngine*);
+
+signals:
+    void pageChanged();
+    void motionChanged();
+
+private:
+    Services m_services;
+    Router m_router;
+    QSettings* m_defaults;
+    Comm* m_comm;
+    QString m_page;
+    Curve m_pageChange;
+    Motion m_motion = Motion::expressive;
+};
+
+} // namespace ormsel

@@ -1,0 +1,75 @@
+import QtQuick
+import OrmselUI
+
+// One numbered section of a page: a hairline above, the small magma number
+// (or a word), the title, an optional lede, and the content, 28 apart. It
+// enters with the book's `Reveal`.
+//
+//   BookSection {
+//       num: "01"; title: "Magma is punctuation"; lede: "…"   // leave lede out for none
+//       Rules { … }
+//       Compare { … }
+//   }
+//
+// The section spans the page column; content that should wrap sets
+// `width: parent.width`.
+Item {
+    id: section
+
+    required property string num
+    required property string title
+    // A text, or undefined for no paragraph; an empty text still takes its place.
+    property var lede: undefined
+    default property alias content: stack.data
+
+    width: parent ? parent.width : 0
+    implicitHeight: stack.implicitHeight + 128
+    opacity: reveal.fade
+    transform: Translate { y: reveal.rise }
+
+    Reveal { id: reveal }
+
+    Column {
+        id: stack
+
+        y: 64
+        width: parent.width
+        spacing: 28
+
+        Column {
+            width: parent.width
+            spacing: 10
+
+            OText {
+                text: section.num
+                face: "mono"
+                size: 13
+                weight: Font.DemiBold
+                color: O.magma
+            }
+            OText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: section.title
+                size: 36
+                weight: Font.Bold
+                tracking: -1.1
+                lineSpacing: -2
+            }
+            OText {
+                visible: section.lede !== undefined
+                width: Math.min(parent.width, 640)
+                wrapMode: Text.WordWrap
+                text: section.lede ?? ""
+                style: "body"
+                color: O.inkSoft
+            }
+        }
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: O.mist
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import OrmselUI
+
+// The entrance of a header, a section or the home hero: it fades in while it
+// rises 20 points, once, when it is first shown, timed by the book's motion
+// (at once when static). Bind the item that enters to it:
+//
+//   Column {
+//       Reveal { id: reveal }
+//       opacity: reveal.fade
+//       transform: Translate { y: reveal.rise }
+//   }
+//
+// Changing the motion later never hides what is already on screen.
+QtObject {
+    id: reveal
+
+    property real progress: 0
+    readonly property real fade: Book.entrance.animated ? progress : 1
+    readonly property real rise: (1 - fade) * 20
+
+    property OAnimation entrance: OAnimation {
+        target: reveal
+        property: "progress"
+        from: 0
+        to: 1
+        motion: Book.entrance
+    }
+
+    Component.onCompleted: entrance.start()
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import OrmselUI
+
+// A list of rules, each a bold title with an optional body line, marked by
+// its two-digit number or by a magma dot standing on the title's baseline.
+//
+//   Rules { items: Colour.rules; numbered: true }    // items: [{title, body}, …]
+Column {
+    id: rules
+
+    required property var items
+    required property bool numbered
+
+    width: Math.min(parent ? parent.width : 720, 720)
+    spacing: 14
+
+    Repeater {
+        model: rules.items
+
+        // The linter of Qt 6.4 does not see ids across a delegate's edge; the engine does.
+        // qmllint disable unqualified
+        Item {
+            id: row
+
+            required property var modelData
+            required property int index
+            readonly property real baseline: block.y + title.y + title.baselineOffset
+
+            width: rules.width
+            implicitHeight: block.implicitHeight
+
+            OText {
+                visible: rules.numbered
+                width: 22
+                y: row.baseline - baselineOffset
+                text: Chapters.number(row.index + 1)
+                style: "mono"
+                size: 12
+            }
+            Rectangle {
+                visible: !rules.numbered
+                y: row.baseline - height
+                width: 6
+                height: 6
+                radius: 3
+                color: O.magma
+            }
+            Column {
+                id: block
+
+                x: 34
+                width: parent.width - 34
+                spacing: 2
+
+                OText {
+                    id: title
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: row.modelData.title
+                    size: 17
+                    weight: Font.DemiBold
+                }
+                OText {
+                    visible: row.modelData.body !== ""
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: row.modelData.body
+                    style: "body"
+                    color: O.inkSoft
+                }
+            }
+        }
+        // qmllint enable unqualified
+    }
+}

@@ -1,0 +1,79 @@
+#include "startup.h"
+
+#include "tokens.h"
+
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel {
+
+namespace {
+
+// The two speakers of the demonstration.
+const Actor& claude()
+{
+    static const Actor actor{u"AZ"_s, Vendor::claude, u"Claude"_s};
+    return actor;
+}
+
+const Actor& codex()
+{
+    static const Actor actor{u"KN"_s, Vendor::codex, u"Codex"_s};
+    return actor;
+}
+
+void nothing() {}
+
+} // namespace
+
+QPalette lightPalette()
+{
+    QPalette palette(QColor(tokens::soft), QColor(tokens::white));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        palette.setColor(role, QColor(tokens::ink));
+    palette.setColor(QPalette::Base, QColor(tokens::white));
+    palette.setColor(QPalette::AlternateBase, QColor(tokens::soft));
+    palette.setColor(QPalette::ToolTipBase, QColor(tokens::white));
+    palette.setColor(QPalette::Highlight, QColor(tokens::magma));
+    palette.setColor(QPalette::HighlightedText, QColor(tokens::white));
+    palette.setColor(QPalette::PlaceholderText, QColor(tokens::placeholder));
+    palette.setColor(QPalette::Link, QColor(tokens::magma));
+    return palette;
+}
+
+Book* start(QQmlEngine& engine, Launch launch)
+{
+    auto* book = new Book(BookSetup{launch.environment, launch.defaults, launch.services, Router()}, &engine);
+    Book::attach(engine, *book);
+
+    if (launch.registerFonts)
+        launch.registerFonts();
+
+    Snap::arm(launch.environment, *launch.services.scheduler, book, std::move(launch.window));
+
+    if (const std::optional<QString> demo = launch.environment(u"SNAP_DEMO"_s)) {
+        launch.services.scheduler->after(kSeedDelay, book, [book, value = *demo] { seed(*book, value); });
+    }
+    return book;
+}
+
+void seed(Book& book, const QString& value)
+{
+    Comm& comm = *book.comm();
+    if (value == u"bubbles") {
+        comm.send({Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v0.2.0"_s});
+        comm.send({Subject::issue, u"asked"_s, Source::agent, Ask::required, Outcome::ok, u"Plaqo"_s, claude(), {},
+                   u"Plaqo data model: one document per card, or one per person with cards inside? I lean "
+                   u"per-card. Cheaper reads."_s},
+                  {{u"Per Card"_s, nothing}, {u"Per Person"_s, nothing}});
+        comm.send({Subject::issue, u"failed"_s, Source::agent, Ask::optional, Outcome::failed, u"export"_s, codex(),
+                   {}, u"Export stopped at row 1,204. The file was not written. Retry resumes from 1,204, not from zero."_s});
+        return;
+    }
+    comm.send({Subject::deploy, u"failed"_s, Source::system, Ask::blocking, Outcome::failed, u"Tibbet webhooks"_s,
+               codex(), {}, u"Tibbet webhooks returning 502. Owner: Codex KN."_s},
+              {{u"Resolve"_s, [store = &comm] { store->clear(); }}});
+}
+
+} // namespace ormsel

@@ -1,0 +1,47 @@
+#pragma once
+
+// Start-up, in its order: the book state, the brand fonts, the snapshot, and
+// with SNAP_DEMO a few demonstration events 1.2 s later. The caller then
+// loads the window (`kMainWindow`), which reads the book from its engine.
+
+#include "book.h"
+#include "environment.h"
+#include "fonts.h"
+#include "services.h"
+#include "snap.h"
+
+#include <QPalette>
+#include <QString>
+#include <QUrl>
+
+class QQmlEngine;
+class QSettings;
+
+namespace ormsel {
+
+inline const QUrl kMainWindow{QStringLiteral("qrc:/qt/qml/Guidemark/qml/Main.qml")};
+
+// The time between start and the demonstration events.
+inline constexpr double kSeedDelay = 1.2;
+
+struct Launch {
+    Environment environment = processEnvironment();
+    QSettings* defaults = nullptr;
+    Services services;
+    Snap::WindowFinder window = Snap::firstVisibleWindow;
+    // Registers the brand fonts (after looking up the resource bundle, which
+    // stops the program when it is missing); a test may leave them alone.
+    std::function<void()> registerFonts = Fonts::registerFonts;
+};
+
+// The window's colours whatever the desktop's theme: ink on white paper.
+QPalette lightPalette();
+
+// Creates the book for `engine` (owned by the engine) and runs start-up.
+Book* start(QQmlEngine& engine, Launch launch);
+
+// The demonstration events: "bubbles" gives a release, a decision and a
+// failure in the corner; any other value gives an incident.
+void seed(Book& book, const QString& value);
+
+} // namespace ormsel
