@@ -142,13 +142,9 @@ void CommunicationTest::everyCombinationOfThePickers()
     QVERIFY(!e.text && !e.via && !e.more);
 
     // The pickers show what is chosen, with its hint; the outcome has none.
-    const QVariantList pickers = f.chapter.pickersForQml();
-    const int chosen[] = {position(subject), position(source), position(ask), outcome == Outcome::ok ? 0 : 1};
-    const QString hints[] = {means(subject), means(source), means(ask), QString()};
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(pickers[i].toMap().value(u"selected"_s).toInt(), chosen[i]);
-        QCOMPARE(pickers[i].toMap().value(u"hint"_s).toString(), hints[i]);
-    }
+    QCOMPARE(f.chapter.selected(),
+             (QList<int>{position(subject), position(source), position(ask), outcome == Outcome::ok ? 0 : 1}));
+    QCOMPARE(f.chapter.hints(), (QStringList{means(subject), means(source), means(ask), QString()}));
 
     const Plan expected = plan(e);
     QStringList lit = litChannels(f.chapter);
@@ -317,7 +313,6 @@ void CommunicationTest::exportFailsThenResumes()
     QCOMPARE(c.exportLabel(), u"Retry From Row 1,204"_s);
     QCOMPARE(c.exportKind(), u"ghost"_s);
     QVERIFY(c.exportEnabled() && c.exportFactsShown() && !c.exportNoteShown());
-    QCOMPARE(c.exportChange(), Curve::spring(0.5, 0.85));
     QCOMPARE(f.comm.log().size(), 1);
     const Ack failure = f.comm.items().last();
     QCOMPARE(failure.stakes, Stakes::failure);

@@ -237,7 +237,7 @@ void Chapter::pressExport()
     if (!m_comm || m_export == ExportState::busy)
         return;
     const bool wasBroken = m_export == ExportState::broken;
-    setExport(ExportState::busy, Curve::instant());
+    setExport(ExportState::busy);
 
     // The step belongs to the store, which lives for the whole run: leaving the
     // chapter mid-export still reports how the export ended.
@@ -246,11 +246,11 @@ void Chapter::pressExport()
     store->services().scheduler->after(kExportSeconds, store, [store, page, wasBroken] {
         if (!wasBroken) {
             if (page)
-                page->setExport(ExportState::broken, Curve::spring(0.5, 0.85));
+                page->setExport(ExportState::broken);
             store->send(exportFailure());
         } else {
             if (page)
-                page->setExport(ExportState::ok, Curve::standard());
+                page->setExport(ExportState::ok);
             store->send(exportFinish());
         }
     });
@@ -286,10 +286,9 @@ void Chapter::decide(bool go)
         m_comm->send(releaseApproved(go));
 }
 
-void Chapter::setExport(ExportState state, Curve change)
+void Chapter::setExport(ExportState state)
 {
     m_export = state;
-    m_exportChange = change;
     emit exportChanged();
 }
 
@@ -304,10 +303,10 @@ QVariantList Chapter::sections() const
 {
     QVariantList list;
     for (const Section& section : kSections) {
+        // No lede reaches QML as undefined, which a section reads as none.
         list << QVariantMap{{u"num"_s, section.num.toString()},
                             {u"title"_s, section.title.toString()},
-                            {u"lede"_s, section.lede.toString()},
-                            {u"hasLede"_s, !section.lede.isEmpty()}};
+                            {u"lede"_s, section.lede.isEmpty() ? QVariant() : QVariant(section.lede.toString())}};
     }
     return list;
 }
@@ -329,19 +328,27 @@ QVariantMap Chapter::gateCard() const
 
 QVariantList Chapter::pickersForQml() const
 {
-    const int selected[] = {positionOf(m_subject), positionOf(m_source), positionOf(m_ask),
-                            m_outcome == Outcome::failed ? 1 : 0};
     QVariantList list;
-    for (std::size_t i = 0; i < pickers().size(); ++i) {
-        const PickerSpec& spec = pickers()[i];
+    for (const PickerSpec& spec : pickers()) {
         QVariantList choices;
         for (const Choice& choice : spec.choices)
             choices << QVariantMap{{u"label"_s, choice.label}, {u"hint"_s, choice.hint}};
-        list << QVariantMap{{u"label"_s, spec.label},
-                            {u"choices"_s, choices},
-                            {u"selected"_s, selected[i]},
-                            {u"hint"_s, spec.choices.value(selected[i]).hint}};
+        list << QVariantMap{{u"label"_s, spec.label}, {u"choices"_s, choices}};
     }
+    return list;
+}
+
+QList<int> Chapter::selected() const
+{
+    return {positionOf(m_subject), positionOf(m_source), positionOf(m_ask), m_outcome == Outcome::failed ? 1 : 0};
+}
+
+QStringList Chapter::hints() const
+{
+    const QList<int> chosen = selected();
+    QStringList list;
+    for (std::size_t i = 0; i < pickers().size(); ++i)
+        list << pickers()[i].choices.value(chosen[int(i)]).hint;
     return list;
 }
 

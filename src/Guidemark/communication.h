@@ -7,7 +7,6 @@
 // state of one visit live here; Communication.qml lays them out.
 
 #include "comm.h"
-#include "curve.h"
 #include "planner.h"
 #include "records.h"
 #include "vocabulary.h"
@@ -209,7 +208,11 @@ class Chapter : public QObject {
     Q_PROPERTY(QString exportFacts READ exportFacts CONSTANT)
     Q_PROPERTY(ormsel::ActorView codex READ codexView CONSTANT)
 
-    Q_PROPERTY(QVariantList pickers READ pickersForQml NOTIFY eventChanged)
+    // The pickers themselves never change; what is chosen does.
+    Q_PROPERTY(QVariantList pickers READ pickersForQml CONSTANT)
+    Q_PROPERTY(QList<int> selected READ selected NOTIFY eventChanged)
+    Q_PROPERTY(QStringList hints READ hints NOTIFY eventChanged)
+    // One per place, in order: {channel, label, lit, text, fill}.
     Q_PROPERTY(QVariantList channels READ channelsForQml NOTIFY eventChanged)
     Q_PROPERTY(QString stakes READ stakesText NOTIFY eventChanged)
     Q_PROPERTY(QString persists READ persistsText NOTIFY eventChanged)
@@ -221,7 +224,6 @@ class Chapter : public QObject {
     Q_PROPERTY(bool exportEnabled READ exportEnabled NOTIFY exportChanged)
     Q_PROPERTY(bool exportFactsShown READ exportFactsShown NOTIFY exportChanged)
     Q_PROPERTY(bool exportNoteShown READ exportNoteShown NOTIFY exportChanged)
-    Q_PROPERTY(ormsel::Curve exportChange READ exportChange NOTIFY exportChanged)
 
     Q_PROPERTY(bool gate READ gate NOTIFY gateChanged)
 
@@ -263,6 +265,8 @@ public:
     ActorView codexView() const { return codex(); }
 
     QVariantList pickersForQml() const;
+    QList<int> selected() const;
+    QStringList hints() const;
     QVariantList channelsForQml() const;
     QString stakesText() const { return rawValue(plan().stakes); }
     QString persistsText() const;
@@ -274,7 +278,6 @@ public:
     bool exportEnabled() const { return exportLook(m_export).enabled; }
     bool exportFactsShown() const { return exportLook(m_export).beside == Beside::facts; }
     bool exportNoteShown() const { return exportLook(m_export).beside == Beside::note; }
-    Curve exportChange() const { return m_exportChange; }
 
 signals:
     void commChanged();
@@ -283,7 +286,7 @@ signals:
     void gateChanged();
 
 private:
-    void setExport(ExportState state, Curve change);
+    void setExport(ExportState state);
 
     QPointer<Comm> m_comm;
     Subject m_subject = Subject::release;
@@ -291,7 +294,6 @@ private:
     Ask m_ask = Ask::none;
     Outcome m_outcome = Outcome::ok;
     ExportState m_export = ExportState::idle;
-    Curve m_exportChange = Curve::instant();
     bool m_gate = false;
 };
 
