@@ -1,3 +1,4 @@
+#include "book.h"
 #include "home.h"
 
 #include <QClipboard>
@@ -7,6 +8,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -17,6 +21,17 @@ using namespace Qt::StringLiterals;
 class HomeTest : public QObject {
     Q_OBJECT
 private slots:
+    void countersHeadForTheirSharesByMotion_data();
+    void countersHeadForTheirSharesByMotion();
+    void countersThatCountedStayWhenTheMotionChanges();
+    void theRuleCardLeansUnlessStatic_data();
+    void theRuleCardLeansUnlessStatic();
+    void voiceLinesSwapToTheirFixes();
+    void theCodeIsCutWhateverWritesIt();
+    void theBookStartsFromTheStoredMotion_data();
+    void theBookStartsFromTheStoredMotion();
+    void everyPickOfTheMotionIsStored();
+    void theCountLineCountsTheChapterTable();
     void codesKeepTwoCharacters_data();
     void codesKeepTwoCharacters();
     void theCodeFieldKeepsTwoCharactersAndItsCaret_data();
@@ -24,6 +39,167 @@ private slots:
     void leavingARowClearsOnlyItsOwnHighlight_data();
     void leavingARowClearsOnlyItsOwnHighlight();
 };
+
+void HomeTest::countersHeadForTheirSharesByMotion_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<QList<double>>("delays");
+    QTest::addColumn<Curve>("curve");
+    QTest::newRow("static jumps") << u"static"_s << QList<double>{0, 0, 0} << Curve::instant();
+    QTest::newRow("subtle rolls, a tenth apart") << u"subtle"_s << QList<double>{0, 0.1, 0.2} << Curve::easeOut(1.1);
+    QTest::newRow("expressive rolls like subtle")
+        << u"expressive"_s << QList<double>{0, 0.1, 0.2} << Curve::easeOut(1.1);
+}
+
+void HomeTest::countersHeadForTheirSharesByMotion()
+{
+    QFETCH(QString, motion);
+    QFETCH(QList<double>, delays);
+    QFETCH(Curve, curve);
+    const auto steps = home::countUp(*fromRaw<Motion>(motion));
+    QCOMPARE(steps.size(), 3u);
+    const QList<int> targets{70, 20, 10};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        QCOMPARE(steps[i].target, targets[i]);
+        QCOMPARE(steps[i].delay, delays[i]);
+        QCOMPARE(steps[i].curve, curve);
+    }
+
+    // The page's counters stand at 0 until it is shown, then all head for their shares.
+    HomeState state;
+    state.setMotionRaw(motion);
+    QCOMPARE(state.counts(), (QList<int>{0, 0, 0}));
+    state.appear();
+    QCOMPARE(state.counts(), targets);
+    const QVariantMap third = state.countUpForQml().at(2).toMap();
+    QCOMPARE(third.value(u"delay"_s).toInt(), qRound(delays[2] * 1000));
+    QCOMPARE(third.value(u"curve"_s).value<Curve>(), curve);
+}
+
+void HomeTest::countersThatCountedStayWhenTheMotionChanges()
+{
+    HomeState state;
+    state.appear();
+    QSignalSpy counts(&state, &HomeState::countsChanged);
+    state.setMotion(Motion::static_);
+    state.appear(); // shown again by the same visit: nothing moves
+    QCOMPARE(counts.count(), 0);
+    QCOMPARE(state.counts(), (QList<int>{70, 20, 10}));
+}
+
+void HomeTest::theRuleCardLeansUnlessStatic_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<double>("tilt");
+    QTest::newRow("static") << u"static"_s << 0.0;
+    QTest::newRow("subtle") << u"subtle"_s << -0.6;
+    QTest::newRow("expressive") << u"expressive"_s << -0.6;
+}
+
+void HomeTest::theRuleCardLeansUnlessStatic()
+{
+    QFETCH(QString, motion);
+    QFETCH(double, tilt);
+    HomeState state;
+    state.setMotion(Motion::static_);
+    state.setMotionRaw(motion);
+    QCOMPARE(state.ruleTilt(), tilt);
+}
+
+void HomeTest::voiceLinesSwapToTheirFixes()
+{
+    const QString clickOne = u"Never \u00B7 click one. we\u2019ll fix it."_s;
+    const QString allFour = u"Never \u00B7 better. all four."_s;
+    HomeState state;
+    QCOMPARE(state.fixed(), (QList<bool>{false, false, false, false}));
+    QCOMPARE(state.neverLabel(), clickOne);
+
+    // One by one: only the fourth fix earns the thanks.
+    for (int row : {2, 0, 3}) {
+        state.toggle(row);
+        QCOMPARE(state.neverLabel(), clickOne);
+    }
+    state.toggle(1);
+    QCOMPARE(state.fixed(), (QList<bool>{true, true, true, true}));
+    QCOMPARE(state.neverLabel(), allFour);
+
+    // Clicking a fixed line strikes it again.
+    state.toggle(0);
+    QCOMPARE(state.fixed(), (QList<bool>{false, true, true, true}));
+    QCOMPARE(state.neverLabel(), clickOne);
+
+    state.toggle(4); // no such line
+    state.toggle(-1);
+    QCOMPARE(state.fixed(), (QList<bool>{false, true, true, true}));
+}
+
+void HomeTest::theCodeIsCutWhateverWritesIt()
+{
+    HomeState state;
+    QCOMPARE(state.playCode(), u"AZ"_s);
+    state.setPlayCode(u"abc"_s);
+    QCOMPARE(state.playCode(), u"ab"_s);
+    QCOMPARE(state.codeLine(), u"AB"_s);
+    state.setPlayCode(u"\u00DF\u00E9x"_s); // upper-cased after the cut: ß gives SS
+    QCOMPARE(state.codeLine(), u"SS\u00C9"_s);
+    state.setPlayCode(QString());
+    QCOMPARE(state.playCode(), QString());
+    QCOMPARE(state.codeLine(), QString());
+
+    state.setPlayVendor(u"ormsel"_s);
+    QCOMPARE(state.vendorName(), u"Ormsel"_s);
+    state.setPlayVendor(u"Codex"_s); // a label, not a vendor: nothing changes
+    QCOMPARE(state.playVendor(), u"ormsel"_s);
+}
+
+void HomeTest::theBookStartsFromTheStoredMotion_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("motion");
+    QTest::newRow("nothing stored") << QVariant() << u"expressive"_s;
+    QTest::newRow("static") << QVariant(u"static"_s) << u"static"_s;
+    QTest::newRow("subtle") << QVariant(u"subtle"_s) << u"subtle"_s;
+    QTest::newRow("a capital names no motion") << QVariant(u"Subtle"_s) << u"expressive"_s;
+    QTest::newRow("not a word") << QVariant(3) << u"expressive"_s;
+}
+
+void HomeTest::theBookStartsFromTheStoredMotion()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, motion);
+    QTemporaryDir dir;
+    QSettings defaults(dir.filePath(u"defaults.ini"_s), QSettings::IniFormat);
+    if (stored.isValid())
+        defaults.setValue(Book::kMotionKey, stored);
+    Book book(BookSetup{.defaults = &defaults});
+    QCOMPARE(book.motionRaw(), motion);
+    // Starting reads the setting and writes nothing back.
+    QCOMPARE(defaults.value(Book::kMotionKey), stored);
+}
+
+void HomeTest::everyPickOfTheMotionIsStored()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"defaults.ini"_s);
+    QSettings defaults(file, QSettings::IniFormat);
+    Book book(BookSetup{.defaults = &defaults});
+    for (const QString& pick : {u"static"_s, u"subtle"_s, u"expressive"_s}) {
+        book.setMotionRaw(pick);
+        // On disk at once, as another run of the book would read it.
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(Book::kMotionKey).toString(), pick);
+    }
+    // Picking the motion already set writes it again.
+    defaults.remove(Book::kMotionKey);
+    defaults.sync();
+    book.setMotionRaw(u"expressive"_s);
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(Book::kMotionKey).toString(), u"expressive"_s);
+}
+
+void HomeTest::theCountLineCountsTheChapterTable()
+{
+    QCOMPARE(HomeState::chapterCount(), u"12 chapters. 12 written."_s);
+    QCOMPARE(home::chapterCountLine(7), u"7 chapters. 7 written."_s);
+}
 
 void HomeTest::codesKeepTwoCharacters_data()
 {

@@ -34,6 +34,21 @@ QString chapterCountLine(qsizetype chapters)
     return n + u" chapters. "_s + n + u" written."_s;
 }
 
+double ruleTilt(Motion motion)
+{
+    return motion == Motion::static_ ? 0.0 : -0.6;
+}
+
+std::array<CountUp, kMix.size()> countUp(Motion motion)
+{
+    std::array<CountUp, kMix.size()> steps{};
+    for (std::size_t i = 0; i < kMix.size(); ++i) {
+        steps[i] = motion == Motion::static_ ? CountUp{kMix[i].percent, 0.0, Curve::instant()}
+                                             : CountUp{kMix[i].percent, 0.1 * double(i), Curve::easeOut(1.1)};
+    }
+    return steps;
+}
+
 QString cutCode(QStringView code)
 {
     return text::graphemeLeft(code, kCodeLength);
@@ -58,6 +73,158 @@ bool Hover::leave(const QString& slug)
 } // namespace ormsel::home
 
 namespace ormsel {
+
+using namespace Qt::StringLiterals;
+
+HomeState::HomeState(QObject* parent)
+    : QObject(parent), m_counts(qsizetype(home::kMix.size()), 0), m_fixed(qsizetype(home::kNever.size()), false)
+{
+}
+
+QVariantList HomeState::mix()
+{
+    QVariantList rows;
+    for (const auto& dose : home::kMix)
+        rows << QVariantMap{{u"percent"_s, dose.percent}, {u"name"_s, dose.name.toString()},
+                            {u"line"_s, dose.line.toString()}};
+    return rows;
+}
+
+QVariantList HomeState::says()
+{
+    QVariantList rows;
+    for (const auto& say : home::kSays)
+        rows << QVariantMap{{u"label"_s, say.label.toString()}, {u"line"_s, say.line.toString()}};
+    return rows;
+}
+
+QVariantList HomeState::never()
+{
+    QVariantList rows;
+    for (const auto& never : home::kNever)
+        rows << QVariantMap{{u"label"_s, never.label.toString()}, {u"bad"_s, never.bad.toString()},
+                            {u"fixed"_s, never.fixed.toString()}};
+    return rows;
+}
+
+QVariantList HomeState::feed()
+{
+    QVariantList rows;
+    for (const auto& post : home::feed())
+        rows << QVariantMap{{u"speaker"_s, QVariant::fromValue(ActorView(post.speaker))}, {u"time"_s, post.time},
+                            {u"message"_s, post.message}};
+    return rows;
+}
+
+QStringList HomeState::notThis()
+{
+    QStringList words;
+    for (QStringView word : home::kNotThis)
+        words << word.toString();
+    return words;
+}
+
+QVariantList HomeState::settled()
+{
+    return ruleItems(home::kSettled);
+}
+
+QString HomeState::chapterCount()
+{
+    return home::chapterCountLine(qsizetype(CHAPTERS.size()));
+}
+
+QVariantList HomeState::vendors()
+{
+    QVariantList options;
+    for (Vendor vendor : allCases<Vendor>())
+        options << QVariantMap{{u"value"_s, rawValue(vendor)}, {u"label"_s, name(vendor)}};
+    return options;
+}
+
+QVariantList HomeState::motions()
+{
+    QVariantList options;
+    for (Motion motion : allCases<Motion>())
+        options << QVariantMap{{u"value"_s, rawValue(motion)}, {u"label"_s, rawValue(motion)}};
+    return options;
+}
+
+void HomeState::setMotion(Motion motion)
+{
+    if (motion == m_motion)
+        return;
+    m_motion = motion;
+    emit motionChanged();
+}
+
+void HomeState::setMotionRaw(const QString& raw)
+{
+    if (const auto motion = fromRaw<Motion>(raw))
+        setMotion(*motion);
+}
+
+QVariantList HomeState::countUpForQml() const
+{
+    QVariantList steps;
+    for (const auto& step : home::countUp(m_motion))
+        steps << QVariantMap{{u"delay"_s, qRound(step.delay * 1000.0)}, {u"curve"_s, QVariant::fromValue(step.curve)}};
+    return steps;
+}
+
+void HomeState::appear()
+{
+    QList<int> counts;
+    for (const auto& step : home::countUp(m_motion))
+        counts << step.target;
+    if (counts == m_counts)
+        return;
+    m_counts = counts;
+    emit countsChanged();
+}
+
+QString HomeState::neverLabel() const
+{
+    return home::neverLabel(m_fixed.count(true));
+}
+
+void HomeState::toggle(int row)
+{
+    if (row < 0 || row >= m_fixed.size())
+        return;
+    m_fixed[row] = !m_fixed[row];
+    emit fixedChanged();
+}
+
+void HomeState::setPlayCode(const QString& code)
+{
+    const QString cut = home::cutCode(code);
+    if (cut == m_playCode)
+        return;
+    m_playCode = cut;
+    emit playCodeChanged();
+}
+
+void HomeState::setPlayVendor(const QString& raw)
+{
+    const auto vendor = fromRaw<Vendor>(raw);
+    if (!vendor || *vendor == m_playVendor)
+        return;
+    m_playVendor = *vendor;
+    emit playVendorChanged();
+}
+
+void HomeState::enter(const QString& slug)
+{
+    if (m_hover.enter(slug))
+        emit hotChanged();
+}
+
+void HomeState::leave(const QString& slug)
+{
+    if (m_hover.leave(slug))
+        emit hotChanged();
+}
 
 GraphemeLimit::GraphemeLimit(QObject* parent) : QValidator(parent) {}
 

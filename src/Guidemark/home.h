@@ -4,6 +4,7 @@
 // shows, and the state of one visit (the voice lines fixed so far, the
 // counters, the tag playground, the index row under the pointer).
 
+#include "chapters.h"
 #include "curve.h"
 #include "records.h"
 #include "vocabulary.h"
@@ -81,19 +82,30 @@ inline constexpr std::array<QStringView, 8> kNotThis{
 };
 
 // Questions the material used to disagree on, and how they were settled.
-struct Settled {
-    QStringView title;
-    QStringView body;
-};
 inline constexpr std::array kSettled{
-    Settled{u"Which red is Magma? #E61924. Final.", u"Locked in the tokens. 2026-09-09."},
-    Settled{u"Do the agents get faces? No. Identity is the two-letter code.",
-            u"Built the agent tag. See \u201CWho\u2019s talking\u201D above."},
-    Settled{u"What about code and data? JetBrains Mono.",
-            u"Loaded it. The hex values in the Colour chapter already use it."},
-    Settled{u"Does the book get a native desktop version? Yes. A library first.",
-            u"OrmselUI: tokens, fonts, components, the communication model. This app links it. 2026-09-09."},
+    Rule{u"Which red is Magma? #E61924. Final.", u"Locked in the tokens. 2026-09-09."},
+    Rule{u"Do the agents get faces? No. Identity is the two-letter code.",
+         u"Built the agent tag. See \u201CWho\u2019s talking\u201D above."},
+    Rule{u"What about code and data? JetBrains Mono.",
+         u"Loaded it. The hex values in the Colour chapter already use it."},
+    Rule{u"Does the book get a native desktop version? Yes. A library first.",
+         u"OrmselUI: tokens, fonts, components, the communication model. This app links it. 2026-09-09."},
 };
+
+// The rule card leans six tenths of a degree, except when nothing may move.
+double ruleTilt(Motion motion);
+
+// How one counter of the mix gets from 0 to its share: `delay` seconds after
+// the page is shown, on `curve`. They start a tenth of a second apart and
+// stand at their shares at once when nothing may move.
+struct CountUp {
+    int target;
+    double delay;
+    Curve curve;
+
+    friend bool operator==(const CountUp&, const CountUp&) = default;
+};
+std::array<CountUp, kMix.size()> countUp(Motion motion);
 
 // The label over the never-lines: it thanks the reader once every line is fixed.
 QString neverLabel(qsizetype fixedCount);
@@ -147,6 +159,108 @@ signals:
 
 private:
     int m_limit = int(home::kCodeLength);
+};
+
+} // namespace ormsel
+
+namespace ormsel {
+
+// One visit to the home page, as its view reads it: the tables, the voice
+// lines fixed so far, the counters of the mix, the tag playground and the
+// index row under the pointer. A new visit builds a new one, so every visit
+// starts with nothing fixed, the counters at 0, "AZ" with Claude, no row hot.
+class HomeState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // [{percent, name, line}, …]
+    Q_PROPERTY(QVariantList mix READ mix CONSTANT)
+    // [{label, line}, …]
+    Q_PROPERTY(QVariantList says READ says CONSTANT)
+    // [{label, bad, fixed}, …]
+    Q_PROPERTY(QVariantList never READ never CONSTANT)
+    // [{speaker: actor, time, message}, …]
+    Q_PROPERTY(QVariantList feed READ feed CONSTANT)
+    Q_PROPERTY(QStringList notThis READ notThis CONSTANT)
+    // [{title, body}, …], as Rules takes them.
+    Q_PROPERTY(QVariantList settled READ settled CONSTANT)
+    Q_PROPERTY(QString chapterCount READ chapterCount CONSTANT)
+    // [{value, label}, …], as OSegmented takes them.
+    Q_PROPERTY(QVariantList vendors READ vendors CONSTANT)
+    Q_PROPERTY(QVariantList motions READ motions CONSTANT)
+
+    // The book's motion setting (its raw value), bound by the view.
+    Q_PROPERTY(QString motion READ motionRaw WRITE setMotionRaw NOTIFY motionChanged)
+    Q_PROPERTY(double ruleTilt READ ruleTilt NOTIFY motionChanged)
+    // [{delay (ms), curve}, …], one per counter: how each one counts up.
+    Q_PROPERTY(QVariantList countUp READ countUpForQml NOTIFY motionChanged)
+    Q_PROPERTY(QList<int> counts READ counts NOTIFY countsChanged)
+
+    Q_PROPERTY(QList<bool> fixed READ fixed NOTIFY fixedChanged)
+    Q_PROPERTY(QString neverLabel READ neverLabel NOTIFY fixedChanged)
+
+    Q_PROPERTY(QString playCode READ playCode WRITE setPlayCode NOTIFY playCodeChanged)
+    // The code as the line under the vendor's name shows it.
+    Q_PROPERTY(QString codeLine READ codeLine NOTIFY playCodeChanged)
+    Q_PROPERTY(QString playVendor READ playVendor WRITE setPlayVendor NOTIFY playVendorChanged)
+    Q_PROPERTY(QString vendorName READ vendorName NOTIFY playVendorChanged)
+
+    // The slug of the index row under the pointer, empty for none.
+    Q_PROPERTY(QString hot READ hot NOTIFY hotChanged)
+
+public:
+    explicit HomeState(QObject* parent = nullptr);
+
+    static QVariantList mix();
+    static QVariantList says();
+    static QVariantList never();
+    static QVariantList feed();
+    static QStringList notThis();
+    static QVariantList settled();
+    static QString chapterCount();
+    static QVariantList vendors();
+    static QVariantList motions();
+
+    Motion motion() const { return m_motion; }
+    QString motionRaw() const { return rawValue(m_motion); }
+    void setMotion(Motion motion);
+    void setMotionRaw(const QString& raw);
+    double ruleTilt() const { return home::ruleTilt(m_motion); }
+    QVariantList countUpForQml() const;
+    const QList<int>& counts() const { return m_counts; }
+    // The page is shown: every counter heads for its share.
+    Q_INVOKABLE void appear();
+
+    const QList<bool>& fixed() const { return m_fixed; }
+    QString neverLabel() const;
+    // A struck line turns into its fix, a fixed one back into the struck line.
+    Q_INVOKABLE void toggle(int row);
+
+    const QString& playCode() const { return m_playCode; }
+    void setPlayCode(const QString& code);
+    QString codeLine() const { return m_playCode.toUpper(); }
+    QString playVendor() const { return rawValue(m_playVendor); }
+    void setPlayVendor(const QString& raw);
+    QString vendorName() const { return name(m_playVendor); }
+
+    const QString& hot() const { return m_hover.hot(); }
+    Q_INVOKABLE void enter(const QString& slug);
+    Q_INVOKABLE void leave(const QString& slug);
+
+signals:
+    void motionChanged();
+    void countsChanged();
+    void fixedChanged();
+    void playCodeChanged();
+    void playVendorChanged();
+    void hotChanged();
+
+private:
+    Motion m_motion = Motion::expressive;
+    QList<int> m_counts;
+    QList<bool> m_fixed;
+    QString m_playCode = QStringLiteral("AZ");
+    Vendor m_playVendor = Vendor::claude;
+    home::Hover m_hover;
 };
 
 } // namespace ormsel
