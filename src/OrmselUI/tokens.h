@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 namespace ormsel {
 
 // A colour from 0xRRGGBB; the top byte is ignored.
