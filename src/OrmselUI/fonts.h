@@ -1,14 +1,78 @@
 #pragma once
 
-// The four faces of the book by family name, and whether the brand sans is
-// there; QML reads them as the singleton `OFonts`.
+// The four faces of the book by family name, whether the brand sans is there,
+// and the type scale; QML reads them as the singleton `OFonts`.
 
+#include <QByteArrayView>
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace ormsel {
+
+// One step of the type scale: what OText sets for `style: "<name>"`.
+class TypeStep {
+    Q_GADGET
+    QML_VALUE_TYPE(typeStep)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString face MEMBER face CONSTANT)
+    Q_PROPERTY(double size MEMBER size CONSTANT)
+    Q_PROPERTY(int weight MEMBER weight CONSTANT)
+    Q_PROPERTY(double tracking MEMBER tracking CONSTANT)
+    Q_PROPERTY(double lineSpacing MEMBER lineSpacing CONSTANT)
+    Q_PROPERTY(bool upper MEMBER upper CONSTANT)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+
+public:
+    QString name;
+    QString face = QStringLiteral("sans");
+    double size = 17;
+    int weight = QFont::Normal;
+    double tracking = 0;
+    double lineSpacing = 0;
+    bool upper = false;
+    QColor color;
+
+    friend bool operator==(const TypeStep&, const TypeStep&) = default;
+};
+
+// The type scale in reading order, then the mono caption; every step but the
+// caption is in the sans.
+QList<TypeStep> typeScale();
+// The step by name; "" is plain sans 17 in ink, and so is an unknown name.
+TypeStep typeStep(QStringView name);
+
+// Registers the bundle's font files for this process and decides, once, whether
+// the brand sans is there; says so on standard error when it is not.
+class FontRegistry {
+public:
+    struct Host {
+        std::function<void(const QString& file)> add;    // for this process only; failures are ignored
+        std::function<QStringList()> families;           // every family installed, after registration
+        std::function<void(QByteArrayView bytes)> write; // standard error, in one write
+    };
+    static Host systemHost();
+
+    explicit FontRegistry(Host host = systemHost()) : m_host(std::move(host)) {}
+
+    // Registers `files` in order and returns whether the sans is there. Runs
+    // once: a later call changes nothing and writes nothing.
+    bool run(const QStringList& files);
+    bool hasSans() const { return m_hasSans; }
+
+    // Four lines, UTF-8, no newline after the last.
+    static QByteArray warning();
+
+private:
+    Host m_host;
+    bool m_done = false;
+    bool m_hasSans = false;
+};
 
 class Fonts : public QObject {
     Q_OBJECT
@@ -24,15 +88,30 @@ class Fonts : public QObject {
 public:
     using QObject::QObject;
 
+    // The family the fetched sans files carry.
     static QString sans() { return QStringLiteral("Google Sans"); }
     static QString hand() { return QStringLiteral("Square Peg"); }
     static QString mono() { return QStringLiteral("JetBrains Mono"); }
     static QString wordmark() { return QStringLiteral("Ormsel Wordmark"); }
 
+    // Registers every .ttf of the bundle's Resources/fonts and sets hasSans;
+    // call once at start, before the first window. (`register` is a C++ keyword.)
+    static void registerFonts();
+
     static bool hasSans() { return s_hasSans; }
+    static void setHasSans(bool has) { s_hasSans = has; }
     // The family every sans text asks for: the brand sans, or the system face without it.
     static QString sansFamily();
-    static void setHasSans(bool has) { s_hasSans = has; }
+
+    // The faces at a size in points and a weight (QML's Font.Normal … Font.Black).
+    // Only the sans falls back; the others are asked for by name and left to
+    // the platform's substitution.
+    Q_INVOKABLE static QFont oSans(double size, int weight = QFont::Normal);
+    Q_INVOKABLE static QFont oMono(double size, int weight = QFont::Normal);
+    Q_INVOKABLE static QFont oHand(double size);
+    Q_INVOKABLE static QFont oWordmark(double size);
+
+    Q_INVOKABLE static ormsel::TypeStep step(const QString& name) { return typeStep(name); }
 
 private:
     static inline bool s_hasSans = false;

@@ -1,21 +1,43 @@
 import QtQuick
 import OrmselUI
 
-// Text in one of the book's faces, with the type scale's tracking and line
-// spacing (points between lines; negative tightens). Plain text always:
-// what a user typed is never read as markup.
+// The book's text: a face, the type scale, tracking, line spacing, capitals
+// and a strikethrough of its own colour.
+//
+//   OText { style: "body"; text: … }         one step of the type scale:
+//       display  sans 96 bold, tracking -5.28, line spacing -4
+//       title    sans 48 bold, tracking -1.68
+//       heading  sans 28 bold, tracking -0.84
+//       lead     sans 22 medium, tracking -0.22, line spacing 4
+//       body     sans 17 regular, line spacing 5
+//       small    sans 14 regular, line spacing 3
+//       label    sans 11 bold, tracking 1.65, capitals    (give it a color)
+//       mono     mono 12 regular in O.slate               (give it a size)
+//   OText { size: 13; weight: Font.Bold }    any face at any size: without a
+//       style it is sans 17 regular in O.ink, and every property below
+//       overrides what the style set.
+//
+// The sans falls back to the system face while the brand sans is missing.
+// `lineSpacing` is the room between lines (negative tightens); none is added
+// above the first line or below the last. `upper` changes only what is
+// shown, never `text`. Plain text always: what a user typed is never markup.
 Text {
     id: label
 
-    property string face: "sans"        // sans, mono, hand or wordmark
-    property real size: 17
-    property int weight: Font.Normal
-    property real tracking: 0
-    property real lineSpacing: 0
-    property bool upper: false
+    property string style: ""
+    readonly property typeStep step: OFonts.step(style)
+
+    property string face: step.face     // sans, mono, hand or wordmark
+    property real size: step.size
+    property int weight: step.weight
+    property real tracking: step.tracking
+    property real lineSpacing: step.lineSpacing
+    property bool upper: step.upper
+    property bool strikethrough: false
+    property color strikeColor: color
 
     textFormat: Text.PlainText
-    color: O.ink
+    color: step.color
     font.family: face === "mono" ? OFonts.mono
                : face === "hand" ? OFonts.hand
                : face === "wordmark" ? OFonts.wordmark
@@ -24,8 +46,20 @@ Text {
     font.weight: face === "hand" ? Font.Normal : weight
     font.letterSpacing: tracking
     font.capitalization: upper ? Font.AllUppercase : Font.MixedCase
-    lineHeightMode: Text.FixedHeight
-    lineHeight: metrics.height + lineSpacing
+    // A fixed line height puts the extra room of a wider spacing above each
+    // line, and a tighter one keeps the last line whole but lifts the first;
+    // the paddings move the text back so the spacing sits between lines only.
+    lineHeightMode: lineSpacing === 0 ? Text.ProportionalHeight : Text.FixedHeight
+    lineHeight: lineSpacing === 0 ? 1 : metrics.lineSpacing + lineSpacing
+    topPadding: -lineSpacing
+    bottomPadding: Math.min(0, lineSpacing)
 
     FontMetrics { id: metrics; font: label.font }
+
+    OStrikeLines {
+        anchors.fill: parent
+        visible: label.strikethrough
+        text: label.strikethrough ? label : null
+        color: label.strikeColor
+    }
 }

@@ -1,0 +1,256 @@
+// Font registration, the missing-sans warning, the sans rule and the text
+// component's line spacing, capitals and strikethrough.
+
+#include "bundle.h"
+#include "fonts.h"
+#include "strike.h"
+#include "tokens.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ormsel;
+
+namespace {
+
+// A font manager that knows `installed` and learns a family from each file
+// whose name starts with it.
+struct FakeHost {
+    QStringList installed;
+    QStringList added;
+    QList<QByteArray> writes;
+
+    FontRegistry::Host host()
+    {
+        return {
+            [this](const QString& file) {
+                added << file;
+                if (file.startsWith(u"GoogleSans"))
+                    installed << QStringLiteral("Google Sans");
+            },
+            [this] { return installed; },
+            [this](QByteArrayView bytes) { writes << bytes.toByteArray(); },
+        };
+    }
+};
+
+struct Shown {
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> item;
+};
+
+Shown show(const QByteArray& qml)
+{
+    Shown shown;
+    shown.engine = std::make_unique<QQmlEngine>();
+    shown.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(shown.engine.get());
+    component.setData("import QtQuick\nimport OrmselUI\n" + qml, QUrl(QStringLiteral("qrc:/tst_fonts.qml")));
+    shown.item.reset(qobject_cast<QQuickItem*>(component.create()));
+    if (!shown.item) {
+        qWarning() << component.errors();
+        return shown;
+    }
+    shown.window = std::make_unique<QQuickWindow>();
+    shown.window->setColor(Qt::white);
+    shown.item->setParentItem(shown.window->contentItem());
+    shown.window->resize(qMax(1, int(shown.item->width())), qMax(1, int(shown.item->height())));
+    shown.window->show();
+    return shown;
+}
+
+} // namespace
+
+class Fonts_ : public QObject {
+    Q_OBJECT
+
+private slots:
+    void registrationDecidesTheSans_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("hasSans");
+        QTest::newRow("no font files, no sans on the machine") << QStringList{} << QStringList{"DejaVu Sans"} << false;
+        QTest::newRow("the sans installed on the machine only")
+            << QStringList{} << QStringList{"DejaVu Sans", "Google Sans"} << true;
+        QTest::newRow("the sans from the bundle, after a file that fails")
+            << QStringList{"broken.ttf", "GoogleSans_400Regular.ttf"} << QStringList{"DejaVu Sans"} << true;
+        QTest::newRow("other faces only")
+            << QStringList{"JetBrainsMono_400Regular.ttf"} << QStringList{"JetBrains Mono"} << false;
+        QTest::newRow("a family only named like the sans")
+            << QStringList{} << QStringList{"Google Sans Mono", "Google Sans Text"} << false;
+    }
+    void registrationDecidesTheSans()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, installed);
+        QFETCH(bool, hasSans);
+
+        FakeHost fake{installed, {}, {}};
+        FontRegistry registry(fake.host());
+        QCOMPARE(registry.run(files), hasSans);
+        QCOMPARE(registry.hasSans(), hasSans);
+        QCOMPARE(fake.added, files);
+        QCOMPARE(fake.writes.size(), hasSans ? 0 : 1);
+    }
+
+    void warningIsWrittenOnceWithoutTrailingNewline()
+    {
+        FakeHost fake;
+        FontRegistry registry(fake.host());
+        registry.run({});
+        registry.run({QStringLiteral("GoogleSans_400Regular.ttf")});
+        QCOMPARE(fake.writes.size(), 1);
+        QCOMPARE(registry.hasSans(), false);
+
+        const QByteArray warning = fake.writes.first();
+        QVERIFY(!warning.endsWith('\n'));
+        const QStringList lines = QString::fromUtf8(warning).split(u'\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QStringLiteral("OrmselUI: Google Sans is not present, so text renders in the system face."));
+        for (const QString& line : lines.mid(1)) {
+            QVERIFY2(line.startsWith(u"  ") && !line.startsWith(u"   "), qPrintable(line));
+        }
+        QVERIFY(warning.contains("scripts/fetch-fonts"));
+        QVERIFY(warning.contains("Resources/fonts"));
+    }
+
+    // The real font database: only .ttf files of the bundle count, a broken
+    // one is skipped, and the brand sans shows up under its family name.
+    void registersTheBundleFontsForThisProcess()
+    {
+        const QStringList files = Bundle::module().files(Bundle::fonts, u"ttf");
+        const auto sans = std::find_if(files.begin(), files.end(),
+                                       [](const QString& f) { return f.contains(u"GoogleSans"); });
+        if (sans == files.end())
+            QSKIP("The brand sans was not fetched (scripts/fetch-fonts)");
+
+        QTemporaryDir dir;
+        const QString broken = dir.filePath("broken.ttf");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a font");
+        file.close();
+
+        QList<QByteArray> writes;
+        FontRegistry::Host host = FontRegistry::systemHost();
+        host.write = [&](QByteArrayView bytes) { writes << bytes.toByteArray(); };
+        FontRegistry registry(host);
+        QVERIFY(registry.run({broken, *sans}));
+        QVERIFY(writes.isEmpty());
+        QVERIFY(QFontDatabase::families().contains(Fonts::sans()));
+    }
+
+    void sansFallsBackToTheSystemFace_data()
+    {
+        QTest::addColumn<bool>("hasSans");
+        QTest::newRow("without the sans") << false;
+        QTest::newRow("with the sans") << true;
+    }
+    void sansFallsBackToTheSystemFace()
+    {
+        QFETCH(bool, hasSans);
+        const bool before = Fonts::hasSans();
+        Fonts::setHasSans(hasSans);
+        const QFont font = Fonts::oSans(13, QFont::Bold);
+        const QFont mono = Fonts::oMono(11);
+        Fonts::setHasSans(before);
+
+        QCOMPARE(font.family(), hasSans ? Fonts::sans()
+                                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        QCOMPARE(font.pixelSize(), 13);
+        QCOMPARE(font.weight(), QFont::Bold);
+        QCOMPARE(mono.family(), Fonts::mono());
+    }
+
+    // Line spacing goes between lines only: one line is one line high, three
+    // are three lines and two spacings, whatever the sign.
+    void lineSpacingGoesBetweenLines_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("body, 5") << "OText" << "style: \"body\"" << 5.0;
+        QTest::newRow("small, 3") << "OText" << "style: \"small\"" << 3.0;
+        QTest::newRow("none") << "OText" << "size: 17" << 0.0;
+        QTest::newRow("hand note, -4") << "OHandNote" << "size: 22" << -4.0;
+        QTest::newRow("display, -4") << "OText" << "style: \"display\"" << -4.0;
+    }
+    void lineSpacingGoesBetweenLines()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, settings);
+        QFETCH(double, spacing);
+        const auto height = [&](const QString& text) {
+            Shown shown = show(QStringLiteral("%1 { %2; text: \"%3\" }").arg(type, settings, text).toUtf8());
+            return shown.item ? shown.item->height() : -1.0;
+        };
+        const double one = height(QStringLiteral("one"));
+        const double three = height(QStringLiteral("one\\ntwo\\nthree"));
+        Shown plain = show(QStringLiteral("%1 { %2 }").arg(type, settings).toUtf8());
+        QVERIFY(plain.item);
+        // The platform rounds some faces' natural line up to the pixel.
+        const double line = QFontMetricsF(plain.item->property("font").value<QFont>()).lineSpacing();
+        QVERIFY2(qAbs(one - line) < 1, qPrintable(QStringLiteral("one line is %1 high, not %2").arg(one).arg(line)));
+        QVERIFY2(qAbs(three - (3 * one + 2 * spacing)) < 0.5,
+                 qPrintable(QStringLiteral("three lines are %1 high, one is %2").arg(three).arg(one)));
+    }
+
+    void capitalsChangeOnlyWhatIsShown()
+    {
+        Shown shown = show("Row { OText { style: \"label\"; text: \"Owner\" } OKicker { text: \"03 · Provenance\" } }");
+        QVERIFY(shown.item);
+        const QList<QQuickItem*> texts = shown.item->childItems();
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0]->property("text").toString(), QStringLiteral("Owner"));
+        QCOMPARE(texts[1]->property("text").toString(), QStringLiteral("03 · Provenance"));
+        for (QQuickItem* text : texts)
+            QCOMPARE(text->property("font").value<QFont>().capitalization(), QFont::AllUppercase);
+    }
+
+    // A magma line through every laid-out line of slate text, and none without
+    // the flag.
+    void strikethroughCrossesEveryLine()
+    {
+        Shown shown = show(R"(Column {
+            OText { objectName: "struck"; style: "body"; width: 220; wrapMode: Text.WordWrap
+                    color: O.slate; strikethrough: true; strikeColor: O.magma
+                    text: "We leverage synergies across a robust ecosystem." }
+            OText { objectName: "plain"; style: "body"; text: "Nothing struck." }
+        })");
+        QVERIFY(shown.item);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+
+        auto* struck = shown.item->findChild<QQuickItem*>("struck");
+        auto* strike = struck->findChild<StrikeLines*>();
+        QVERIFY(strike);
+        QCOMPARE(strike->count(), struck->property("lineCount").toInt());
+        QVERIFY(strike->count() >= 2);
+        QCOMPARE(shown.item->findChild<QQuickItem*>("plain")->findChild<StrikeLines*>()->count(), 0);
+
+        const QImage grab = shown.window->grabWindow();
+        for (const QRectF& line : strike->strikes()) {
+            int magma = 0;
+            // Sample along the line; glyph strokes may cover the odd pixel.
+            for (double x = line.left() + 2; x < line.right() - 2; x += 7) {
+                const QPointF scene = struck->mapToScene({x, line.center().y()});
+                const QPoint at(int(scene.x()), int(scene.y())); // the pixel the line covers
+                magma += grab.pixelColor(at) == Tokens::magma();
+            }
+            QVERIFY2(magma >= 3, qPrintable(QStringLiteral("the line at y %1 is not magma").arg(line.top())));
+            QVERIFY(line.width() > 20);
+        }
+    }
+};
+
+QTEST_MAIN(Fonts_)
+#include "tst_fonts.moc"
