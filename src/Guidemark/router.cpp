@@ -11,11 +11,13 @@ const QList<Route>& writtenChapters()
     return routes;
 }
 
+Route::Route(QString slug, const QString& file) : slug(std::move(slug)), view(Router::file(file)) {}
+
 QUrl Router::view(QStringView slug) const
 {
     for (const Route& route : m_routes) {
         if (route.slug == slug)
-            return file(route.view);
+            return route.view;
     }
     return home();
 }

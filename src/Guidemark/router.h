@@ -20,8 +20,13 @@
 namespace ormsel {
 
 struct Route {
+    // A QML file of the Guidemark module by name, without ".qml".
+    Route(QString slug, const QString& file);
+    // Any QML file.
+    Route(QString slug, QUrl view) : slug(std::move(slug)), view(std::move(view)) {}
+
     QString slug;
-    QString view; // a QML file of the Guidemark module, without ".qml"
+    QUrl view;
 };
 
 // The chapters of the book that are written, in book order.

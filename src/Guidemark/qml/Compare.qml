@@ -3,18 +3,19 @@ import OrmselUI
 
 // Two labelled columns side by side, sharing the width: the left label in
 // magma, the right one in slate. Content that should wrap sets
-// `width: parent.width`.
+// `width: parent.width`. (The labels cannot be called `left` and `right`:
+// every Item has those, as anchor lines.)
 //
 //   Compare {
-//       left: "Sounds like"; right: "Never sounds like"
+//       leftLabel: "Sounds like"; rightLabel: "Never sounds like"
 //       l: [OText { … }, OText { … }]
 //       r: OText { … }
 //   }
 Item {
     id: compare
 
-    required property string left
-    required property string right
+    required property string leftLabel
+    required property string rightLabel
     property alias l: leftContent.data
     property alias r: rightContent.data
 
@@ -28,7 +29,7 @@ Item {
         spacing: 12
 
         OText {
-            text: compare.left
+            text: compare.leftLabel
             style: "label"
             color: O.magma
         }
@@ -46,7 +47,7 @@ Item {
         spacing: 12
 
         OText {
-            text: compare.right
+            text: compare.rightLabel
             style: "label"
             color: O.slate
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Guidemark
 import OrmselUI
 
 // The entrance of a header, a section or the home hero: it fades in while it

@@ -28,10 +28,12 @@ Controls.SplitView {
         Controls.SplitView.fillWidth: true
 
         Page {
+            objectName: "router"
             anchors.fill: parent
             slug: Book.page
         }
         OAckStack {
+            objectName: "corner"
             anchors.fill: parent
             comm: Book.comm
         }

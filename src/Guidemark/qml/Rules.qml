@@ -1,4 +1,5 @@
 import QtQuick
+import Guidemark
 import OrmselUI
 
 // A list of rules, each a bold title with an optional body line, marked by
@@ -24,7 +25,7 @@ Column {
 
             required property var modelData
             required property int index
-            readonly property real baseline: block.y + title.y + title.baselineOffset
+            readonly property real firstBaseline: block.y + title.y + title.baselineOffset
 
             width: rules.width
             implicitHeight: block.implicitHeight
@@ -32,14 +33,14 @@ Column {
             OText {
                 visible: rules.numbered
                 width: 22
-                y: row.baseline - baselineOffset
+                y: row.firstBaseline - baselineOffset
                 text: Chapters.number(row.index + 1)
                 style: "mono"
                 size: 12
             }
             Rectangle {
                 visible: !rules.numbered
-                y: row.baseline - height
+                y: row.firstBaseline - height
                 width: 6
                 height: 6
                 radius: 3

@@ -1,0 +1,296 @@
+// The book's state from its environment and user defaults, the chapter table
+// and the rules drawn from it, and start-up with its demonstration events.
+
+#include "book.h"
+#include "manualtime.h"
+#include "startup.h"
+#include "text.h"
+
+#include <QQmlEngine>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace ormsel;
+using ormsel::testing::ManualTime;
+
+using Variables = QHash<QString, QString>;
+
+class BookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsFromEnvironmentAndDefaults_data();
+    void startsFromEnvironmentAndDefaults();
+    void everyMotionAssignmentIsStoredAtOnce();
+    void theChapterTable();
+    void windowTitle_data();
+    void windowTitle();
+    void pager_data();
+    void pager();
+    void theViewFallsBackToHome();
+
+    void startUpSchedulesNothingWithoutDemo();
+    void bubblesSeedTheCorner();
+    void anyOtherDemoOpensAnIncident_data();
+    void anyOtherDemoOpensAnIncident();
+};
+
+void BookTest::startsFromEnvironmentAndDefaults_data()
+{
+    QTest::addColumn<Variables>("environment");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("motion");
+
+    QTest::newRow("nothing set") << Variables{} << QVariant() << u"home"_s << u"expressive"_s;
+    QTest::newRow("a chapter to start on") << Variables{{u"SNAP_PAGE"_s, u"colour"_s}} << QVariant() << u"colour"_s
+                                           << u"expressive"_s;
+    QTest::newRow("an empty page is still given") << Variables{{u"SNAP_PAGE"_s, QString()}} << QVariant() << QString()
+                                                  << u"expressive"_s;
+    QTest::newRow("a page outside the table is kept")
+        << Variables{{u"SNAP_PAGE"_s, u"nowhere"_s}} << QVariant() << u"nowhere"_s << u"expressive"_s;
+    QTest::newRow("subtle") << Variables{} << QVariant(u"subtle"_s) << u"home"_s << u"subtle"_s;
+    QTest::newRow("static") << Variables{} << QVariant(u"static"_s) << u"home"_s << u"static"_s;
+    QTest::newRow("a capital names no motion") << Variables{} << QVariant(u"Subtle"_s) << u"home"_s << u"expressive"_s;
+    QTest::newRow("a number names no motion") << Variables{} << QVariant(2) << u"home"_s << u"expressive"_s;
+    QTest::newRow("a list is not a string") << Variables{} << QVariant(QStringList{u"static"_s, u"subtle"_s})
+                                            << u"home"_s << u"expressive"_s;
+}
+
+void BookTest::startsFromEnvironmentAndDefaults()
+{
+    QFETCH(Variables, environment);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, page);
+    QFETCH(QString, motion);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"defaults.ini"_s);
+    {
+        QSettings before(file, QSettings::IniFormat);
+        if (stored.isValid())
+            before.setValue(Book::kMotionKey, stored);
+    }
+    const QByteArray onDisk = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    QSettings defaults(file, QSettings::IniFormat);
+    Book book(BookSetup{fixedEnvironment(environment), &defaults, {}, Router()});
+    QCOMPARE(book.page(), page);
+    QCOMPARE(book.page().isNull(), page.isNull());
+    QCOMPARE(book.motionRaw(), motion);
+    QVERIFY(book.comm()->items().isEmpty());
+
+    // Starting writes nothing: the value given at creation is not stored.
+    defaults.sync();
+    QFile after(file);
+    QCOMPARE(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), onDisk);
+}
+
+void BookTest::everyMotionAssignmentIsStoredAtOnce()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"defaults.ini"_s);
+    QSettings defaults(file, QSettings::IniFormat);
+    Book book(BookSetup{fixedEnvironment({}), &defaults, {}, Router()});
+    const auto onDisk = [&] { return QSettings(file, QSettings::IniFormat).value(Book::kMotionKey); };
+
+    book.setMotion(Motion::static_);
+    QCOMPARE(onDisk(), QVariant(u"static"_s));
+    QCOMPARE(book.motionRaw(), u"static"_s);
+
+    // The motion already set is written again.
+    QSettings(file, QSettings::IniFormat).remove(Book::kMotionKey);
+    defaults.sync();
+    QVERIFY(!onDisk().isValid());
+    book.setMotion(Motion::static_);
+    QCOMPARE(onDisk(), QVariant(u"static"_s));
+
+    // A word that names no motion changes and writes nothing.
+    book.setMotionRaw(u"Expressive"_s);
+    QCOMPARE(book.motionRaw(), u"static"_s);
+    QCOMPARE(onDisk(), QVariant(u"static"_s));
+}
+
+void BookTest::theChapterTable()
+{
+    QCOMPARE(CHAPTERS.size(), std::size_t(12));
+    QSet<QStringView> slugs;
+    for (std::size_t i = 0; i < CHAPTERS.size(); ++i) {
+        QCOMPARE(CHAPTERS[i].num.toString(), text::pad2(int(i) + 1));
+        slugs.insert(CHAPTERS[i].slug);
+        QCOMPARE(chapterIndex(CHAPTERS[i].slug), std::optional<qsizetype>(qsizetype(i)));
+    }
+    QCOMPARE(slugs.size(), 12);
+    QCOMPARE(chapter(u"mischief")->title, u"Controlled mischief");
+    QCOMPARE(menuTitle(*chapter(u"mischief")), u"10 Controlled mischief"_s);
+    QCOMPARE(kicker(*chapter(u"colour")), u"06 \u00B7 Colour"_s);
+    QVERIFY(!chapter(u"home"));
+}
+
+void BookTest::windowTitle_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("home") << u"home"_s << u"Ormsel \u2014 Guidemark"_s;
+    QTest::newRow("a chapter") << u"mischief"_s << u"Controlled mischief"_s;
+    QTest::newRow("a slug outside the table") << u"nowhere"_s << QString();
+    QTest::newRow("an empty page") << QString() << QString();
+    QTest::newRow("a capital is another slug") << u"Colour"_s << QString();
+}
+
+void BookTest::windowTitle()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    QCOMPARE(ormsel::windowTitle(page), title);
+    Book book(BookSetup{fixedEnvironment({{u"SNAP_PAGE"_s, page}}), nullptr, {}, Router()});
+    QCOMPARE(book.title(), title);
+}
+
+void BookTest::pager_data()
+{
+    QTest::addColumn<QString>("slug");
+    QTest::addColumn<bool>("prev");
+    QTest::addColumn<PagerLink>("link");
+    QTest::newRow("before the first chapter lies the book")
+        << u"character"_s << true << PagerLink{u"\u2190 00"_s, u"The book"_s, u"home"_s};
+    QTest::newRow("after the first, the second") << u"character"_s << false
+                                                 << PagerLink{u"02 \u2192"_s, u"Communication"_s, u"communication"_s};
+    QTest::newRow("before the last, the eleventh")
+        << u"products"_s << true << PagerLink{u"\u2190 11"_s, u"Agents"_s, u"agents"_s};
+    QTest::newRow("after the last lies the book")
+        << u"products"_s << false << PagerLink{u"home \u2192"_s, u"Back to the book"_s, u"home"_s};
+    QTest::newRow("in the middle") << u"layout"_s << false
+                                   << PagerLink{u"10 \u2192"_s, u"Controlled mischief"_s, u"mischief"_s};
+}
+
+void BookTest::pager()
+{
+    QFETCH(QString, slug);
+    QFETCH(bool, prev);
+    QFETCH(PagerLink, link);
+    const PagerLink got = pagerLink(slug, prev);
+    QCOMPARE(got.mono, link.mono);
+    QCOMPARE(got.title, link.title);
+    QCOMPARE(got.slug, link.slug);
+}
+
+void BookTest::theViewFallsBackToHome()
+{
+    const Router router({{u"colour"_s, u"Colour"_s}});
+    QCOMPARE(router.view(u"colour"), QUrl(u"qrc:/qt/qml/Guidemark/qml/Colour.qml"_s));
+    for (const QString& slug : {u"home"_s, u"type"_s, u"nowhere"_s, QString()})
+        QCOMPARE(router.view(slug), Router::home());
+
+    Book book(BookSetup{fixedEnvironment({}), nullptr, {}, router});
+    QCOMPARE(book.view(), Router::home());
+    book.setPage(u"colour"_s);
+    QCOMPARE(book.view(), router.view(u"colour"));
+    QVERIFY(!book.pageChange().animated());
+    book.go(u"type"_s, Curve::spring(0.5, 0.85));
+    QCOMPARE(book.view(), Router::home());
+    QCOMPARE(book.pageChange(), Curve::spring(0.5, 0.85));
+}
+
+namespace {
+
+// Start-up as the application runs it, with the time, environment and
+// defaults of the test and the process's fonts left alone.
+Book* startWith(QQmlEngine& engine, ManualTime& time, Variables environment)
+{
+    Launch launch;
+    launch.environment = fixedEnvironment(std::move(environment));
+    launch.services = time.services();
+    launch.window = [] { return nullptr; };
+    launch.registerFonts = [] {};
+    return start(engine, std::move(launch));
+}
+
+QStringList traces(const QList<Ack>& acks)
+{
+    QStringList list;
+    for (const Ack& ack : acks)
+        list << ack.trace.value_or(QString());
+    return list;
+}
+
+} // namespace
+
+void BookTest::startUpSchedulesNothingWithoutDemo()
+{
+    QQmlEngine engine;
+    ManualTime time;
+    Book* book = startWith(engine, time, {{u"SNAP_PAGE"_s, u"voice"_s}});
+    QCOMPARE(Book::of(&engine), book);
+    QCOMPARE(book->page(), u"voice"_s);
+    QCOMPARE(time.pending(), std::size_t(0));
+    time.advance(10);
+    QVERIFY(book->comm()->items().isEmpty());
+    QVERIFY(book->comm()->log().isEmpty());
+}
+
+void BookTest::bubblesSeedTheCorner()
+{
+    QQmlEngine engine;
+    ManualTime time;
+    const Comm& comm = *startWith(engine, time, {{u"SNAP_DEMO"_s, u"bubbles"_s}})->comm();
+
+    time.advance(1.19);
+    QVERIFY(comm.items().isEmpty());
+    time.advance(0.01);
+    QCOMPARE(traces(comm.bubbles()), (QStringList{u"tr_0001"_s, u"tr_0005"_s, u"tr_0009"_s}));
+    QCOMPARE(comm.bubbles()[0].stakes, Stakes::low);
+    QCOMPARE(comm.bubbles()[1].stakes, Stakes::decision);
+    QCOMPARE(comm.bubbles()[1].by.name, u"Claude"_s);
+    QCOMPARE(comm.bubbles()[1].actionLabels(), (QStringList{u"Per Card"_s, u"Per Person"_s}));
+    QCOMPARE(comm.bubbles()[2].stakes, Stakes::failure);
+    QCOMPARE(comm.bubbles()[2].by.code, u"KN"_s);
+    QVERIFY(!comm.incident());
+    QCOMPARE(comm.needs().size(), 1);
+    // The log holds the release and the export failure, newest first.
+    QCOMPARE(comm.log().size(), 2);
+    QCOMPARE(comm.log()[0].trace, u"tr_0009"_s);
+    QCOMPARE(comm.log()[1].trace, u"tr_0001"_s);
+
+    // The release leaves by itself; the others stay. The seeding runs once.
+    time.advance(3.4);
+    QCOMPARE(traces(comm.bubbles()), (QStringList{u"tr_0005"_s, u"tr_0009"_s}));
+    time.advance(60);
+    QCOMPARE(comm.bubbles().size(), 2);
+}
+
+void BookTest::anyOtherDemoOpensAnIncident_data()
+{
+    QTest::addColumn<QString>("demo");
+    QTest::newRow("a capital") << u"Bubbles"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a word") << u"incident"_s;
+}
+
+void BookTest::anyOtherDemoOpensAnIncident()
+{
+    QFETCH(QString, demo);
+    QQmlEngine engine;
+    ManualTime time;
+    Comm& comm = *startWith(engine, time, {{u"SNAP_DEMO"_s, demo}})->comm();
+    time.advance(1.2);
+
+    QVERIFY(comm.bubbles().isEmpty());
+    const std::optional<Ack> incident = comm.incident();
+    QVERIFY(incident);
+    QCOMPARE(incident->text, u"Tibbet webhooks returning 502. Owner: Codex KN."_s);
+    QCOMPARE(incident->actionLabels(), QStringList{u"Resolve"_s});
+    QCOMPARE(incident->nextUpdate, text::shortTime(time.now().addSecs(900)));
+
+    comm.run(incident->id, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(comm.items().isEmpty());
+}
+
+QTEST_MAIN(BookTest)
+#include "tst_book.moc"

@@ -1,0 +1,539 @@
+// The book's window: its size and title, the Book menu and Ctrl+0, the
+// sidebar, the page router and its fall-back to home, and the chapter frame
+// (pager, appearance, entrance, column) with its sections, rules and
+// comparisons, drawn offscreen.
+
+#include "book.h"
+#include "manualtime.h"
+#include "router.h"
+#include "startup.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace ormsel;
+using ormsel::testing::ManualTime;
+
+namespace {
+
+// Two chapters of our own: the first and the last of the table, so the pager
+// reaches home at both ends.
+constexpr auto kFirst = R"(
+import QtQuick
+import Guidemark
+ChapterShell {
+    slug: "character"
+    titleA: "Who we are"
+    titleB: "in a room."
+    lede: "A lede under the title."
+    art: "01-binoculars"
+    note: "hello"
+    closing: "The end of the chapter."
+    BookSection {
+        objectName: "first"
+        num: "01"
+        title: "A section with a lede"
+        lede: "Its lede."
+        TextInput { objectName: "field"; width: 200; height: 20; text: "type here" }
+        Item { width: 10; height: 3000 }
+    }
+    BookSection {
+        objectName: "bare"
+        num: "02"
+        title: "A section without one"
+        Item { objectName: "one"; width: 10; height: 10 }
+        Item { objectName: "two"; width: 10; height: 10 }
+    }
+}
+)";
+
+constexpr auto kLast = R"(
+import QtQuick
+import Guidemark
+ChapterShell {
+    slug: "products"
+    titleA: "Company,"
+    titleB: "products."
+    lede: "The last chapter."
+    art: "35-signpost-impact"
+}
+)";
+
+QQuickItem* find(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QStringList texts(QQuickItem* root)
+{
+    QStringList list;
+    if (!root || !root->isVisible())
+        return list;
+    if (root->inherits("QQuickText"))
+        list << root->property("text").toString();
+    for (QQuickItem* child : root->childItems())
+        list << texts(child);
+    return list;
+}
+
+// The home page, whatever it holds: an instance of Home.qml.
+bool isHome(const QQuickItem* item)
+{
+    return item && QByteArrayView(item->metaObject()->className()).startsWith("Home_QMLTYPE");
+}
+
+QPoint centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theWindowOpensAtItsSize();
+    void theTitleFollowsThePage_data();
+    void theTitleFollowsThePage();
+    void theBookMenu();
+    void ctrlZeroGoesHomeFromAnyPage();
+    void everyOtherPageShowsHome_data();
+    void everyOtherPageShowsHome();
+    void theSidebarLightsTheCurrentRow();
+    void theCornerStackLiesOverThePageOnly();
+    void everyWrittenChapterIsCompiledAndInTheTable();
+
+    void thePagerOnTheFirstChapter();
+    void thePagerOnTheLastChapter();
+    void eachPageIsBuiltAfresh();
+    void appearingDropsFocusAndReturnsToTheTop();
+    void staticMotionShowsEverythingAtOnce();
+    void theColumnIsCentredAndAtMost1280Wide_data();
+    void theColumnIsCentredAndAtMost1280Wide();
+    void aSectionStacksItsContent();
+    void rulesAndComparisons();
+
+private:
+    void open(const QString& page, Motion motion = Motion::expressive);
+    QQuickItem* item(const QString& name) const { return find(m_window->contentItem(), name); }
+    QQuickItem* page() const { return item(u"router"_s)->property("currentItem").value<QQuickItem*>(); }
+    void click(QQuickItem* target) { QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(target)); }
+    // Scrolls the chapter to its end, where the pager is.
+    void toTheEnd()
+    {
+        QQuickItem* flick = item(u"chapterPage"_s);
+        flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QSettings> m_defaults;
+    std::unique_ptr<ManualTime> m_time;
+    std::unique_ptr<QQmlEngine> m_engine;
+    Book* m_book = nullptr;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+void ShellTest::init()
+{
+    for (const auto& [name, source] : {std::pair{u"First.qml"_s, kFirst}, std::pair{u"Last.qml"_s, kLast}}) {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source);
+    }
+}
+
+void ShellTest::cleanup()
+{
+    m_window.reset();
+    m_engine.reset();
+    m_time.reset();
+    m_defaults.reset();
+}
+
+void ShellTest::open(const QString& page, Motion motion)
+{
+    m_defaults = std::make_unique<QSettings>(m_dir.filePath(u"defaults.ini"_s), QSettings::IniFormat);
+    m_defaults->setValue(Book::kMotionKey, rawValue(motion));
+    m_time = std::make_unique<ManualTime>();
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(u"qrc:/qt/qml"_s);
+
+    const Router router({{u"character"_s, QUrl::fromLocalFile(m_dir.filePath(u"First.qml"_s))},
+                         {u"products"_s, QUrl::fromLocalFile(m_dir.filePath(u"Last.qml"_s))}});
+    m_book = new Book(BookSetup{fixedEnvironment({{u"SNAP_PAGE"_s, page}}), m_defaults.get(), m_time->services(),
+                                router},
+                      m_engine.get());
+    Book::attach(*m_engine, *m_book);
+
+    QQmlComponent component(m_engine.get(), kMainWindow);
+    m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+    QVERIFY2(m_window, qPrintable(component.errorString()));
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void ShellTest::theWindowOpensAtItsSize()
+{
+    open(u"home"_s);
+    QCOMPARE(m_window->size(), QSize(1280, 840));
+    QCOMPARE(m_window->minimumSize(), QSize(980, 640));
+    QCOMPARE(m_window->title(), u"Ormsel \u2014 Guidemark"_s);
+}
+
+void ShellTest::theTitleFollowsThePage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a chapter") << u"mischief"_s << u"Controlled mischief"_s;
+    QTest::newRow("a written chapter") << u"products"_s << u"Products"_s;
+    QTest::newRow("outside the table") << u"nowhere"_s << QString();
+    QTest::newRow("home") << u"home"_s << u"Ormsel \u2014 Guidemark"_s;
+}
+
+void ShellTest::theTitleFollowsThePage()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    open(u"colour"_s);
+    QCOMPARE(m_window->title(), u"Colour"_s);
+    m_book->setPage(page);
+    QCOMPARE(m_window->title(), title);
+}
+
+void ShellTest::theBookMenu()
+{
+    open(u"home"_s);
+    auto* menu = m_window->findChild<QObject*>(u"bookMenu"_s);
+    QVERIFY(menu);
+    QCOMPARE(menu->property("title").toString(), u"Book"_s);
+
+    const auto itemAt = [&](int index) {
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
+        return entry;
+    };
+    QStringList titles;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem* entry = itemAt(i);
+        titles << (entry->inherits("QQuickMenuSeparator") ? u"—"_s : entry->property("text").toString());
+    }
+    QCOMPARE(titles, (QStringList{u"01 Character"_s, u"02 Communication"_s, u"03 Provenance"_s, u"04 Voice"_s,
+                                  u"05 Boundaries"_s, u"06 Colour"_s, u"07 Type"_s, u"08 Forms"_s, u"09 Layout"_s,
+                                  u"10 Controlled mischief"_s, u"11 Agents"_s, u"12 Products"_s, u"—"_s,
+                                  u"The Book"_s, u"—"_s, u"Quit"_s}));
+
+    // A chapter item shows its chapter at once; "The Book" carries the shortcut.
+    QObject* mischief = itemAt(9)->property("action").value<QObject*>();
+    QMetaObject::invokeMethod(mischief, "trigger");
+    QCOMPARE(m_book->page(), u"mischief"_s);
+    QVERIFY(!m_book->pageChange().animated());
+    QObject* theBook = itemAt(13)->property("action").value<QObject*>();
+    QCOMPARE(theBook->property("shortcut").value<QKeySequence>(), QKeySequence(u"Ctrl+0"_s));
+    QVERIFY(itemAt(0)->property("action").value<QObject*>()->property("shortcut").value<QKeySequence>().isEmpty());
+}
+
+void ShellTest::ctrlZeroGoesHomeFromAnyPage()
+{
+    open(u"mischief"_s);
+    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(m_book->page(), u"home"_s);
+
+    m_book->setPage(u"character"_s);
+    QCOMPARE(page()->property("slug").toString(), u"character"_s);
+    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(m_book->page(), u"home"_s);
+    QVERIFY(isHome(page()));
+}
+
+void ShellTest::everyOtherPageShowsHome_data()
+{
+    QTest::addColumn<QString>("slug");
+    QTest::addColumn<QString>("lit");
+    QTest::newRow("home") << u"home"_s << u"row-home"_s;
+    QTest::newRow("a chapter not written yet") << u"colour"_s << u"row-colour"_s;
+    QTest::newRow("outside the table") << u"nowhere"_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void ShellTest::everyOtherPageShowsHome()
+{
+    QFETCH(QString, slug);
+    QFETCH(QString, lit);
+    open(slug);
+    QVERIFY(isHome(page()));
+    QStringList on;
+    for (const QString& row : {u"home"_s, u"colour"_s, u"mischief"_s}) {
+        if (item(u"row-"_s + row)->property("on").toBool())
+            on << u"row-"_s + row;
+    }
+    QCOMPARE(on, lit.isEmpty() ? QStringList() : QStringList{lit});
+}
+
+void ShellTest::theSidebarLightsTheCurrentRow()
+{
+    open(u"mischief"_s);
+    QStringList on;
+    for (const QVariant& row : Chapters::rows()) {
+        if (item(u"row-"_s + row.toMap()[u"slug"_s].toString())->property("on").toBool())
+            on << row.toMap()[u"slug"_s].toString();
+    }
+    QCOMPARE(on, QStringList{u"mischief"_s});
+    QVERIFY(!item(u"row-home"_s)->property("on").toBool());
+
+    // A row is clicked, and it stays in the focus loop.
+    QQuickItem* colour = item(u"row-colour"_s);
+    click(colour);
+    QCOMPARE(m_book->page(), u"colour"_s);
+    QVERIFY(colour->property("on").toBool());
+    QVERIFY(colour->activeFocusOnTab());
+    QVERIFY(!m_book->pageChange().animated());
+}
+
+void ShellTest::theCornerStackLiesOverThePageOnly()
+{
+    open(u"home"_s);
+    QQuickItem* corner = item(u"corner"_s);
+    QQuickItem* detail = item(u"detail"_s);
+    QVERIFY(corner && detail);
+    QCOMPARE(corner->mapToScene(QPointF(0, 0)), detail->mapToScene(QPointF(0, 0)));
+    QCOMPARE(corner->size(), detail->size());
+    QVERIFY(detail->mapToScene(QPointF(0, 0)).x() >= 200);
+    QCOMPARE(detail->mapToScene(QPointF(detail->width(), 0)).x(), qreal(m_window->width()));
+}
+
+void ShellTest::everyWrittenChapterIsCompiledAndInTheTable()
+{
+    QSet<QString> seen;
+    for (const Route& route : writtenChapters()) {
+        QVERIFY2(chapter(route.slug), qPrintable(route.slug));
+        QVERIFY2(!seen.contains(route.slug), qPrintable(route.slug));
+        seen.insert(route.slug);
+        QVERIFY2(QFile::exists(u":"_s + route.view.path()), qPrintable(route.view.toString()));
+    }
+    QVERIFY(QFile::exists(u":"_s + Router::home().path()));
+}
+
+void ShellTest::thePagerOnTheFirstChapter()
+{
+    open(u"character"_s);
+    QCOMPARE(texts(item(u"previous"_s)), (QStringList{u"\u2190 00"_s, u"The book"_s}));
+    QCOMPARE(texts(item(u"next"_s)), (QStringList{u"02 \u2192"_s, u"Communication"_s}));
+
+    // The page goes while its own link handles the click.
+    QPointer<QQuickItem> shell = page();
+    toTheEnd();
+    click(item(u"previous"_s));
+    QCOMPARE(m_book->page(), u"home"_s);
+    QCOMPARE(m_book->pageChange(), Curve::spring(0.5, 0.85));
+    QTRY_VERIFY(!shell);
+    QVERIFY(isHome(page()));
+}
+
+void ShellTest::thePagerOnTheLastChapter()
+{
+    open(u"products"_s);
+    QCOMPARE(texts(item(u"previous"_s)), (QStringList{u"\u2190 11"_s, u"Agents"_s}));
+    QCOMPARE(texts(item(u"next"_s)), (QStringList{u"home \u2192"_s, u"Back to the book"_s}));
+    // Without a closing line the footer holds its hairline and the pager only.
+    QQuickItem* footer = item(u"footer"_s);
+    QCOMPARE(item(u"previous"_s)->mapToItem(footer, QPointF(0, 0)).y(), 64.0);
+
+    toTheEnd();
+    click(item(u"next"_s));
+    QCOMPARE(m_book->page(), u"home"_s);
+    QTRY_VERIFY(isHome(page()));
+}
+
+void ShellTest::eachPageIsBuiltAfresh()
+{
+    open(u"character"_s);
+    QPointer<QQuickItem> first = page();
+    m_book->setPage(u"home"_s);
+    QTRY_VERIFY(!first);
+    m_book->setPage(u"character"_s);
+    QVERIFY(page());
+    QCOMPARE(page()->property("slug").toString(), u"character"_s);
+}
+
+void ShellTest::appearingDropsFocusAndReturnsToTheTop()
+{
+    open(u"home"_s);
+    m_book->setPage(u"character"_s);
+    QQuickItem* field = item(u"field"_s);
+    field->forceActiveFocus();
+    QVERIFY(field->hasActiveFocus());
+    QQuickItem* flick = item(u"chapterPage"_s);
+    flick->setProperty("contentY", 500);
+
+    m_time->advance(0.29);
+    QVERIFY(field->hasActiveFocus());
+    QCOMPARE(flick->property("contentY").toReal(), 500.0);
+    m_time->advance(0.01);
+    QVERIFY(!field->hasActiveFocus());
+    QCOMPARE(flick->property("contentY").toReal(), 0.0);
+
+    // The step is dropped with a page that is gone.
+    m_book->setPage(u"products"_s);
+    m_book->setPage(u"home"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_time->advance(1);
+}
+
+void ShellTest::staticMotionShowsEverythingAtOnce()
+{
+    open(u"character"_s, Motion::static_);
+    QCOMPARE(item(u"header"_s)->opacity(), 1.0);
+    QCOMPARE(item(u"bare"_s)->opacity(), 1.0);
+
+    m_book->setMotion(Motion::expressive);
+    m_book->setPage(u"products"_s);
+    QVERIFY(item(u"header"_s)->opacity() < 1.0);
+    QTRY_COMPARE(item(u"header"_s)->opacity(), 1.0);
+    // Once shown, a change of the motion never hides it again.
+    m_book->setMotion(Motion::subtle);
+    QCOMPARE(item(u"header"_s)->opacity(), 1.0);
+}
+
+void ShellTest::theColumnIsCentredAndAtMost1280Wide_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("narrower than the column") << 1280;
+    QTest::newRow("wider than the column") << 2400;
+}
+
+void ShellTest::theColumnIsCentredAndAtMost1280Wide()
+{
+    QFETCH(int, windowWidth);
+    open(u"character"_s, Motion::static_);
+    m_window->resize(windowWidth, 840);
+    QQuickItem* detail = item(u"detail"_s);
+    QQuickItem* header = item(u"header"_s);
+    QTRY_COMPARE(detail->width(), qreal(windowWidth) - detail->mapToScene(QPointF(0, 0)).x());
+    const qreal outer = std::min<qreal>(detail->width(), 1280);
+    QTRY_COMPARE(header->width(), outer - 80);
+    QCOMPARE(header->mapToItem(detail, QPointF(0, 0)).x(), (detail->width() - outer) / 2 + 40);
+}
+
+void ShellTest::aSectionStacksItsContent()
+{
+    open(u"character"_s, Motion::static_);
+    QQuickItem* section = item(u"bare"_s);
+    const QStringList shown = texts(section);
+    QCOMPARE(shown, (QStringList{u"02"_s, u"A section without one"_s}));
+
+    // The header's lines stand 10 apart; the content 28 below and 28 apart.
+    QQuickItem* one = item(u"one"_s);
+    QQuickItem* two = item(u"two"_s);
+    const qreal oneTop = one->mapToItem(section, QPointF(0, 0)).y();
+    QCOMPARE(two->mapToItem(section, QPointF(0, 0)).y(), oneTop + 10 + 28);
+    QCOMPARE(section->height(), oneTop + 10 + 28 + 10 + 64);
+    QQuickItem* title = nullptr;
+    for (QQuickItem* text : section->findChildren<QQuickItem*>()) {
+        if (text->property("text").toString() == u"A section without one"_s)
+            title = text;
+    }
+    QVERIFY(title);
+    QCOMPARE(title->mapToItem(section, QPointF(0, title->height())).y() + 28, oneTop);
+}
+
+void ShellTest::rulesAndComparisons()
+{
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Guidemark
+        Column {
+            width: 900
+            property var many: Array.from({length: 11}, (_, i) => ({title: "Rule " + i, body: i === 0 ? "" : "Body"}))
+            Rules { objectName: "numbered"; items: parent.many; numbered: true }
+            Rules { objectName: "dots"; items: parent.many.slice(0, 2); numbered: false }
+            Compare {
+                objectName: "compare"
+                leftLabel: "Sounds like"
+                rightLabel: "Never"
+                l: Item { objectName: "short"; width: parent.width; height: 10 }
+                r: Item { objectName: "long"; width: parent.width; height: 300 }
+            }
+        }
+    )", QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(root, qPrintable(component.errorString()));
+
+    QQuickItem* numbered = find(root.get(), u"numbered"_s);
+    QCOMPARE(numbered->width(), 720.0);
+    QStringList markers;
+    for (const QString& text : texts(numbered)) {
+        if (text.size() == 2 && text[0].isDigit())
+            markers << text;
+    }
+    QCOMPARE(markers.first(), u"01"_s);
+    QCOMPARE(markers.last(), u"11"_s);
+    QCOMPARE(markers.size(), 11);
+
+    // A rule without a body is its title alone; the next rule follows 14 below.
+    QList<QQuickItem*> rows;
+    for (QQuickItem* child : numbered->childItems()) {
+        if (!child->inherits("QQuickRepeater"))
+            rows << child;
+    }
+    QCOMPARE(rows.size(), 11);
+    const QStringList firstRow = texts(rows[0]);
+    QCOMPARE(firstRow, (QStringList{u"01"_s, u"Rule 0"_s}));
+    QCOMPARE(rows[1]->y(), rows[0]->height() + 14);
+
+    // The dot stands on the title's first baseline.
+    QQuickItem* dots = find(root.get(), u"dots"_s);
+    QQuickItem* dotRow = nullptr;
+    for (QQuickItem* child : dots->childItems()) {
+        if (!child->inherits("QQuickRepeater")) {
+            dotRow = child;
+            break;
+        }
+    }
+    QQuickItem* dot = nullptr;
+    QQuickItem* title = nullptr;
+    for (QQuickItem* child : dotRow->findChildren<QQuickItem*>()) {
+        if (child->inherits("QQuickRectangle") && child->isVisible())
+            dot = child;
+        if (child->property("text").toString() == u"Rule 0"_s)
+            title = child;
+    }
+    QVERIFY(dot && title);
+    QCOMPARE(dot->size(), QSizeF(6, 6));
+    QCOMPARE(dot->y() + 6, title->mapToItem(dotRow, QPointF(0, title->baselineOffset())).y());
+
+    // Two columns that share the width and start level, however long one is.
+    QQuickItem* compare = find(root.get(), u"compare"_s);
+    QQuickItem* shortOne = find(compare, u"short"_s);
+    QQuickItem* longOne = find(compare, u"long"_s);
+    QCOMPARE(shortOne->width(), (900.0 - 24) / 2);
+    QCOMPARE(longOne->width(), shortOne->width());
+    QCOMPARE(shortOne->mapToItem(compare, QPointF(0, 0)).y(), longOne->mapToItem(compare, QPointF(0, 0)).y());
+    QCOMPARE(longOne->mapToItem(compare, QPointF(0, 0)).x(), shortOne->width() + 24);
+    QCOMPARE(compare->height(), longOne->mapToItem(compare, QPointF(0, 300)).y());
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"

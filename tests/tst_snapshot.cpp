@@ -1,0 +1,231 @@
+// The snapshot: SNAP_DELAY's reading, and the picture of the window written at
+// that delay, creating or replacing the file, silently not at all when it cannot.
+
+#include "environment.h"
+#include "manualtime.h"
+#include "snap.h"
+
+#include <QImage>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using namespace ormsel;
+using ormsel::testing::ManualTime;
+
+using Variables = QHash<QString, QString>;
+
+namespace {
+
+// Passes every step on to the manual time and keeps the longest wait asked for.
+class Recording final : public Scheduler {
+public:
+    explicit Recording(ManualTime& time) : m_time(time) {}
+    void after(double seconds, const QObject* context, std::function<void()> task) override
+    {
+        longest = std::max(longest, seconds);
+        m_time.after(seconds, context, std::move(task));
+    }
+    double longest = 0;
+
+private:
+    ManualTime& m_time;
+};
+
+} // namespace
+
+class SnapshotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void delay_data();
+    void delay();
+    void writtenAtItsDelay_data();
+    void writtenAtItsDelay();
+    void replacesAnExistingFile();
+    void nothingIsWrittenIntoAMissingFolder();
+    void nothingWithoutSnapFile();
+    void aHugeDelayNeverOverflowsATimer();
+    void aNumberTooLargeNeverComes();
+    void noWindowNoPicture();
+
+private:
+    void arm(Variables environment, Scheduler& scheduler);
+
+    std::unique_ptr<QQuickWindow> m_view;
+    QTemporaryDir m_dir;
+};
+
+void SnapshotTest::init()
+{
+    m_view = std::make_unique<QQuickWindow>();
+    m_view->setColor(QColor(0x12, 0x34, 0x56));
+    m_view->resize(120, 80);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void SnapshotTest::arm(Variables environment, Scheduler& scheduler)
+{
+    QQuickWindow* window = m_view.get();
+    Snap::arm(fixedEnvironment(std::move(environment)), scheduler, m_view.get(), [window] { return window; });
+}
+
+void SnapshotTest::delay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("seconds");
+
+    QTest::newRow("absent or empty") << QString() << 2.0;
+    QTest::newRow("whole seconds") << u"3"_s << 3.0;
+    QTest::newRow("a fraction") << u"0.5"_s << 0.5;
+    QTest::newRow("a plus sign") << u"+1.25"_s << 1.25;
+    QTest::newRow("a minus sign") << u"-1"_s << -1.0;
+    QTest::newRow("an exponent") << u"15e-1"_s << 1.5;
+    QTest::newRow("a capital exponent with a sign") << u"1.5E+1"_s << 15.0;
+    QTest::newRow("a point without fraction") << u"5."_s << 5.0;
+    QTest::newRow("a fraction without whole part") << u".5"_s << 0.5;
+    QTest::newRow("zero") << u"0"_s << 0.0;
+    QTest::newRow("too small is zero") << u"1e-400"_s << 0.0;
+
+    QTest::newRow("a space before") << u" 1"_s << 2.0;
+    QTest::newRow("a space after") << u"1 "_s << 2.0;
+    QTest::newRow("a line feed after") << u"1\n"_s << 2.0;
+    QTest::newRow("a unit") << u"1s"_s << 2.0;
+    QTest::newRow("a word") << u"soon"_s << 2.0;
+    QTest::newRow("a comma for a point") << u"1,5"_s << 2.0;
+    QTest::newRow("a point alone") << u"."_s << 2.0;
+    QTest::newRow("a sign alone") << u"-"_s << 2.0;
+    QTest::newRow("two signs") << u"+-1"_s << 2.0;
+    QTest::newRow("an exponent without digits") << u"1e"_s << 2.0;
+    QTest::newRow("an exponent alone") << u"e5"_s << 2.0;
+    QTest::newRow("two points") << u"1.2.3"_s << 2.0;
+    QTest::newRow("infinity") << u"inf"_s << 2.0;
+    QTest::newRow("infinity spelt out") << u"-Infinity"_s << 2.0;
+    QTest::newRow("not a number") << u"nan"_s << 2.0;
+    QTest::newRow("hexadecimal") << u"0x10"_s << 2.0;
+    QTest::newRow("a hexadecimal float") << u"0x1p3"_s << 2.0;
+    QTest::newRow("digits of another script") << u"\u0661"_s << 2.0;
+    QTest::newRow("full-width digits") << u"\uFF11"_s << 2.0;
+}
+
+void SnapshotTest::delay()
+{
+    QFETCH(QString, text);
+    QFETCH(double, seconds);
+    QCOMPARE(Snap::delay(text), seconds);
+}
+
+void SnapshotTest::writtenAtItsDelay_data()
+{
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("absent") << Variables{} << 2.0;
+    QTest::newRow("a word") << Variables{{u"SNAP_DELAY"_s, u"later"_s}} << 2.0;
+    QTest::newRow("half a second") << Variables{{u"SNAP_DELAY"_s, u"0.5"_s}} << 0.5;
+    QTest::newRow("negative is at once") << Variables{{u"SNAP_DELAY"_s, u"-3"_s}} << 0.0;
+}
+
+void SnapshotTest::writtenAtItsDelay()
+{
+    QFETCH(Variables, variables);
+    QFETCH(double, seconds);
+    const QString path = m_dir.filePath(u"window.png"_s);
+    QFile::remove(path);
+    variables.insert(u"SNAP_FILE"_s, path);
+
+    ManualTime time;
+    arm(variables, time);
+    if (seconds > 0) {
+        time.advance(seconds - 0.01);
+        QVERIFY(!QFile::exists(path));
+    }
+    time.advance(0.01);
+    QVERIFY(QFile::exists(path));
+
+    const QImage picture(path, "png");
+    QCOMPARE(picture.size(), QSize(120, 80) * m_view->devicePixelRatio());
+    QCOMPARE(picture.pixelColor(10, 10), QColor(0x12, 0x34, 0x56));
+    // Once only, and the window goes on.
+    QCOMPARE(time.pending(), std::size_t(0));
+    QVERIFY(m_view->isVisible());
+}
+
+void SnapshotTest::replacesAnExistingFile()
+{
+    const QString path = m_dir.filePath(u"old.png"_s);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+    }
+    ManualTime time;
+    arm({{u"SNAP_FILE"_s, path}, {u"SNAP_DELAY"_s, u"1"_s}}, time);
+    time.advance(1);
+    const QImage picture(path, "png");
+        QCOMPARE(picture.size(), m_view->size() * m_view->devicePixelRatio());
+}
+
+void SnapshotTest::nothingIsWrittenIntoAMissingFolder()
+{
+    const QString folder = m_dir.filePath(u"missing"_s);
+    ManualTime time;
+    arm({{u"SNAP_FILE"_s, folder + u"/window.png"_s}, {u"SNAP_DELAY"_s, u"0"_s}}, time);
+    time.advance(0);
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(m_view->isVisible());
+    QVERIFY(!Snap::capture(m_view.get(), folder + u"/window.png"_s));
+    // A folder where the file should be is no file either.
+    QVERIFY(!Snap::capture(m_view.get(), m_dir.path()));
+}
+
+void SnapshotTest::nothingWithoutSnapFile()
+{
+    ManualTime time;
+    arm({{u"SNAP_DELAY"_s, u"0.5"_s}, {u"SNAP_PAGE"_s, u"colour"_s}}, time);
+    QCOMPARE(time.pending(), std::size_t(0));
+}
+
+void SnapshotTest::aHugeDelayNeverOverflowsATimer()
+{
+    const QString path = m_dir.filePath(u"late.png"_s);
+    ManualTime time;
+    Recording recording(time);
+    const double seconds = 2 * kLongestDelaySeconds + 10;
+    arm({{u"SNAP_FILE"_s, path}, {u"SNAP_DELAY"_s, QString::number(seconds, 'f', 0)}}, recording);
+
+    time.advance(seconds - 1);
+    QVERIFY(!QFile::exists(path));
+    time.advance(1);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(recording.longest <= kLongestDelaySeconds);
+}
+
+void SnapshotTest::aNumberTooLargeNeverComes()
+{
+    QCOMPARE(Snap::delay(u"1e400"), std::numeric_limits<double>::infinity());
+    ManualTime time;
+    arm({{u"SNAP_FILE"_s, m_dir.filePath(u"never.png"_s)}, {u"SNAP_DELAY"_s, u"1e400"_s}}, time);
+    QCOMPARE(time.pending(), std::size_t(0));
+}
+
+void SnapshotTest::noWindowNoPicture()
+{
+    const QString path = m_dir.filePath(u"none.png"_s);
+    ManualTime time;
+    Snap::arm(fixedEnvironment({{u"SNAP_FILE"_s, path}}), time, nullptr, [] { return nullptr; });
+    time.advance(2);
+    QVERIFY(!QFile::exists(path));
+
+    m_view->hide();
+    QVERIFY(!Snap::capture(m_view.get(), path));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(SnapshotTest)
+#include "tst_snapshot.moc"
