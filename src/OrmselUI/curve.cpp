@@ -14,6 +14,10 @@ int milliseconds(double seconds)
     return std::isfinite(seconds) && seconds > 0 ? int(std::lround(seconds * 1000)) : 0;
 }
 
+// Qt 6.4's QEasingCurve keeps room for ten Bézier segments only and writes
+// past its buffers for more, so a spring is traced in ten.
+constexpr int kEasingSegments = 10;
+
 } // namespace
 
 QEasingCurve Curve::easing() const
@@ -39,7 +43,7 @@ Curve Curve::spring(double response, double dampingFraction)
     if (const auto found = made.constFind(key); found != made.cend())
         return *found;
     const Spring model(response, dampingFraction);
-    const QList<double> points = model.bezier();
+    const QList<double> points = model.bezier(kEasingSegments);
     const Curve curve(QStringLiteral("spring"), milliseconds(model.settleTime()), QList<qreal>(points.begin(), points.end()));
     made.insert(key, curve);
     return curve;
