@@ -1,0 +1,248 @@
+#pragma once
+
+// Puts one piece of inline QML (it may `import OrmselUI`) into a window
+// offscreen and plays the user: moves the pointer, presses, clicks, types,
+// sends keys, and grabs the window to read the colours it draws. Qt Quick's
+// animations only move when the test calls advance(), so a hover fill or a
+// spring is checked at a known moment with no waiting.
+//
+//   QuickHarness ui;
+//   QVERIFY(ui.load("import OrmselUI\n OButton { text: \"Go\" }"));
+//   ui.hover(ui.root());
+//   ui.advance(0.3);
+//   QCOMPARE(ui.pixel(ui.root(), {4, 20}), Tokens::magmaDeep());
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace ormsel::testing {
+
+// Qt Quick's clock while a harness lives: it stands still until advanced.
+class ManualAnimationDriver final : public QAnimationDriver {
+public:
+    void step(double seconds)
+    {
+        // Frame by frame, as a display would tick, so an animation sees each frame.
+        const qint64 until = m_elapsed + qRound64(seconds * 1000.0);
+        while (m_elapsed < until) {
+            m_elapsed = std::min(until, m_elapsed + 16);
+            advance();
+        }
+    }
+    qint64 elapsed() const override { return m_elapsed; }
+
+protected:
+    void start() override
+    {
+        // The timer adds this to the time at which it started us: count from zero each run.
+        m_elapsed = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+class QuickHarness {
+public:
+    QuickHarness()
+    {
+        m_driver.install();
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    ~QuickHarness()
+    {
+        m_window.reset();
+        m_driver.uninstall();
+    }
+    QuickHarness(const QuickHarness&) = delete;
+    QuickHarness& operator=(const QuickHarness&) = delete;
+
+    // Builds `qml` (its root must be an Item) and shows it in a window of its
+    // size, on a white ground. False, with the QML errors as a test warning,
+    // when it does not build.
+    bool load(const QByteArray& qml, QSize size = {})
+    {
+        m_window.reset();
+        m_root = nullptr;
+        QQmlComponent component(&m_engine);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/harness/Inline.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object) {
+            qWarning().noquote() << component.errorString();
+            return false;
+        }
+        auto* item = qobject_cast<QQuickItem*>(object.get());
+        if (!item) {
+            qWarning("the harness shows items only");
+            return false;
+        }
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->setColor(Qt::white);
+        item->setParentItem(m_window->contentItem());
+        object.release()->setParent(m_window.get());
+        m_root = item;
+        if (size.isEmpty()) {
+            const qreal w = item->width() > 0 ? item->width() : item->implicitWidth();
+            const qreal h = item->height() > 0 ? item->height() : item->implicitHeight();
+            size = QSize(qCeil(std::max<qreal>(w, 1)), qCeil(std::max<qreal>(h, 1)));
+        }
+        m_window->resize(size);
+        m_window->setFramePosition({0, 0});
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return false;
+        m_window->requestActivate();
+        // The pointer starts outside. Qt drops a move to where the pointer
+        // already is, so one left over from an earlier window would never hover.
+        QTest::mouseMove(m_window.get(), {-20, -20});
+        settle();
+        return true;
+    }
+
+    QQuickWindow* window() const { return m_window.get(); }
+    QQuickItem* root() const { return m_root; }
+    QQmlEngine& engine() { return m_engine; }
+
+    // The item of that objectName anywhere in the window: under the root,
+    // made by a Repeater, or in a popup's layer.
+    QQuickItem* item(const QString& name) const
+    {
+        return m_window ? find(m_window->contentItem(), name) : nullptr;
+    }
+    template <typename T = QObject> T* object(const QString& name) const
+    {
+        return m_root ? m_root->findChild<T*>(name) : nullptr;
+    }
+
+    // Pointer input at a point of `item` (its centre unless given), in item coordinates.
+    QPoint at(QQuickItem* item, QPointF local = {-1, -1}) const
+    {
+        if (local.x() < 0 && local.y() < 0)
+            local = QPointF(item->width() / 2, item->height() / 2);
+        return item->mapToScene(local).toPoint();
+    }
+    void hover(QQuickItem* item, QPointF local = {-1, -1}) { moveTo(at(item, local)); }
+    void moveTo(QPoint scene)
+    {
+        QTest::mouseMove(m_window.get(), scene);
+        settle();
+    }
+    // Moves the pointer out of the window altogether.
+    void leave()
+    {
+        QTest::mouseMove(m_window.get(), {-20, -20});
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window.get(), &leave);
+        settle();
+    }
+    void press(QQuickItem* item, QPointF local = {-1, -1})
+    {
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, at(item, local));
+        settle();
+    }
+    void release(QQuickItem* item, QPointF local = {-1, -1})
+    {
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, at(item, local));
+        settle();
+    }
+    void click(QQuickItem* item, QPointF local = {-1, -1})
+    {
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, at(item, local));
+        settle();
+    }
+    // Two clicks as close together as a double click.
+    void doubleClick(QQuickItem* item, QPointF local = {-1, -1})
+    {
+        QTest::mouseDClick(m_window.get(), Qt::LeftButton, {}, at(item, local));
+        settle();
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(m_window.get(), key, modifiers);
+        settle();
+    }
+    // Types `text` one code point at a time, as key presses that carry the text.
+    void type(const QString& text)
+    {
+        for (const char32_t c : text.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            const Qt::Key code = c < 128 && QChar(c).isLetterOrNumber() ? Qt::Key(QChar(c).toUpper().unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, m_window.get(), code, one, {});
+        }
+        settle();
+    }
+
+    // Lets `seconds` of animation time pass.
+    void advance(double seconds)
+    {
+        settle();
+        m_driver.step(seconds);
+        settle();
+    }
+
+    QImage grab() { return m_window->grabWindow(); }
+    // The colour drawn at a point of `item`, in item coordinates.
+    QColor pixel(QQuickItem* item, QPointF local)
+    {
+        const QImage image = grab();
+        // The pixel that covers the point, not the nearest pixel corner.
+        const QPointF p = item->mapToScene(local) * image.devicePixelRatio();
+        return image.pixelColor(qFloor(p.x()), qFloor(p.y()));
+    }
+    bool save(const QString& path) { return grab().save(path); }
+
+private:
+    static QQuickItem* find(QQuickItem* from, const QString& name)
+    {
+        if (from->objectName() == name)
+            return from;
+        const QList<QQuickItem*> children = from->childItems();
+        for (QQuickItem* child : children) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Runs what the last input queued: deferred deliveries, polish, the
+    // start of animations (the animation timer starts them from the event loop).
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    ManualAnimationDriver m_driver;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem* m_root = nullptr;
+};
+
+// Two colours within `tolerance` per channel (antialiasing and blending round).
+inline bool near(const QColor& a, const QColor& b, int tolerance = 3)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+// `over` at `opacity` on `ground`, as the window blends it.
+inline QColor blend(const QColor& over, const QColor& ground, double opacity)
+{
+    const double a = over.alphaF() * opacity;
+    auto mix = [a](int o, int g) { return int(std::lround(o * a + g * (1 - a))); };
+    return QColor(mix(over.red(), ground.red()), mix(over.green(), ground.green()), mix(over.blue(), ground.blue()));
+}
+
+} // namespace ormsel::testing

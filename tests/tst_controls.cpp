@@ -1,0 +1,647 @@
+// The design system's controls, offscreen: what each draws at rest, under the
+// pointer, pressed, focused and disabled, read back from grabs of the window.
+
+#include "quickharness.h"
+#include "tokens.h"
+
+#include <QtTest>
+
+using namespace ormsel;
+using namespace ormsel::testing;
+
+namespace {
+
+QColor hex(quint32 rgb)
+{
+    return colorHex(rgb);
+}
+
+QByteArray button(const QByteArray& kind, bool ink, bool enabled, bool small = false)
+{
+    return QByteArrayLiteral("import QtQuick\nimport OrmselUI\n"
+                             "Rectangle {\n width: 200; height: 80; color: ") +
+           (ink ? "O.ink" : "O.white") +
+           "\n OButton { objectName: \"button\"; x: 40; y: 20; text: \"Ship It\"; kind: \"" + kind +
+           "\"; ink: " + (ink ? "true" : "false") + "; enabled: " + (enabled ? "true" : "false") +
+           "; small: " + (small ? "true" : "false") + " }\n}\n";
+}
+
+// Inside the fill, clear of the border and the label.
+QPointF fillPoint(QQuickItem* item)
+{
+    return {4, item->height() / 2};
+}
+
+} // namespace
+
+class Controls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonFill_data();
+    void buttonFill();
+    void buttonLift();
+    void buttonMeasures_data();
+    void buttonMeasures();
+    void chip();
+    void segmentedPill();
+    void inputRing_data();
+    void inputRing();
+    void inputHalo();
+    void fieldLines();
+    void fieldInvalidFlowsDown();
+    void confirmKeys();
+    void choiceAndToggle();
+    void sidebarRow();
+    void symbols();
+};
+
+void Controls::buttonFill_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<bool>("ink");
+    QTest::addColumn<QColor>("rest");
+    QTest::addColumn<QColor>("hover");
+
+    const QColor white = Tokens::white(), ink = Tokens::ink();
+    QTest::newRow("primary") << QByteArray("primary") << false << Tokens::magma() << Tokens::magmaDeep();
+    QTest::newRow("primary on ink") << QByteArray("primary") << true << Tokens::magma() << Tokens::magmaDeep();
+    QTest::newRow("secondary") << QByteArray("secondary") << false << white << Tokens::soft();
+    // No fill of its own at rest, a 10 % white wash under the pointer.
+    QTest::newRow("secondary on ink") << QByteArray("secondary") << true << ink << blend(white, ink, 0.10);
+    QTest::newRow("ghost") << QByteArray("ghost") << false << ink << hex(0x222226);
+    // The same at rest and under the pointer.
+    QTest::newRow("ghost on ink") << QByteArray("ghost") << true << white << white;
+}
+
+// The fill at rest and under the pointer, enabled and at half opacity when
+// disabled, where it still follows the pointer.
+void Controls::buttonFill()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(bool, ink);
+    QFETCH(QColor, rest);
+    QFETCH(QColor, hover);
+    const QColor ground = ink ? Tokens::ink() : Tokens::white();
+
+    for (const bool enabled : {true, false}) {
+        QuickHarness ui;
+        QVERIFY(ui.load(button(kind, ink, enabled)));
+        QQuickItem* b = ui.item("button");
+        const double opacity = enabled ? 1 : 0.5;
+        const QColor atRest = ui.pixel(b, fillPoint(b));
+        QVERIFY2(near(atRest, blend(rest, ground, opacity)),
+                 qPrintable(QStringLiteral("enabled %1: rest %2").arg(enabled).arg(atRest.name())));
+        ui.hover(b);
+        ui.advance(0.3);
+        const QColor under = ui.pixel(b, fillPoint(b));
+        QVERIFY2(near(under, blend(hover, ground, opacity)),
+                 qPrintable(QStringLiteral("enabled %1: hover %2").arg(enabled).arg(under.name())));
+        QCOMPARE(b->property("lift").toDouble(), enabled ? 1.0 : 0.0);
+        ui.leave();
+        ui.advance(0.3);
+        QVERIFY(near(ui.pixel(b, fillPoint(b)), blend(rest, ground, opacity)));
+    }
+}
+
+// One point up under the pointer, eased in; a press sets it back down at once
+// and a release lifts it again.
+void Controls::buttonLift()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(button("primary", false, true)));
+    QQuickItem* b = ui.item("button");
+    const QPointF aboveTop(b->width() / 2, -0.5);
+    const QPointF bottomRow(b->width() / 2, b->height() - 0.5);
+    QCOMPARE(ui.pixel(b, aboveTop), Tokens::white());
+    QCOMPARE(ui.pixel(b, bottomRow), Tokens::magma());
+
+    ui.hover(b);
+    ui.advance(0.03);
+    const QColor early = ui.pixel(b, fillPoint(b));
+    QVERIFY2(!near(early, Tokens::magma(), 1) && !near(early, Tokens::magmaDeep(), 1),
+             qPrintable(QStringLiteral("the fill eases in, yet shows %1 at 0.03 s").arg(early.name())));
+    ui.advance(0.2);
+    QCOMPARE(b->property("lift").toDouble(), 1.0);
+    QCOMPARE(ui.pixel(b, aboveTop), Tokens::magmaDeep());
+    QCOMPARE(ui.pixel(b, bottomRow), Tokens::white());
+
+    ui.press(b);
+    QCOMPARE(b->property("lift").toDouble(), 0.0);
+    QCOMPARE(ui.pixel(b, aboveTop), Tokens::white());
+    QCOMPARE(ui.pixel(b, fillPoint(b)), Tokens::magmaDeep());
+    ui.release(b);
+    QCOMPARE(b->property("lift").toDouble(), 1.0);
+}
+
+void Controls::buttonMeasures_data()
+{
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<double>("padX");
+    QTest::addColumn<double>("padY");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("textSize");
+    QTest::newRow("normal") << false << 16.0 << 10.0 << 10.0 << 15.0;
+    QTest::newRow("small") << true << 12.0 << 7.0 << 8.0 << 13.0;
+}
+
+void Controls::buttonMeasures()
+{
+    QFETCH(bool, small);
+    QFETCH(double, padX);
+    QFETCH(double, padY);
+    QFETCH(double, radius);
+    QFETCH(double, textSize);
+    QuickHarness ui;
+    QVERIFY(ui.load(button("secondary", false, true, small)));
+    QQuickItem* b = ui.item("button");
+    auto* label = b->property("contentItem").value<QQuickItem*>();
+    auto* background = b->property("background").value<QQuickItem*>();
+    QVERIFY(label && background);
+    QCOMPARE(b->width(), label->implicitWidth() + 2 * padX);
+    QCOMPARE(b->height(), label->implicitHeight() + 2 * padY);
+    QCOMPARE(background->property("radius").toDouble(), radius);
+    QCOMPARE(label->property("size").toDouble(), textSize);
+    // The 1.5 ink border: the outer pixel is ink, two in is the white fill.
+    QVERIFY(near(ui.pixel(b, {0.5, b->height() / 2}), Tokens::ink(), 8));
+    QCOMPARE(ui.pixel(b, {2.5, b->height() / 2}), Tokens::white());
+}
+
+// A click reports; only the caller's `on` changes the look, cross-faded.
+// Two quick clicks are two clicks.
+void Controls::chip()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 240; height: 60; color: O.white
+    property bool on: false
+    property int clicks: 0
+    OChip { objectName: "follows"; x: 20; y: 16; label: "Claude"; on: parent.on; onClicked: parent.on = !parent.on }
+    OChip { objectName: "stays"; x: 130; y: 16; label: "Codex"; on: false; onClicked: parent.clicks++ }
+}
+)"));
+    QQuickItem* follows = ui.item("follows");
+    QQuickItem* stays = ui.item("stays");
+    QCOMPARE(ui.pixel(follows, fillPoint(follows)), Tokens::soft());
+
+    ui.click(follows);
+    QCOMPARE(ui.root()->property("on").toBool(), true);
+    ui.advance(0.05);
+    const QColor fading = ui.pixel(follows, fillPoint(follows));
+    QVERIFY2(!near(fading, Tokens::soft(), 1) && !near(fading, Tokens::ink(), 1), qPrintable(fading.name()));
+    ui.advance(0.2);
+    QCOMPARE(ui.pixel(follows, fillPoint(follows)), Tokens::ink());
+
+    ui.click(stays);
+    ui.advance(0.3);
+    QCOMPARE(ui.root()->property("clicks").toInt(), 1);
+    QCOMPARE(ui.pixel(stays, fillPoint(stays)), Tokens::soft());
+
+    ui.doubleClick(stays);
+    QCOMPARE(ui.root()->property("clicks").toInt(), 3);
+}
+
+// The ink pill sits behind the selected cell: it glides there after a tap,
+// jumps there when the selection changes from outside, and is gone when the
+// selection matches no option.
+void Controls::segmentedPill()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 320; height: 80; color: O.white
+    property var choice: "route"
+    property int reports: 0
+    OSegmented {
+        objectName: "segmented"; x: 20; y: 20
+        options: [{value: "route", label: "Route"}, {value: "panel", label: "Panel"}, {value: "dialog", label: "Dialog"}]
+        selection: parent.choice
+        onSelected: value => { parent.reports++; parent.choice = value }
+    }
+}
+)"));
+    QQuickItem* root = ui.root();
+    auto cell = [&](int i) { return ui.item(QStringLiteral("cell %1").arg(i)); };
+    // Inside a cell, clear of its label.
+    auto shows = [&](int i) { return ui.pixel(cell(i), {3, cell(i)->height() / 2}); };
+    QVERIFY(cell(0) && cell(1) && cell(2));
+    QCOMPARE(shows(0), Tokens::ink());
+    QCOMPARE(shows(1), Tokens::soft());
+
+    ui.click(cell(2));
+    QCOMPARE(root->property("choice").toString(), u"dialog"_qs);
+    ui.advance(0.05);
+    QVERIFY2(shows(0) != Tokens::ink() || shows(2) != Tokens::ink(), "the pill glides, it does not jump");
+    QCOMPARE(shows(2), Tokens::soft());
+    ui.advance(0.8);
+    QCOMPARE(shows(2), Tokens::ink());
+    QCOMPARE(shows(0), Tokens::soft());
+
+    // The same cell again reports the same value; nothing moves.
+    ui.click(cell(2));
+    QCOMPARE(root->property("reports").toInt(), 2);
+    QCOMPARE(shows(2), Tokens::ink());
+
+    root->setProperty("choice", u"route"_qs);
+    ui.advance(0);
+    QCOMPARE(shows(0), Tokens::ink());
+    QCOMPARE(shows(2), Tokens::soft());
+
+    root->setProperty("choice", u"nowhere"_qs);
+    ui.advance(0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(shows(i), Tokens::soft());
+    // From no pill, a tap shows it in its cell at once: there is nothing to glide from.
+    ui.click(cell(1));
+    QCOMPARE(shows(1), Tokens::ink());
+}
+
+void Controls::inputRing_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<bool>("hover");
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<QColor>("ring");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("text");
+
+    const QByteArray plain = "OTextField { objectName: \"field\"; text: \"Talo\" }";
+    const QByteArray readOnly = "OTextField { objectName: \"field\"; text: \"Talo\"; readOnly: true }";
+    const QByteArray invalid = "OField { error: \"\"; width: 240; OTextField { objectName: \"field\"; text: \"Talo\" } }";
+    const QByteArray off = "Item { enabled: false; width: 240; height: 42; OTextField { objectName: \"field\"; text: \"Talo\" } }";
+    const QByteArray offInvalid =
+        "OField { error: \"\"; width: 240; enabled: false; OTextField { objectName: \"field\"; text: \"Talo\" } }";
+    const QColor mist = Tokens::mist(), ink = Tokens::ink(), white = Tokens::white(), soft = Tokens::soft();
+    const QColor c9 = hex(0xC9CCD3), error = Tokens::error(), grey = Tokens::placeholder();
+
+    QTest::newRow("at rest") << plain << false << false << mist << white << ink;
+    QTest::newRow("under the pointer") << plain << true << false << c9 << white << ink;
+    QTest::newRow("focused") << plain << false << true << ink << white << ink;
+    QTest::newRow("focused wins over the pointer") << plain << true << true << ink << white << ink;
+    QTest::newRow("invalid") << invalid << false << false << error << white << ink;
+    QTest::newRow("invalid wins over focus") << invalid << true << true << error << white << ink;
+    QTest::newRow("read-only") << readOnly << false << false << mist << soft << ink;
+    QTest::newRow("read-only under the pointer") << readOnly << true << false << c9 << soft << ink;
+    // A click does not focus a read-only field.
+    QTest::newRow("read-only clicked") << readOnly << true << true << c9 << soft << ink;
+    QTest::newRow("under a disabled parent") << off << true << true << mist << soft << grey;
+    QTest::newRow("invalid under a disabled parent") << offInvalid << true << false << error << soft << grey;
+}
+
+// The ring's colour, first match wins: error, focus, the pointer (only where
+// enabled), rest; the fill and the text colour with it.
+void Controls::inputRing()
+{
+    QFETCH(QByteArray, qml);
+    QFETCH(bool, hover);
+    QFETCH(bool, focus);
+    QFETCH(QColor, ring);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, text);
+
+    QuickHarness ui;
+    QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nRectangle { width: 300; height: 120; color: O.white\n"
+                    " Item { x: 30; y: 30; width: 240; height: 60\n " + qml + " } }\n"));
+    QQuickItem* field = ui.item("field");
+    QVERIFY(field);
+    if (hover)
+        ui.hover(field);
+    if (focus)
+        ui.click(field);
+    if (!hover)
+        ui.leave();
+    ui.advance(0.3);
+
+    const bool readOnly = field->property("readOnly").toBool();
+    QCOMPARE(field->hasActiveFocus(), focus && !readOnly && field->isEnabled());
+    // A solid ring fills the edge pixel; a dashed one is sampled on its first dash.
+    const QPointF edge = readOnly ? QPointF(13, 0.5) : QPointF(0.5, field->height() / 2);
+    const QColor drawn = ui.pixel(field, edge);
+    QVERIFY2(near(drawn, ring, 10), qPrintable(u"ring "_qs + drawn.name() + u", not "_qs + ring.name()));
+    QCOMPARE(ui.pixel(field, {field->width() - 8, field->height() / 2}), fill);
+    QCOMPARE(field->property("color").value<QColor>(), text);
+}
+
+// Focus shows a 3-point rose halo outside the ring, eased in; it goes with focus.
+// A read-only field never shows it.
+void Controls::inputHalo()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 300; height: 160; color: O.white
+    OTextField { objectName: "field"; x: 30; y: 30; placeholderText: "AZ" }
+    OTextField { objectName: "other"; x: 30; y: 100; text: "Talo"; readOnly: true }
+}
+)"));
+    QQuickItem* field = ui.item("field");
+    QQuickItem* other = ui.item("other");
+    const QPointF outside(-1.5, field->height() / 2);
+    const QPointF beyond(-3.5, field->height() / 2);
+    QCOMPARE(ui.pixel(field, outside), Tokens::white());
+
+    ui.click(field);
+    QVERIFY(field->hasActiveFocus());
+    ui.advance(0.3);
+    QCOMPARE(ui.pixel(field, outside), Tokens::rose());
+    QCOMPARE(ui.pixel(field, beyond), Tokens::white());
+    QVERIFY(near(ui.pixel(field, {0.5, field->height() / 2}), Tokens::ink(), 10));
+
+    ui.type(u"Hi"_qs);
+    QCOMPARE(field->property("text").toString(), u"Hi"_qs);
+
+    ui.click(other);
+    ui.advance(0.3);
+    QVERIFY(!other->hasActiveFocus());
+    QCOMPARE(ui.pixel(other, outside), Tokens::white());
+    ui.type(u"x"_qs);
+    QCOMPARE(other->property("text").toString(), u"Talo"_qs);
+}
+
+// The label row, the content, then the error line or else the help line.
+void Controls::fieldLines()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 320; height: 120; color: O.white
+    property var error
+    OField {
+        objectName: "field"; x: 20; y: 20; width: 280
+        label: "Their email"; help: "We send one invite."; error: parent.error
+        OTextField { objectName: "input"; width: parent.width }
+    }
+}
+)"));
+    QQuickItem* field = ui.item("field");
+    QQuickItem* input = ui.item("input");
+    const QList<QQuickItem*> rows = field->childItems();
+    QCOMPARE(rows.size(), 4); // label row, content, error line, help line
+    auto visible = [&] {
+        QList<bool> shown;
+        for (QQuickItem* row : rows)
+            shown << row->isVisible();
+        return shown;
+    };
+    QCOMPARE(visible(), (QList<bool>{true, true, false, true}));
+    QCOMPARE(input->property("invalid").toBool(), false);
+
+    // Any string is an error, the empty one included: the dot shows without words.
+    ui.root()->setProperty("error", u""_qs);
+    QCOMPARE(visible(), (QList<bool>{true, true, true, false}));
+    QCOMPARE(input->property("invalid").toBool(), true);
+    QQuickItem* errorLine = rows[2];
+    QCOMPARE(ui.pixel(errorLine, {4, errorLine->height() / 2}), Tokens::error());
+
+    ui.root()->setProperty("error", QVariant());
+    QCOMPARE(visible(), (QList<bool>{true, true, false, true}));
+    QCOMPARE(input->property("invalid").toBool(), false);
+}
+
+// The invalid flag reaches every item below the one that sets it, follows it,
+// and gives way to a nearer setting, also for an item moved under one.
+void Controls::fieldInvalidFlowsDown()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Item {
+    width: 10; height: 10
+    property bool flag: true
+    OFieldInvalid.value: flag
+    Item {
+        Item { objectName: "deep"; property bool seen: OFieldInvalid.value }
+    }
+    Item {
+        objectName: "override"
+        OFieldInvalid.value: false
+        Item { objectName: "under"; property bool seen: OFieldInvalid.value }
+    }
+}
+)"));
+    QQuickItem* deep = ui.item("deep");
+    QQuickItem* under = ui.item("under");
+    QCOMPARE(deep->property("seen").toBool(), true);
+    QCOMPARE(under->property("seen").toBool(), false);
+
+    ui.root()->setProperty("flag", false);
+    QCOMPARE(deep->property("seen").toBool(), false);
+    ui.root()->setProperty("flag", true);
+    QCOMPARE(deep->property("seen").toBool(), true);
+
+    deep->setParentItem(ui.item("override"));
+    QCOMPARE(deep->property("seen").toBool(), false);
+}
+
+// Return keeps, Escape and a click outside do nothing, and the card stays
+// until its caller closes it.
+void Controls::confirmKeys()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    id: page
+    width: 800; height: 500; color: O.soft
+    property bool asking: true
+    property var choices: []
+    property int pageClicks: 0
+    OButton { objectName: "page"; x: 10; y: 10; text: "Approve Release v1.14"; onClicked: parent.pageClicks++ }
+    OConfirmSheet {
+        objectName: "sheet"
+        isPresented: page.asking
+        OConfirm {
+            objectName: "card"
+            kicker: "Release gate"; question: "Ship v1.14 to everyone?"
+            consequence: "It goes out to every workspace at once."
+            keep: "Keep It Staged"; go: "Ship It"
+            onDecided: go => page.choices = page.choices.concat([go])
+        }
+    }
+}
+)"));
+    QObject* root = ui.root();
+    auto* sheet = ui.object<QObject>(u"sheet"_qs);
+    QQuickItem* card = ui.item("card");
+    QVERIFY(sheet && card);
+    QVERIFY(sheet->property("visible").toBool());
+    QCOMPARE(card->width(), 480.0);
+    // No backdrop: the page shows as it is around the card.
+    QCOMPARE(ui.pixel(ui.root(), {790, 10}), Tokens::soft());
+    QCOMPARE(ui.pixel(card, {card->width() / 2, 12}), Tokens::white());
+
+    auto choices = [&] { return root->property("choices").toList(); };
+    ui.key(Qt::Key_Return);
+    QCOMPARE(choices(), (QVariantList{false}));
+    ui.key(Qt::Key_Escape);
+    ui.click(ui.item("page"));
+    QCOMPARE(choices(), (QVariantList{false}));
+    QCOMPARE(root->property("pageClicks").toInt(), 0);
+    QVERIFY(sheet->property("visible").toBool());
+
+    ui.click(ui.item("go"));
+    ui.click(ui.item("keep"));
+    QCOMPARE(choices(), (QVariantList{false, true, false}));
+    QVERIFY(sheet->property("visible").toBool());
+
+    root->setProperty("asking", false);
+    QVERIFY(!sheet->property("visible").toBool());
+    ui.click(ui.item("page"));
+    QCOMPARE(root->property("pageClicks").toInt(), 1);
+}
+
+// A disabled row takes no click; the toggle reports the opposite of `on`
+// and its knob glides; two quick clicks end where they started.
+void Controls::choiceAndToggle()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 360; height: 220; color: O.white
+    property bool admin: false
+    property int presses: 0
+    OChoice { objectName: "radio"; x: 20; y: 10; kind: "radio"; title: "Member"; on: parent.presses % 2 === 1; onClicked: parent.presses++ }
+    OChoice { objectName: "locked"; x: 20; y: 50; kind: "checkbox"; title: "Owner"; detail: "That is you."; on: true; disabled: true; onClicked: parent.presses++ }
+    OToggle { objectName: "toggle"; x: 20; y: 110; title: "Make them an admin"; on: parent.admin; onFlipped: value => parent.admin = value }
+    OToggle { objectName: "off"; x: 20; y: 160; title: "Auto-deploy"; disabled: true; onFlipped: parent.presses++ }
+}
+)"));
+    QObject* root = ui.root();
+    QQuickItem* radio = ui.item("radio");
+    QQuickItem* dot = ui.item("dot");
+    QQuickItem* knob = ui.item("knob");
+    QVERIFY(dot && knob);
+
+    QCOMPARE(dot->scale(), 0.001);
+    ui.click(radio);
+    QCOMPARE(root->property("presses").toInt(), 1);
+    ui.advance(0.05);
+    QVERIFY(dot->scale() > 0.001 && dot->scale() < 1);
+    ui.advance(0.5);
+    QCOMPARE(dot->scale(), 1.0);
+    QCOMPARE(ui.pixel(radio, {10, 11}), Tokens::magma());
+
+    ui.click(ui.item("locked"));
+    ui.click(ui.item("off"));
+    QCOMPARE(root->property("presses").toInt(), 1);
+    // Disabled and on: ink fill and white check mark inside a #C9CCD3 ring.
+    QQuickItem* locked = ui.item("locked");
+    QCOMPARE(ui.pixel(locked, {15, 17}), Tokens::ink());
+    QVERIFY(near(ui.pixel(locked, {0.5, 11}), hex(0xC9CCD3), 10));
+
+    QQuickItem* toggle = ui.item("toggle");
+    QCOMPARE(knob->x(), 3.0);
+    ui.click(toggle);
+    QCOMPARE(root->property("admin").toBool(), true);
+    ui.advance(0.05);
+    QVERIFY(knob->x() > 3 && knob->x() < 21);
+    ui.advance(0.6);
+    QVERIFY(qAbs(knob->x() - 21) < 0.05);
+    QQuickItem* track = ui.item("switch");
+    QCOMPARE(ui.pixel(track, {8, 13}), Tokens::magma());
+
+    ui.doubleClick(toggle);
+    QCOMPARE(root->property("admin").toBool(), true);
+    ui.advance(0.6);
+    QVERIFY(qAbs(knob->x() - 21) < 0.05);
+}
+
+// No wash at rest, a faint ink wash under the pointer, the magma wash and the
+// bar when current (also under the pointer); never takes keyboard focus.
+void Controls::sidebarRow()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 260; height: 100; color: O.white
+    property string page: "type"
+    OTextField { objectName: "field"; x: 20; y: 54; width: 100 }
+    OSidebarRow {
+        objectName: "row"; x: 20; y: 10; width: 220
+        on: parent.page === "forms"
+        onClicked: parent.page = "forms"
+        OText { text: "Forms" }
+    }
+}
+)"));
+    QQuickItem* row = ui.item("row");
+    QQuickItem* field = ui.item("field");
+    const QPointF wash(row->width() - 6, row->height() / 2);
+    const QColor white = Tokens::white();
+    QCOMPARE(ui.pixel(row, wash), white);
+
+    ui.hover(row);
+    ui.advance(0.04);
+    QVERIFY(ui.pixel(row, wash) != white);
+    ui.advance(0.2);
+    QVERIFY(near(ui.pixel(row, wash), blend(Tokens::ink(), white, 0.05), 1));
+
+    ui.click(field);
+    QVERIFY(field->hasActiveFocus());
+    ui.click(row);
+    QCOMPARE(ui.root()->property("page").toString(), u"forms"_qs);
+    QVERIFY(field->hasActiveFocus());
+    QVERIFY(near(ui.pixel(row, wash), blend(Tokens::magma(), white, 0.12), 1));
+    // The bar: 3 by 16, centred, 6 points left of the row.
+    QCOMPARE(ui.pixel(row, {-4.5, row->height() / 2}), Tokens::magma());
+    QCOMPARE(ui.pixel(row, {-4.5, row->height() / 2 - 9}), white);
+    QCOMPARE(ui.pixel(row, {-1.5, row->height() / 2}), white);
+
+    ui.leave();
+    ui.advance(0.3);
+    QVERIFY(near(ui.pixel(row, wash), blend(Tokens::magma(), white, 0.12), 1));
+    ui.key(Qt::Key_Tab);
+    QVERIFY(!row->hasActiveFocus());
+}
+
+// Every name draws something in its colour; an unknown name draws nothing.
+void Controls::symbols()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no symbol \"no.such.symbol\""_qs));
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 400; height: 40; color: O.white
+    Row {
+        x: 8; y: 8; spacing: 8
+        Repeater {
+            model: ["checkmark", "xmark", "bolt.fill", "pencil", "chevron.right", "arrow.right", "no.such.symbol"]
+            OSymbol { required property string modelData; objectName: modelData; name: modelData; size: 24; color: O.magma }
+        }
+    }
+}
+)"));
+    const QImage image = ui.grab();
+    auto inks = [&](const QString& name) {
+        QQuickItem* symbol = ui.item(name);
+        const QRectF box = symbol->mapRectToScene(QRectF(0, 0, symbol->width(), symbol->height()));
+        int count = 0;
+        for (int y = int(box.top()); y < int(box.bottom()); ++y)
+            for (int x = int(box.left()); x < int(box.right()); ++x)
+                count += near(image.pixelColor(x, y), Tokens::magma(), 40) ? 1 : 0;
+        return count;
+    };
+    for (const char* name : {"checkmark", "xmark", "bolt.fill", "pencil", "chevron.right", "arrow.right"})
+        QVERIFY2(inks(QLatin1String(name)) > 20, name);
+    QCOMPARE(inks(u"no.such.symbol"_qs), 0);
+}
+
+QTEST_MAIN(Controls)
+#include "tst_controls.moc"
