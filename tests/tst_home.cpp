@@ -1,13 +1,15 @@
+// The home page: its rules, and the page itself offscreen, played as a
+// reader would (hovering the index, fixing lines, typing a code, picking a
+// motion) with a book that remembers into a file of its own.
+
 #include "book.h"
 #include "home.h"
+#include "quickharness.h"
+#include "tokens.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,7 +18,59 @@
 #include <memory>
 
 using namespace ormsel;
+using namespace ormsel::testing;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The home page in a window tall enough to show all of it, over a book
+// whose user defaults live in a temporary file.
+struct HomePage {
+    explicit HomePage(const QString& storedMotion = {})
+        : file(dir.filePath(u"defaults.ini"_s)), defaults(file, QSettings::IniFormat)
+    {
+        if (!storedMotion.isEmpty())
+            defaults.setValue(Book::kMotionKey, storedMotion);
+        book = std::make_unique<Book>(BookSetup{.defaults = &defaults});
+        ui = std::make_unique<QuickHarness>();
+        Book::attach(ui->engine(), *book);
+    }
+    ~HomePage() { ui.reset(); }
+
+    bool open() { return ui->load("import Guidemark\nHome { width: 1050; height: 5400 }", {1050, 5400}); }
+
+    QQuickItem* item(const QString& name) const { return ui->item(name); }
+    HomeState* state() const { return ui->object<HomeState>(u"homeState"_s); }
+    // What another run of the book would read.
+    QVariant stored() const { return QSettings(file, QSettings::IniFormat).value(Book::kMotionKey); }
+
+    // The first item under `within` that shows `text`.
+    static QQuickItem* showing(QQuickItem* within, const QString& text)
+    {
+        for (QQuickItem* child : within->childItems()) {
+            if (child->property("text").toString() == text && child->isVisible())
+                return child;
+            if (QQuickItem* found = showing(child, text))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // How far a counter's bar reaches along its track, from 0 to 1.
+    double bar(int dose) const
+    {
+        QQuickItem* fill = item(u"dose%1"_s.arg(dose))->findChild<QQuickItem*>(u"bar"_s);
+        return fill->width() / fill->parentItem()->width();
+    }
+
+    QTemporaryDir dir;
+    QString file;
+    QSettings defaults;
+    std::unique_ptr<Book> book;
+    std::unique_ptr<QuickHarness> ui;
+};
+
+} // namespace
 
 class HomeTest : public QObject {
     Q_OBJECT
@@ -32,6 +86,13 @@ private slots:
     void theBookStartsFromTheStoredMotion();
     void everyPickOfTheMotionIsStored();
     void theCountLineCountsTheChapterTable();
+    void thePageCountsUpOrStandsByMotion_data();
+    void thePageCountsUpOrStandsByMotion();
+    void theRuleCardStraightensAtOnce();
+    void everyPickOnThePageIsRemembered();
+    void theIndexHighlightsTheRowUnderThePointer();
+    void anIndexRowOpensItsChapterWithASpring();
+    void aClickSwapsAStruckLineForItsFix();
     void codesKeepTwoCharacters_data();
     void codesKeepTwoCharacters();
     void theCodeFieldKeepsTwoCharactersAndItsCaret_data();
@@ -262,39 +323,32 @@ void HomeTest::theCodeFieldKeepsTwoCharactersAndItsCaret()
     QFETCH(QString, text);
     QFETCH(int, caretAfter);
 
-    QQmlEngine engine;
-    QQuickWindow view;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Guidemark\n"
-                      "TextField { width: 90; validator: GraphemeLimit { limit: 2 } }",
-                      QUrl());
-    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
-    QVERIFY2(field, qPrintable(component.errorString()));
-    field->setParentItem(view.contentItem());
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    HomePage home;
+    QVERIFY(home.open());
+    QQuickItem* field = home.item(u"codeField"_s);
+    home.state()->setPlayCode(start);
     field->forceActiveFocus();
     QVERIFY(field->hasActiveFocus());
-    field->setProperty("text", start);
     field->setProperty("cursorPosition", caret);
 
     if (how == u"type") {
-        for (QChar c : input)
-            QTest::keyClick(&view, c.toLatin1());
+        home.ui->type(input);
     } else if (how == u"paste") {
         QGuiApplication::clipboard()->setText(input);
-        QVERIFY(QMetaObject::invokeMethod(field.get(), "paste"));
+        QVERIFY(QMetaObject::invokeMethod(field, "paste"));
     } else {
         // An input method shows its composition first and commits it after.
         QInputMethodEvent composing(input, {});
-        QCoreApplication::sendEvent(field.get(), &composing);
+        QCoreApplication::sendEvent(field, &composing);
         QCOMPARE(field->property("text").toString(), start);
         QInputMethodEvent commit;
         commit.setCommitString(input);
-        QCoreApplication::sendEvent(field.get(), &commit);
+        QCoreApplication::sendEvent(field, &commit);
     }
     QCOMPARE(field->property("text").toString(), text);
     QCOMPARE(field->property("cursorPosition").toInt(), caretAfter);
+    QCOMPARE(home.state()->playCode(), text);
+    QCOMPARE(home.item(u"codeLine"_s)->property("text").toString(), text.toUpper());
 }
 
 void HomeTest::leavingARowClearsOnlyItsOwnHighlight_data()
@@ -320,6 +374,153 @@ void HomeTest::leavingARowClearsOnlyItsOwnHighlight()
         event.startsWith(u'+') ? hover.enter(slug) : hover.leave(slug);
     }
     QCOMPARE(hover.hot(), hot);
+}
+
+void HomeTest::thePageCountsUpOrStandsByMotion_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::addColumn<bool>("rolls");
+    QTest::newRow("static") << u"static"_s << false;
+    QTest::newRow("subtle") << u"subtle"_s << true;
+    QTest::newRow("expressive") << u"expressive"_s << true;
+}
+
+void HomeTest::thePageCountsUpOrStandsByMotion()
+{
+    QFETCH(QString, motion);
+    QFETCH(bool, rolls);
+    HomePage home(motion);
+    QVERIFY(home.open());
+    const QList<double> shares{0.70, 0.20, 0.10};
+    if (!rolls) {
+        // On the first frame, before any animation time has passed.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(home.bar(i), shares[i]);
+        QCOMPARE(home.item(u"hero"_s)->opacity(), 1.0);
+        QCOMPARE(home.item(u"rule"_s)->opacity(), 1.0);
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(home.bar(i), 0.0);
+    home.ui->advance(0.15);
+    QVERIFY(home.bar(0) > 0);
+    QVERIFY(home.bar(1) > 0);
+    QCOMPARE(home.bar(2), 0.0); // the third starts 0.2 s after the first
+    home.ui->advance(0.15);
+    QVERIFY(home.bar(2) > 0);
+    QVERIFY(home.bar(0) < shares[0]);
+    home.ui->advance(1.1); // 1.1 s after the third started, all three stand
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(home.bar(i), shares[i]);
+}
+
+void HomeTest::theRuleCardStraightensAtOnce()
+{
+    HomePage home(u"subtle"_s);
+    QVERIFY(home.open());
+    QQuickItem* card = home.item(u"ruleCard"_s);
+    QCOMPARE(card->rotation(), -0.6);
+    home.book->setMotionRaw(u"static"_s);
+    QCOMPARE(card->rotation(), 0.0);
+    home.book->setMotionRaw(u"expressive"_s);
+    QCOMPARE(card->rotation(), -0.6);
+    // Counters that have counted stay where they are.
+    home.ui->advance(1.5);
+    home.book->setMotionRaw(u"static"_s);
+    QCOMPARE(home.bar(0), 0.70);
+}
+
+void HomeTest::everyPickOnThePageIsRemembered()
+{
+    HomePage home(u"subtle"_s);
+    QVERIFY(home.open());
+    QQuickItem* picker = home.item(u"motionPicker"_s);
+    QCOMPARE(home.book->motionRaw(), u"subtle"_s);
+    for (const QString& pick : {u"static"_s, u"expressive"_s, u"subtle"_s}) {
+        home.ui->click(HomePage::showing(picker, pick));
+        QCOMPARE(home.book->motionRaw(), pick);
+        QCOMPARE(home.stored().toString(), pick);
+    }
+    // The motion already picked is written again.
+    home.defaults.remove(Book::kMotionKey);
+    home.defaults.sync();
+    home.ui->click(HomePage::showing(picker, u"subtle"_s));
+    QCOMPARE(home.stored().toString(), u"subtle"_s);
+
+    // The next run of the book starts from it.
+    home.book->setMotionRaw(u"static"_s);
+    QSettings next(home.file, QSettings::IniFormat);
+    QCOMPARE(Book(BookSetup{.defaults = &next}).motionRaw(), u"static"_s);
+}
+
+void HomeTest::theIndexHighlightsTheRowUnderThePointer()
+{
+    HomePage home;
+    QVERIFY(home.open());
+    const QStringList slugs{u"character"_s, u"communication"_s, u"provenance"_s};
+    auto row = [&](int i) { return home.item(u"index-"_s + slugs[i]); };
+    auto line = [&](int i) { return row(i)->findChild<QQuickItem*>(u"line"_s)->property("color").value<QColor>(); };
+    auto arrow = [&](int i) { return row(i)->findChild<QQuickItem*>(u"arrow"_s)->opacity(); };
+    auto ground = [&](int i) { return home.ui->pixel(row(i), {4, row(i)->height() / 2}); };
+
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(line(i), Tokens::inkSoft());
+        QCOMPARE(arrow(i), 0.0);
+    }
+
+    home.ui->hover(row(2));
+    home.ui->advance(0.3);
+    QCOMPARE(home.state()->hot(), u"provenance"_s);
+    QVERIFY2(near(ground(2), Tokens::soft(), 1), qPrintable(ground(2).name()));
+    QVERIFY2(near(ground(1), Tokens::white(), 1), qPrintable(ground(1).name()));
+    QCOMPARE(arrow(2), 1.0);
+    QCOMPARE(arrow(0), 0.0);
+    QCOMPARE(line(2), Tokens::inkSoft());
+    QVERIFY2(near(line(0), Tokens::alpha(Tokens::slate(), 0.5), 1), qPrintable(line(0).name(QColor::HexArgb)));
+
+    // To the next row and out of the index altogether.
+    home.ui->hover(row(1));
+    home.ui->advance(0.3);
+    QCOMPARE(home.state()->hot(), u"communication"_s);
+    QCOMPARE(arrow(2), 0.0);
+    home.ui->leave();
+    home.ui->advance(0.3);
+    QCOMPARE(home.state()->hot(), QString());
+    QCOMPARE(line(0), Tokens::inkSoft());
+    QVERIFY(near(ground(1), Tokens::white(), 1));
+}
+
+void HomeTest::anIndexRowOpensItsChapterWithASpring()
+{
+    HomePage home;
+    QVERIFY(home.open());
+    home.ui->click(home.item(u"index-character"_s));
+    QCOMPARE(home.book->page(), u"character"_s);
+    QCOMPARE(home.book->pageChange(), Curve::spring(0.5, 0.85));
+}
+
+void HomeTest::aClickSwapsAStruckLineForItsFix()
+{
+    HomePage home;
+    QVERIFY(home.open());
+    QQuickItem* voice = home.item(u"voice"_s);
+    auto fix = [&](int row) { return home.item(u"never%1"_s.arg(row))->findChild<QQuickItem*>(u"fix"_s); };
+    QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
+    QCOMPARE(fix(1)->opacity(), 0.0);
+
+    home.ui->click(home.item(u"never1"_s));
+    home.ui->advance(1.5);
+    QCOMPARE(fix(1)->opacity(), 1.0);
+    QCOMPARE(fix(1)->property("text").toString(),
+             u"That wasn\u2019t supposed to happen. We\u2019ve logged it. Take a look?"_s);
+    for (int row : {0, 2, 3})
+        home.ui->click(home.item(u"never%1"_s.arg(row)));
+    QVERIFY(HomePage::showing(voice, u"Never \u00B7 better. all four."_s));
+
+    home.ui->click(home.item(u"never1"_s));
+    home.ui->advance(1.5);
+    QCOMPARE(fix(1)->opacity(), 0.0);
+    QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
 }
 
 QTEST_MAIN(HomeTest)

@@ -1,17 +1,149 @@
 import QtQuick
+import QtQuick.Controls as Controls
+import Guidemark
 import OrmselUI
 
-// The front page of the book, kept plain until its own page is written: white
-// paper with the book's name, so every unwritten chapter has somewhere to land.
+// The book's front page: the hero, the rule card, six sections and the
+// footer, in one scrolling column at most 1280 wide with a 40 gutter. Every
+// visit starts afresh (nothing fixed, counters at 0, "AZ" with Claude).
 Rectangle {
+    id: home
     objectName: "home"
+
     color: O.white
 
-    OText {
-        anchors.centerIn: parent
-        text: "Ormsel \u2014 Guidemark"
-        size: 28
-        weight: Font.Bold
-        tracking: -0.84
+    HomeState {
+        id: visit
+        objectName: "homeState"
+        motion: Book.motion
     }
+
+    Controls.ScrollView {
+        anchors.fill: parent
+
+        Flickable {
+            id: page
+            objectName: "homePage"
+
+            clip: true
+            contentWidth: width
+            contentHeight: column.height
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+
+                x: (page.width - width) / 2
+                width: Math.min(page.width, O.page.max) - 2 * O.page.gutter
+                spacing: 0
+
+                HomeHero { width: parent.width }
+
+                HomeRule {
+                    width: parent.width
+                    tilt: visit.ruleTilt
+                }
+
+                BookSection {
+                    objectName: "mix"
+                    num: "The mix"
+                    title: "Mostly clean. Sometimes dry. Rarely weird."
+
+                    HomeMix {
+                        width: parent.width
+                        visit: visit
+                    }
+                    OHandNote {
+                        text: "Constantly funny is exhausting."
+                        size: 28
+                        tilt: -3
+                        color: O.magma
+                    }
+                }
+
+                BookSection {
+                    objectName: "voice"
+                    num: "Voice"
+                    title: "A smart friend who ships."
+
+                    HomeVoice { visit: visit }
+                }
+
+                BookSection {
+                    objectName: "speakers"
+                    num: "Who\u2019s talking"
+                    title: "No faces. Two letters and a name."
+                    lede: "Lots of agents write to Talo. Each one is a session with a two-letter code, so the code is the identity. The vendor sets the tile. Nothing gets a face. Ormsel itself is the only one with a character, and it\u2019s a mushroom."
+
+                    HomeSpeakers {
+                        width: parent.width
+                        visit: visit
+                    }
+                }
+
+                BookSection {
+                    objectName: "boundaries"
+                    num: "Boundaries"
+                    title: "What Ormsel is not."
+
+                    FlowLayout {
+                        width: parent.width
+                        spacing: 14
+
+                        Repeater {
+                            model: visit.notThis
+
+                            OText {
+                                required property string modelData
+                                text: modelData
+                                size: 26
+                                weight: Font.Bold
+                                tracking: -0.8
+                                color: O.slate
+                                strikethrough: true
+                                strikeColor: O.magma
+                            }
+                        }
+                    }
+                }
+
+                BookSection {
+                    objectName: "book"
+                    num: "The book"
+                    title: visit.chapterCount
+
+                    HomeIndex {
+                        width: parent.width
+                        visit: visit
+                    }
+                }
+
+                BookSection {
+                    objectName: "decisions"
+                    num: "Talo, we need you"
+                    title: "The material disagrees with itself. Some of it you can settle right here."
+
+                    HomeMotion {
+                        width: parent.width
+                        visit: visit
+                    }
+                    OText {
+                        topPadding: 8
+                        text: "Settled"
+                        size: 22
+                        weight: Font.DemiBold
+                        tracking: -0.3
+                    }
+                    Rules {
+                        items: visit.settled
+                        numbered: false
+                    }
+                }
+
+                HomeFooter { width: parent.width }
+            }
+        }
+    }
+
+    Component.onCompleted: visit.appear()
 }

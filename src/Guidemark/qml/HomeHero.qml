@@ -1,0 +1,80 @@
+import QtQuick
+import OrmselUI
+
+// The top of the front page: what Ormsel is, in two lines and a paragraph,
+// with the relaxing illustration and a note beside it.
+Item {
+    id: hero
+    objectName: "hero"
+
+    implicitHeight: 80 + Math.max(words.height, art.y + art.height) + 70
+    opacity: reveal.fade
+    transform: Translate { y: reveal.rise }
+
+    Reveal { id: reveal }
+
+    Column {
+        id: words
+
+        y: 80
+        width: hero.width - 250 - 32
+        spacing: 22
+
+        OKicker { text: "Software for actual work" }
+        Column {
+            width: parent.width
+            spacing: -12
+
+            OText {
+                width: Math.min(implicitWidth, parent.width)
+                wrapMode: Text.WordWrap
+                text: "Extremely competent."
+                size: 88
+                weight: Font.Bold
+                tracking: -4.84
+                lineSpacing: -12
+            }
+            OText {
+                width: Math.min(implicitWidth, parent.width)
+                wrapMode: Text.WordWrap
+                text: "Suspiciously human."
+                size: 88
+                weight: Font.Bold
+                tracking: -4.84
+                lineSpacing: -12
+                color: O.magma
+            }
+        }
+        OText {
+            width: Math.min(implicitWidth, parent.width, 620)
+            wrapMode: Text.WordWrap
+            text: "Ormsel is one human and a growing set of machines building useful software. The work is serious. The company is not impressed with itself."
+            size: 21
+            lineSpacing: 5
+            color: "#30323A"
+        }
+    }
+
+    Column {
+        id: art
+
+        x: hero.width - 250
+        y: 80 + 30
+        width: 250
+        spacing: 4
+
+        OArt {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 220
+            name: "28-relaxing-laptop-coffee"
+        }
+        OHandNote {
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: "You, Claude, Codex.\nAgainst the world."
+            size: 26
+            tilt: -5
+            color: O.magma
+        }
+    }
+}

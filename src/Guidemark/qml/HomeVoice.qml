@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Templates as T
+import Guidemark
+import OrmselUI
+
+// How the book sounds, beside what it never says: each struck line turns
+// into its fix on a click, and back on the next.
+Compare {
+    id: voice
+
+    required property HomeState visit
+
+    leftLabel: "Sounds like"
+    rightLabel: visit.neverLabel
+
+    l: Repeater {
+        model: voice.visit.says
+
+        Column {
+            required property var modelData
+
+            width: parent.width
+            spacing: 4
+
+            OText {
+                text: modelData.label
+                style: "label"
+                color: O.slate
+            }
+            OText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: modelData.line
+                style: "body"
+            }
+        }
+    }
+
+    r: Repeater {
+        model: voice.visit.never
+
+        T.AbstractButton {
+            id: row
+            objectName: "never" + index
+
+            required property var modelData
+            required property int index
+            readonly property bool fixed: voice.visit.fixed[index]
+
+            width: parent.width
+            implicitHeight: label.height + 4 + lines.height
+            focusPolicy: Qt.TabFocus
+            onClicked: voice.visit.toggle(index)
+
+            OText {
+                id: label
+                text: row.modelData.label
+                style: "label"
+                color: O.slate
+            }
+
+            // The line in place animates its height; the other one fades
+            // out over it (the fix also slides up from below).
+            Item {
+                id: lines
+
+                y: label.height + 4
+                width: row.width
+                height: grow.value
+
+                OSpringValue {
+                    id: grow
+                    response: 0.5
+                    damping: 0.85
+                    target: row.fixed ? fixedLine.height : badLine.height
+                    Component.onCompleted: jump(target)
+                }
+
+                OText {
+                    id: badLine
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: row.modelData.bad
+                    style: "body"
+                    color: O.slate
+                    strikethrough: true
+                    strikeColor: O.magma
+                    opacity: row.fixed ? 0 : 1
+                    Behavior on opacity { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                }
+                OText {
+                    id: fixedLine
+                    objectName: "fix"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: row.modelData.fixed
+                    style: "body"
+                    opacity: row.fixed ? 1 : 0
+                    transform: Translate {
+                        y: row.fixed ? 0 : lines.height
+                        Behavior on y { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                    }
+                    Behavior on opacity { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                }
+            }
+        }
+    }
+}
