@@ -384,7 +384,7 @@ Rectangle {
 )"));
     QQuickItem* field = ui.item("field");
     QQuickItem* input = ui.item("input");
-    const QList<QQuickItem*> rows = field->childItems();
+    const QList<QQuickItem*> rows = field->childItems().first()->childItems();
     QCOMPARE(rows.size(), 4); // label row, content, error line, help line
     auto visible = [&] {
         QList<bool> shown;

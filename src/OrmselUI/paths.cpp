@@ -10,7 +10,7 @@ namespace ormsel {
 namespace {
 
 constexpr std::array kGlyphs{
-    Glyph{u"checkmark", u"M3.5 13 L9.5 19 L20.5 5.5"},
+    Glyph{u"checkmark", u"M2.5 13 L9 19.5 L21.5 4.5"},
     Glyph{u"xmark", u"M5 5 L19 19 M19 5 L5 19"},
     Glyph{u"bolt.fill", u"M14 1.5 L3.5 14 L11 14 L9.5 22.5 L20.5 9.5 L13 9.5 Z", true},
     Glyph{u"pencil", u"M3.5 20.5 L4.5 15.5 L15.5 4.5 Q17 3 18.5 4.5 L19.5 5.5 Q21 7 19.5 8.5 L8.5 19.5 Z M13.5 6.5 L17.5 10.5"},
@@ -38,8 +38,8 @@ const Glyph* glyph(QStringView name)
 
 double glyphStroke(int weight)
 {
-    // 2 points at regular, 0.3 more for each step of 100 towards black.
-    return 2.0 + (std::clamp(weight, 100, 900) - 400) / 100.0 * 0.3;
+    // 2.2 points at regular, 0.35 more for each step of 100 towards black.
+    return 2.2 + (std::clamp(weight, 100, 900) - 400) / 100.0 * 0.35;
 }
 
 QString roundedRectPath(double x, double y, double w, double h, double r)

@@ -57,8 +57,7 @@ Rectangle {
             width: parent.width
             visible: card.consequence !== ""
             text: card.consequence
-            size: 17
-            lineSpacing: 5
+            style: "body"
             color: O.inkSoft
             wrapMode: Text.Wrap
         }

@@ -8,9 +8,12 @@ import OrmselUI
 //
 //   OField {
 //       label: "Their email"; error: form.emailError   // undefined for none
+//       width: 320
 //       OTextField { width: parent.width }
 //   }
-Column {
+//
+// Without a width it is as wide as its widest line (or its content).
+Item {
     id: field
 
     property string label
@@ -25,72 +28,78 @@ Column {
     readonly property bool invalid: error !== undefined && error !== null
     default property alias content: holder.data
 
-    spacing: 6
+    implicitWidth: Math.max(name.implicitWidth + (note.visible ? note.implicitWidth + 8 : 0), holder.implicitWidth,
+                            errorLine.visible ? errorText.implicitWidth + 14 : 0,
+                            helpText.visible ? helpText.implicitWidth : 0)
+    implicitHeight: rows.implicitHeight
 
-    Item {
+    Column {
+        id: rows
         width: field.width
-        implicitWidth: name.implicitWidth + (note.visible ? note.implicitWidth + 8 : 0)
-        implicitHeight: Math.max(name.implicitHeight, note.visible ? note.implicitHeight : 0)
-        height: implicitHeight
-
-        OText {
-            id: name
-            anchors.verticalCenter: parent.verticalCenter
-            text: field.label
-            size: 11
-            weight: Font.Bold
-            tracking: 1.65
-            upper: true
-            color: field.disabled ? O.placeholder : O.slate
-        }
-        OText {
-            id: note
-            visible: field.optional !== ""
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: field.optional
-            size: 12
-            color: O.slate
-        }
-    }
-
-    Item {
-        id: holder
-        width: field.width
-        implicitWidth: childrenRect.width
-        implicitHeight: childrenRect.height
-        height: implicitHeight
-        OFieldInvalid.value: field.invalid
-    }
-
-    Row {
-        visible: field.invalid
         spacing: 6
 
-        Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 8
-            height: 8
-            radius: 4
-            color: O.error
+        Item {
+            width: rows.width
+            height: Math.max(name.implicitHeight, note.visible ? note.implicitHeight : 0)
+
+            OText {
+                id: name
+                anchors.verticalCenter: parent.verticalCenter
+                text: field.label
+                style: "label"
+                color: field.disabled ? O.placeholder : O.slate
+            }
+            OText {
+                id: note
+                visible: field.optional !== ""
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: field.optional
+                size: 12
+                color: O.slate
+            }
         }
+
+        Item {
+            id: holder
+            width: rows.width
+            implicitWidth: childrenRect.width
+            height: childrenRect.height
+            OFieldInvalid.value: field.invalid
+        }
+
+        Row {
+            id: errorLine
+            visible: field.invalid
+            spacing: 6
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 8
+                height: 8
+                radius: 4
+                color: O.error
+            }
+            OText {
+                id: errorText
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, rows.width - 14)
+                text: field.invalid ? String(field.error) : ""
+                size: 13
+                weight: Font.Medium
+                color: O.error
+                wrapMode: Text.Wrap
+            }
+        }
+
         OText {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, field.width - 14)
-            text: field.invalid ? String(field.error) : ""
+            id: helpText
+            visible: !field.invalid && field.help !== ""
+            width: Math.min(implicitWidth, rows.width)
+            text: field.help
             size: 13
-            weight: Font.Medium
-            color: O.error
+            color: O.slate
             wrapMode: Text.Wrap
         }
-    }
-
-    OText {
-        visible: !field.invalid && field.help !== ""
-        width: Math.min(implicitWidth, field.width)
-        text: field.help
-        size: 13
-        color: O.slate
-        wrapMode: Text.Wrap
     }
 }

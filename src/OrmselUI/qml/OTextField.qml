@@ -23,9 +23,7 @@ T.TextField {
     implicitWidth: 240
     implicitHeight: contentHeight + topPadding + bottomPadding
 
-    font.family: OFonts.sansFamily
-    font.pixelSize: 16
-    font.weight: Font.Medium
+    font: OFonts.oSans(16, Font.Medium)
     color: look.foreground
     placeholderTextColor: O.placeholder
     verticalAlignment: TextInput.AlignVCenter
