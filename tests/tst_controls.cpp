@@ -327,8 +327,9 @@ void Controls::inputRing()
     QCOMPARE(field->property("color").value<QColor>(), text);
 }
 
-// Focus shows a 3-point rose halo outside the ring, eased in; it goes with focus.
-// A read-only field never shows it.
+// Focus shows a 3-point rose halo outside the ring and eases the ring to ink;
+// the pointer changes the ring at once. A read-only field never shows the
+// halo and takes no typing.
 void Controls::inputHalo()
 {
     QuickHarness ui;
@@ -345,14 +346,21 @@ Rectangle {
     QQuickItem* other = ui.item("other");
     const QPointF outside(-1.5, field->height() / 2);
     const QPointF beyond(-3.5, field->height() / 2);
+    const QPointF ring(0.5, field->height() / 2);
     QCOMPARE(ui.pixel(field, outside), Tokens::white());
 
+    // The pointer changes the ring at once; focus eases it in.
+    ui.hover(field);
+    QVERIFY(near(ui.pixel(field, ring), hex(0xC9CCD3), 10));
     ui.click(field);
     QVERIFY(field->hasActiveFocus());
+    ui.advance(0.03);
+    const QColor easing = ui.pixel(field, ring);
+    QVERIFY2(!near(easing, hex(0xC9CCD3), 10) && !near(easing, Tokens::ink(), 10), qPrintable(easing.name()));
     ui.advance(0.3);
     QCOMPARE(ui.pixel(field, outside), Tokens::rose());
     QCOMPARE(ui.pixel(field, beyond), Tokens::white());
-    QVERIFY(near(ui.pixel(field, {0.5, field->height() / 2}), Tokens::ink(), 10));
+    QVERIFY(near(ui.pixel(field, ring), Tokens::ink(), 10));
 
     ui.type(u"Hi"_qs);
     QCOMPARE(field->property("text").toString(), u"Hi"_qs);
