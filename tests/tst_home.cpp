@@ -37,7 +37,16 @@ struct HomePage {
     }
     ~HomePage() { ui.reset(); }
 
-    bool open() { return ui->load("import Guidemark\nHome { width: 1050; height: 5400 }", {1050, 5400}); }
+    // Shows the page and, unless told to stay on the first frame, lets the
+    // entrances and counters finish.
+    bool open(bool firstFrame = false)
+    {
+        if (!ui->load("import Guidemark\nHome { width: 1050; height: 5400 }", {1050, 5400}))
+            return false;
+        if (!firstFrame)
+            ui->advance(1.5);
+        return true;
+    }
 
     QQuickItem* item(const QString& name) const { return ui->item(name); }
     HomeState* state() const { return ui->object<HomeState>(u"homeState"_s); }
@@ -93,6 +102,7 @@ private slots:
     void theIndexHighlightsTheRowUnderThePointer();
     void anIndexRowOpensItsChapterWithASpring();
     void aClickSwapsAStruckLineForItsFix();
+    void theTagTakesThePickedVendorAndKeepsItsCode();
     void codesKeepTwoCharacters_data();
     void codesKeepTwoCharacters();
     void theCodeFieldKeepsTwoCharactersAndItsCaret_data();
@@ -390,7 +400,7 @@ void HomeTest::thePageCountsUpOrStandsByMotion()
     QFETCH(QString, motion);
     QFETCH(bool, rolls);
     HomePage home(motion);
-    QVERIFY(home.open());
+    QVERIFY(home.open(true));
     const QList<double> shares{0.70, 0.20, 0.10};
     if (!rolls) {
         // On the first frame, before any animation time has passed.
@@ -425,7 +435,6 @@ void HomeTest::theRuleCardStraightensAtOnce()
     home.book->setMotionRaw(u"expressive"_s);
     QCOMPARE(card->rotation(), -0.6);
     // Counters that have counted stay where they are.
-    home.ui->advance(1.5);
     home.book->setMotionRaw(u"static"_s);
     QCOMPARE(home.bar(0), 0.70);
 }
@@ -521,6 +530,24 @@ void HomeTest::aClickSwapsAStruckLineForItsFix()
     home.ui->advance(1.5);
     QCOMPARE(fix(1)->opacity(), 0.0);
     QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
+}
+
+void HomeTest::theTagTakesThePickedVendorAndKeepsItsCode()
+{
+    HomePage home;
+    QVERIFY(home.open());
+    QQuickItem* tag = home.item(u"playTag"_s);
+    auto fill = [&] { return home.ui->pixel(tag, {6, tag->height() / 2}); };
+    QVERIFY2(near(fill(), Tokens::ink(), 2), qPrintable(fill().name()));
+
+    home.state()->setPlayCode(u"kn"_s);
+    home.ui->click(HomePage::showing(home.item(u"vendorPicker"_s), u"Ormsel"_s));
+    home.ui->advance(0.5);
+    QCOMPARE(home.state()->playVendor(), u"ormsel"_s);
+    QVERIFY2(near(fill(), Tokens::magma(), 2), qPrintable(fill().name()));
+    QCOMPARE(tag->property("letters").toString(), u"KN"_s);
+    QCOMPARE(home.item(u"codeLine"_s)->property("text").toString(), u"KN"_s);
+    QVERIFY(HomePage::showing(home.item(u"playground"_s), u"Ormsel"_s));
 }
 
 QTEST_MAIN(HomeTest)

@@ -35,7 +35,7 @@ Item {
                     objectName: "index-" + entry.modelData.slug
 
                     width: parent.width
-                    implicitHeight: Math.max(title.height, line.height) + 2 * 14
+                    implicitHeight: Math.max(title.y + title.height, line.y + line.height) + 14
                     focusPolicy: Qt.TabFocus
                     onClicked: Book.go(entry.modelData.slug, OAnim.spring(0.5, 0.85))
 
