@@ -6,6 +6,9 @@
 //
 //   FlowLayout { width: parent.width; spacing: 14; Repeater { … } }
 //
+// Each child stands at its own size: its implicit size, or the size it was
+// given. Hidden children take no place, nor does a Repeater among them.
+//
 // Two quirks are deliberate: the wrap test is made before every subview, so
 // one wider than the whole row moves down a row of height 0 (and at the top
 // starts `spacing` below the top edge); and a subview is never shrunk, so one
