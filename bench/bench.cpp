@@ -181,6 +181,9 @@ void measureSwitches(int argc, char** argv)
     Launch launch;
     launch.environment = fixedEnvironment({});
     Book* book = start(engine, std::move(launch));
+    // Entrances that still run from the page before would be drawn into the
+    // switch measured next; without them each switch is its own work.
+    book->setMotion(Motion::static_);
     engine.load(kMainWindow);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) {
@@ -195,8 +198,8 @@ void measureSwitches(int argc, char** argv)
     QString written = u"character"_s;
     for (const Route& route : writtenChapters())
         written = route.slug;
-    std::printf("Page switch from home (home: from %s): build (page set) + draw (the whole window),\n"
-                "in ms, median and worst of %d\n",
+    std::printf("Page switch from home (home: from %s), motion static: build (page set) + draw (the whole\n"
+                "window), in ms, median and worst of %d\n",
                 qPrintable(written), kSwitchRounds);
     std::printf("  %-22s %8s %8s %8s %8s   %s\n", "page", "build", "draw", "total", "worst", "");
     QStringList pages;
@@ -209,6 +212,8 @@ void measureSwitches(int argc, char** argv)
         for (int round = 0; round < kSwitchRounds; ++round) {
             book->setPage(slug == u"home" ? written : u"home"_s);
             QCoreApplication::processEvents();
+            // The page left behind goes now, not inside the switch measured next.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             window->grabWindow();
 
             QElapsedTimer clock;
