@@ -1,6 +1,8 @@
 #include "communication.h"
 
+#include "book.h"
 #include "manualtime.h"
+#include "quickharness.h"
 #include "tokens.h"
 
 #include <QSignalSpy>
@@ -96,6 +98,9 @@ private slots:
     void gateSendsItsChoiceOnce();
     void noteHeadlineCountsOpenNeeds_data();
     void noteHeadlineCountsOpenNeeds();
+    void returnOnTheGateShipsWithoutTheFix();
+    void leavingThePageMidExportStillReports();
+    void noteListsEveryNeedAndStraightensUnderThePointer();
 };
 
 void CommunicationTest::everyCombinationOfThePickers_data()
@@ -438,6 +443,95 @@ void CommunicationTest::noteHeadlineCountsOpenNeeds()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(tally.open(), open);
     QCOMPARE(tally.headline(), headline);
+}
+
+namespace {
+
+// The chapter as the book shows it, on a store whose time the test moves.
+struct OnePage {
+    testing::ManualTime time;
+    testing::ScriptedRandom random{{0.9, 0.5}};
+    testing::QuickHarness ui;
+    Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(&random), Router()}};
+
+    OnePage() { Book::attach(ui.engine(), book); }
+    bool open() { return ui.load("import Guidemark\nCommunication { width: 1100; height: 820 }"); }
+    QQuickItem* find(const QString& name) const { return ui.item(name); }
+};
+
+} // namespace
+
+void CommunicationTest::returnOnTheGateShipsWithoutTheFix()
+{
+    OnePage p;
+    QVERIFY(p.open());
+    QQuickItem* approve = p.find(u"approveRelease"_s);
+    QVERIFY(approve);
+    QMetaObject::invokeMethod(approve, "clicked");
+    QCoreApplication::processEvents();
+    auto* card = p.ui.window()->findChild<QQuickItem*>(u"gateCard"_s);
+    QVERIFY(card && card->isVisible());
+
+    p.ui.key(Qt::Key_Return);
+    QVERIFY(p.book.comm()->last());
+    QCOMPARE(p.book.comm()->last()->event.detail, std::optional(u"Without the export fix."_s));
+    QVERIFY(!card->isVisible());
+    p.ui.key(Qt::Key_Return); // the card has gone: nothing more ships
+    QCOMPARE(p.book.comm()->log().size(), 1);
+}
+
+void CommunicationTest::leavingThePageMidExportStillReports()
+{
+    OnePage p;
+    QVERIFY(p.open());
+    QQuickItem* button = p.find(u"exportButton"_s);
+    QVERIFY(button);
+    QMetaObject::invokeMethod(button, "clicked");
+    QCOMPARE(button->property("text").toString(), u"Exporting\u2026"_s);
+
+    QVERIFY(p.ui.load("import QtQuick\nItem { width: 10; height: 10 }")); // another page
+    p.time.advance(kExportSeconds);
+    QVERIFY(p.book.comm()->last());
+    QCOMPARE(p.book.comm()->last()->event.verb, u"failed"_s);
+    QCOMPARE(p.book.comm()->items().size(), 1);
+}
+
+void CommunicationTest::noteListsEveryNeedAndStraightensUnderThePointer()
+{
+    testing::ManualTime time;
+    testing::QuickHarness ui;
+    Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(), Router()}};
+    Book::attach(ui.engine(), book);
+    book.comm()->need(u"Approve v1.14"_s);
+    book.comm()->settle(book.comm()->need(u"Pick a data model"_s).id);
+
+    QVERIFY(ui.load(R"(
+        import QtQuick
+        import Guidemark
+        Item {
+            width: 420; height: 420
+            NeedsNote { objectName: "note"; x: 50; y: 50; needs: Book.comm.needs }
+        }
+    )"));
+    QQuickItem* note = ui.item(u"note"_s);
+    QVERIFY(note);
+    QCOMPARE(note->property("open").toInt(), 1);
+    QCOMPARE(ui.item(u"headline"_s)->property("text").toString(), u"Talo, we need you\nfor 1 thing."_s);
+    QVERIFY(!ui.item(u"calm"_s)->isVisible());
+    QCOMPARE(note->rotation(), -1.5);
+
+    ui.hover(note);
+    ui.advance(0.35);
+    QCOMPARE(note->rotation(), 0.0);
+    ui.leave();
+    ui.advance(0.35);
+    QCOMPARE(note->rotation(), -1.5);
+
+    // Once nothing is open, the hammock.
+    book.comm()->settle(book.comm()->needs().first().id);
+    QCOMPARE(note->property("open").toInt(), 0);
+    QVERIFY(ui.item(u"calm"_s)->isVisible());
+    QVERIFY(!ui.item(u"headline"_s)->isVisible());
 }
 
 QTEST_MAIN(CommunicationTest)

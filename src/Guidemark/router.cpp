@@ -7,6 +7,7 @@ namespace ormsel {
 const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
+        {u"communication"_s, u"Communication"_s},
     };
     return routes;
 }

@@ -1,0 +1,151 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Chapter 02: the planner playground, then five situations played against the
+// book's live store. The chapter's state lives in `chapter`, made afresh with
+// each visit; what it sends stays in the store.
+ChapterShell {
+    id: page
+
+    readonly property CommunicationChapter chapter: CommunicationChapter { comm: Book.comm }
+    readonly property var sections: chapter.sections
+
+    slug: "communication"
+    titleA: chapter.shell.titleA
+    titleB: chapter.shell.titleB
+    lede: chapter.shell.lede
+    art: chapter.shell.art
+    note: chapter.shell.note
+    closing: chapter.shell.closing
+
+    BookSection {
+        objectName: "playground"
+        num: page.sections[0].num
+        title: page.sections[0].title
+        lede: page.sections[0].lede
+
+        PlannerPlayground {
+            width: parent.width
+            chapter: page.chapter
+        }
+    }
+
+    BookSection {
+        objectName: "question"
+        num: page.sections[1].num
+        title: page.sections[1].title
+        lede: page.sections[1].lede
+
+        Row {
+            spacing: 24
+
+            OButton {
+                objectName: "askPlaqo"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Ask Me About Plaqo"
+                kind: "secondary"
+                onClicked: page.chapter.askPlaqo()
+                OReact { line: "Asking."; comm: Book.comm }
+            }
+            OArt {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 120
+                name: "21-flowchart"
+            }
+        }
+        NeedsNote {
+            objectName: "needsNote"
+            needs: Book.comm.needs
+        }
+    }
+
+    BookSection {
+        objectName: "export"
+        num: page.sections[2].num
+        title: page.sections[2].title
+        lede: page.sections[2].lede
+
+        ExportDemo {
+            width: parent.width
+            chapter: page.chapter
+        }
+    }
+
+    BookSection {
+        objectName: "incident"
+        num: page.sections[3].num
+        title: page.sections[3].title
+        lede: page.sections[3].lede
+
+        OButton {
+            objectName: "openIncident"
+            visible: !Book.comm.serious
+            text: "Open An Incident"
+            kind: "secondary"
+            onClicked: page.chapter.openIncident()
+        }
+        Row {
+            visible: Book.comm.serious
+            spacing: 10
+
+            OButton {
+                objectName: "resolveIncident"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Resolve Incident"
+                onClicked: page.chapter.resolveIncident()
+            }
+            OText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "or use the panel, to the right"
+                style: "small"
+                color: O.slate
+            }
+        }
+    }
+
+    BookSection {
+        objectName: "places"
+        num: page.sections[4].num
+        title: page.sections[4].title
+        lede: page.sections[4].lede
+
+        Rules {
+            items: page.chapter.places
+            numbered: false
+        }
+        OHandNote {
+            text: "Nothing at the bottom. Ever."
+            size: 28
+            tilt: -3
+            color: O.magma
+        }
+    }
+
+    BookSection {
+        objectName: "gate"
+        num: page.sections[5].num
+        title: page.sections[5].title
+        lede: page.sections[5].lede
+
+        OButton {
+            objectName: "approveRelease"
+            text: "Approve Release v1.14"
+            onClicked: page.chapter.approve()
+
+            OConfirmSheet {
+                isPresented: page.chapter.gate
+
+                OConfirm {
+                    objectName: "gateCard"
+                    kicker: page.chapter.gateCard.kicker
+                    question: page.chapter.gateCard.question
+                    consequence: page.chapter.gateCard.consequence
+                    keep: page.chapter.gateCard.keep
+                    go: page.chapter.gateCard.go
+                    onDecided: go => page.chapter.decide(go)
+                }
+            }
+        }
+    }
+}

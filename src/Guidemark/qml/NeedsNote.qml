@@ -1,0 +1,132 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// The needs-you list as a paper note taped to the page: a pale rose card with
+// a strip of tape and a soft offset shadow, leaning until the pointer is over
+// it. A handwritten headline counts what is open, and every need is a row,
+// the done ones ticked and struck through; with nothing open, a calm hammock.
+// It only shows: nothing in it changes a need.
+Item {
+    id: note
+
+    required property var needs
+    readonly property bool hover: pointer.hovered
+    readonly property int open: tally.open
+
+    implicitWidth: 320
+    implicitHeight: content.implicitHeight + 28 + 24
+    rotation: hover ? 0 : -1.5
+    Behavior on rotation { OAnimation { motion: OAnim.easeOut(0.3) } }
+
+    NeedsTally {
+        id: tally
+        needs: note.needs
+    }
+    HoverHandler { id: pointer }
+
+    // The shadow card shows along the right and bottom edges.
+    Rectangle {
+        x: 6
+        y: 8
+        width: note.width
+        height: note.height
+        radius: 4
+        color: O.alpha(O.ink, 0.08)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 4
+        color: O.rose
+    }
+
+    Column {
+        id: content
+
+        x: 24
+        y: 28
+        width: note.width - 48
+        spacing: 14
+
+        Column {
+            objectName: "calm"
+            visible: note.open < 1
+            width: parent.width
+            spacing: 6
+
+            OArt {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 150
+                name: "03-hammock"
+            }
+            OText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Nothing needs you."
+                face: "hand"
+                size: 38
+            }
+            OText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Enjoy the suspicious calm."
+                style: "small"
+                color: O.slate
+            }
+        }
+
+        OText {
+            objectName: "headline"
+            visible: note.open >= 1
+            text: tally.headline
+            face: "hand"
+            size: 38
+            lineSpacing: -6
+        }
+        Repeater {
+            model: note.open >= 1 ? note.needs : []
+
+            Row {
+                id: row
+                required property var modelData
+                spacing: 12
+
+                Rectangle {
+                    width: 22
+                    height: 22
+                    radius: 6
+                    color: "transparent"
+                    border.width: 2.5
+                    border.color: O.ink
+
+                    OSymbol {
+                        visible: row.modelData.done
+                        anchors.centerIn: parent
+                        name: "checkmark"
+                        size: 16
+                        weight: Font.ExtraBold
+                        color: O.magma
+                    }
+                }
+                OText {
+                    width: content.width - 22 - 12
+                    wrapMode: Text.WordWrap
+                    text: row.modelData.label
+                    size: 15
+                    weight: Font.Medium
+                    color: row.modelData.done ? O.slate : O.ink
+                    strikethrough: row.modelData.done
+                    strikeColor: O.magma
+                }
+            }
+        }
+    }
+
+    // The tape keeps its own lean while the note straightens under it.
+    Rectangle {
+        x: (note.width - width) / 2
+        y: -12
+        width: 88
+        height: 24
+        rotation: -3
+        color: O.alpha(O.ink, 0.12)
+    }
+}

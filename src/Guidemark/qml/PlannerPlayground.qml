@@ -1,0 +1,166 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Three facts and an outcome on the left; on the right, where the planner
+// sends that event, how heavy it is, whether it stays and why, and Send It.
+Item {
+    id: playground
+
+    required property CommunicationChapter chapter
+
+    implicitHeight: Math.max(pickers.height, panel.height)
+
+    Column {
+        id: pickers
+
+        width: playground.width - 28 - panel.width
+        spacing: 18
+
+        Repeater {
+            model: playground.chapter.pickers
+
+            Column {
+                id: picker
+
+                required property var modelData
+                required property int index
+                readonly property int selected: playground.chapter.selected[index]
+                readonly property string hint: playground.chapter.hints[index] ?? ""
+
+                width: pickers.width
+                spacing: 8
+
+                OText {
+                    text: picker.modelData.label
+                    style: "label"
+                    color: O.slate
+                }
+                FlowLayout {
+                    width: parent.width
+                    spacing: 6
+
+                    Repeater {
+                        model: picker.modelData.choices
+
+                        OChip {
+                            required property var modelData
+                            required property int index
+                            label: modelData.label
+                            on: index === picker.selected
+                            onClicked: playground.chapter.choose(picker.index, index)
+                        }
+                    }
+                }
+                OText {
+                    visible: picker.hint !== ""
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: picker.hint
+                    style: "small"
+                    color: O.inkSoft
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "planPanel"
+
+        x: playground.width - width
+        width: 340
+        height: result.implicitHeight + 40
+        radius: 14
+        color: O.soft
+        Behavior on height { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+
+        Column {
+            id: result
+
+            x: 20
+            y: 20
+            width: parent.width - 40
+            spacing: 14
+
+            OText {
+                text: "Lands in"
+                style: "label"
+                color: O.slate
+            }
+            FlowLayout {
+                width: parent.width
+                spacing: 6
+
+                // A fixed six, so each place keeps its chip and its colours glide.
+                Repeater {
+                    model: 6
+
+                    Rectangle {
+                        required property int index
+                        readonly property var place: playground.chapter.channels[index]
+
+                        implicitWidth: name.implicitWidth + 20
+                        implicitHeight: name.implicitHeight + 10
+                        radius: height / 2
+                        color: place.fill
+                        Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+
+                        OText {
+                            id: name
+                            anchors.centerIn: parent
+                            text: parent.place.label
+                            size: 13
+                            weight: Font.DemiBold
+                            color: parent.place.text
+                            Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                        }
+                    }
+                }
+            }
+            Row {
+                spacing: 12
+
+                OText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Stakes"
+                    style: "label"
+                    color: O.slate
+                }
+                OText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: playground.chapter.stakes
+                    face: "mono"
+                    size: 13
+                    weight: Font.DemiBold
+                }
+                OText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Persists"
+                    style: "label"
+                    color: O.slate
+                }
+                OText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: playground.chapter.persists
+                    face: "mono"
+                    size: 13
+                    weight: Font.DemiBold
+                }
+            }
+            OText {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: playground.chapter.reason
+                style: "small"
+                color: O.inkSoft
+            }
+            OButton {
+                objectName: "sendIt"
+                text: "Send It"
+                onClicked: playground.chapter.send()
+                OReact { comm: Book.comm }
+            }
+        }
+    }
+}
