@@ -120,6 +120,7 @@ void Comm::setItems(QList<Ack> items, Curve change)
 {
     m_items = std::move(items);
     m_change = change;
+    emit changeChanged();
     emit itemsChanged();
 }
 

@@ -57,7 +57,7 @@ class Comm : public QObject {
     Q_PROPERTY(ormsel::AckModel* bubbles READ bubbleModel CONSTANT)
     Q_PROPERTY(QVariant incident READ incidentForQml NOTIFY itemsChanged)
     Q_PROPERTY(bool serious READ serious NOTIFY itemsChanged)
-    Q_PROPERTY(ormsel::Curve change READ change NOTIFY itemsChanged)
+    Q_PROPERTY(ormsel::Curve change READ change NOTIFY changeChanged)
     Q_PROPERTY(QVariantList needs READ needsForQml NOTIFY needsChanged)
     Q_PROPERTY(ormsel::Curve needsChange READ needsChange NOTIFY needsChanged)
     Q_PROPERTY(QVariantList log READ logForQml NOTIFY logChanged)
@@ -120,6 +120,9 @@ public:
     AckModel* bubbleModel() const { return m_bubbles; }
 
 signals:
+    // Comes just before itemsChanged, so whatever animates a change already
+    // holds its curve when the rows and the incident move.
+    void changeChanged();
     void itemsChanged();
     void feedChanged();
     void needsChanged();

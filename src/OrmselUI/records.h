@@ -58,7 +58,9 @@ struct Ack {
     Q_PROPERTY(double tilt MEMBER tilt CONSTANT)
     Q_PROPERTY(QString origin READ originRaw CONSTANT)
     Q_PROPERTY(QString via READ viaText CONSTANT)
+    Q_PROPERTY(bool hasVia READ hasVia CONSTANT)
     Q_PROPERTY(QString trace READ traceText CONSTANT)
+    Q_PROPERTY(bool hasTrace READ hasTrace CONSTANT)
     Q_PROPERTY(QString more READ moreText CONSTANT)
     Q_PROPERTY(QString moreLabel READ moreLabel CONSTANT)
 
@@ -87,7 +89,9 @@ public:
     QString asideText() const { return aside.value_or(QString()); }
     QString originRaw() const { return origin ? rawValue(*origin) : QString(); }
     QString viaText() const { return via.value_or(QString()); }
+    bool hasVia() const { return via.has_value(); }
     QString traceText() const { return trace.value_or(QString()); }
+    bool hasTrace() const { return trace.has_value(); }
     QString moreText() const { return more.value_or(QString()); }
     // "The rest · N chars", N in user-perceived characters; empty without more.
     QString moreLabel() const;

@@ -1,0 +1,88 @@
+#include "agenttag.h"
+
+#include "text.h"
+#include "tokens.h"
+
+#include <QQmlInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel {
+
+QString tagLetters(QStringView code)
+{
+    const QList<qsizetype> bounds = text::graphemeBounds(code);
+    QString kept;
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < bounds.size() && count < 2; ++i) {
+        const QStringView cluster = code.sliced(bounds[i], bounds[i + 1] - bounds[i]);
+        // A cluster is a letter when its base is: "é" written with a combining
+        // accent counts, and so does a letter outside the Basic Multilingual Plane.
+        const char32_t base = cluster.size() > 1 && cluster[0].isHighSurrogate() && cluster[1].isLowSurrogate()
+                                  ? QChar::surrogateToUcs4(cluster[0], cluster[1])
+                                  : char32_t(cluster[0].unicode());
+        if (QChar::isLetter(base)) {
+            kept += cluster;
+            ++count;
+        }
+    }
+    // Cut first, then upper-case: "ß" becomes "SS" only after it has been kept.
+    return kept.isEmpty() ? u"\u00B7\u00B7"_s : kept.toUpper();
+}
+
+TagMetrics tagMetrics(TagSize size)
+{
+    switch (size) {
+    case TagSize::s: return {11, 0.22, 28, 8};
+    case TagSize::m: return {14, 0.28, 36, 10};
+    case TagSize::l: return {22, 0.44, 56, 16};
+    }
+    return {14, 0.28, 36, 10};
+}
+
+TagColors tagColors(Vendor vendor)
+{
+    switch (vendor) {
+    case Vendor::claude: return {Tokens::white(), Tokens::ink(), Qt::transparent, 0};
+    case Vendor::codex: return {Tokens::ink(), Tokens::white(), Tokens::ink(), 2};
+    case Vendor::ormsel: return {Tokens::white(), Tokens::magma(), Qt::transparent, 0};
+    case Vendor::other: return {Tokens::slate(), Tokens::soft(), Tokens::mist(), 1.5};
+    }
+    return {Tokens::slate(), Tokens::soft(), Tokens::mist(), 1.5};
+}
+
+void AgentTagLook::setCode(const QString& code)
+{
+    if (code == m_code)
+        return;
+    m_code = code;
+    emit codeChanged();
+}
+
+void AgentTagLook::setVendor(const QString& vendor)
+{
+    const auto parsed = fromRaw<Vendor>(vendor);
+    if (!parsed) {
+        qmlWarning(this) << "no vendor \"" << vendor << "\"; the vendors are claude, codex, ormsel and other";
+        return;
+    }
+    if (*parsed == m_vendor)
+        return;
+    m_vendor = *parsed;
+    emit lookChanged();
+}
+
+void AgentTagLook::setSize(const QString& size)
+{
+    const auto parsed = fromRaw<TagSize>(size);
+    if (!parsed) {
+        qmlWarning(this) << "no tag size \"" << size << "\"; the sizes are s, m and l";
+        return;
+    }
+    if (*parsed == m_size)
+        return;
+    m_size = *parsed;
+    emit lookChanged();
+}
+
+} // namespace ormsel

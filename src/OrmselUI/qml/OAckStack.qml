@@ -1,0 +1,94 @@
+import QtQuick
+import OrmselUI
+
+// What the store is saying right now, over every page: the column of
+// bubbles in the window's upper trailing corner and, while there is an
+// incident, the incident panel at the trailing edge. Lay it over the page,
+// filling the window; only the drawn bubbles and the panel take the pointer,
+// everywhere else the page keeps it.
+//
+//   OAckStack { anchors.fill: parent; comm: book.comm }
+Item {
+    id: stack
+
+    required property Comm comm
+    // The panel is folded to its tab. Lives as long as the stack: a panel
+    // folded by the user stays folded for the next incident.
+    property bool collapsed: false
+
+    IncidentHold { id: hold; comm: stack.comm }
+
+    OSpringValue {
+        id: trailing
+        response: 0.5
+        damping: 0.85
+        target: hold.present && !stack.collapsed ? 380 : 18
+    }
+
+    ListView {
+        id: column
+        objectName: "column"
+        anchors.top: parent.top
+        anchors.topMargin: 18
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.rightMargin: trailing.value
+        width: 352
+        interactive: false
+        spacing: 10
+        model: stack.comm.bubbles
+
+        delegate: AckBubble {
+            comm: stack.comm
+            // Entering and leaving, it grows from and shrinks to its top trailing corner.
+            transformOrigin: Item.TopRight
+        }
+
+        // An instant change (the store cleared at once) has no transition at
+        // all: a zero-length one would leave its rows behind.
+        add: stack.comm.change.animated ? entering : null
+        remove: stack.comm.change.animated ? leaving : null
+        displaced: stack.comm.change.animated ? moving : null
+
+        Transition {
+            id: entering
+            OAnimation { property: "opacity"; from: 0; to: 1; motion: stack.comm.change }
+            OAnimation { property: "scale"; from: 0.4; to: 1; motion: stack.comm.change }
+        }
+        Transition {
+            id: leaving
+            OAnimation { property: "opacity"; to: 0; motion: stack.comm.change }
+            OAnimation { property: "scale"; to: 0.4; motion: stack.comm.change }
+        }
+        Transition {
+            id: moving
+            OAnimation { property: "y"; motion: stack.comm.change }
+            // A row that was still coming in when it was pushed finishes its entrance.
+            OAnimation { property: "opacity"; to: 1; motion: stack.comm.change }
+            OAnimation { property: "scale"; to: 1; motion: stack.comm.change }
+        }
+    }
+
+    // Made with the first incident and kept from then on: a new incident
+    // takes the panel's place without leaving and entering again.
+    Loader {
+        id: panel
+        objectName: "incident"
+        // In from the trailing edge and out the same way, with the store's curve.
+        property real slide: hold.present ? 0 : 1
+        Behavior on slide { OAnimation { motion: stack.comm.change } }
+
+        active: hold.ack !== undefined
+        x: stack.width - width + slide * (item ? item.shownWidth : 0)
+        width: 376
+        height: stack.height
+        visible: slide < 1
+
+        sourceComponent: IncidentPanel {
+            ack: hold.ack
+            comm: stack.comm
+            collapsed: stack.collapsed
+            onToggle: stack.collapsed = !stack.collapsed
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import OrmselUI
+
+// The speaker's tile: up to two initials on the vendor's colours. Give it an
+// actor (`ack.by`, or anything with code and vendor), or a code and a vendor:
+//
+//   OAgentTag { actor: ack.by; size: "m" }
+//   OAgentTag { code: "AZ"; vendor: "claude"; size: "l" }
+//
+// A change of vendor cross-fades the colours; a change of code does not animate.
+Item {
+    id: tag
+
+    property var actor: null
+    property string code: actor ? actor.code : ""
+    property string vendor: actor ? actor.vendor : "other"
+    property string size: "m"        // s 28, m 36 or l 56 points
+
+    readonly property string letters: look.letters
+
+    implicitWidth: look.tile
+    implicitHeight: look.tile
+
+    AgentTagLook {
+        id: look
+        code: tag.code
+        vendor: tag.vendor
+        size: tag.size
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: look.radius
+        color: look.fill
+        border.color: look.ring
+        border.width: look.ringWidth
+        Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.2) } }
+        Behavior on border.color { OColorAnimation { motion: OAnim.easeOut(0.2) } }
+        Behavior on border.width { OAnimation { motion: OAnim.easeOut(0.2) } }
+    }
+
+    OText {
+        anchors.centerIn: parent
+        text: look.letters
+        size: look.fontSize
+        weight: Font.Bold
+        tracking: look.tracking
+        color: look.letterColor
+        Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.2) } }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import OrmselUI
+
+// Where a message came from: a tile by source, an optional label and an
+// optional trace, and a tooltip that says it in words. `via`, `trace` and
+// `label` are absent while undefined; `actor` is anything with code and vendor.
+//
+//   OOrigin { source: "signal"; actor: ack.by; via: "CI"; trace: "tr_0004" }
+Row {
+    id: origin
+
+    property string source: "system"  // you, agent, system or signal
+    property var actor: null
+    property var via
+    property var trace
+    property var label
+
+    readonly property string tooltip: look.tooltip
+
+    spacing: 6
+
+    OriginLook {
+        id: look
+        source: origin.source
+        code: origin.actor ? origin.actor.code : ""
+        via: origin.via
+        trace: origin.trace
+    }
+
+    Rectangle {
+        visible: origin.source === "you"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 22
+        height: 22
+        radius: 6
+        color: O.rose
+        OText {
+            anchors.centerIn: parent
+            text: "T"
+            size: 12
+            weight: Font.ExtraBold
+            color: O.magma
+        }
+    }
+    OAgentTag {
+        visible: origin.source === "agent"
+        anchors.verticalCenter: parent.verticalCenter
+        actor: origin.actor
+        size: "s"
+    }
+    Item {
+        visible: origin.source === "system"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 22
+        height: 22
+        OMark {
+            anchors.centerIn: parent
+            height: 18
+            color: O.ink
+        }
+    }
+    Rectangle {
+        visible: origin.source === "signal"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 22
+        height: 22
+        radius: 6
+        color: O.soft
+        OSymbol {
+            anchors.centerIn: parent
+            name: "bolt.fill"
+            size: 12
+            color: O.warning
+        }
+    }
+    OText {
+        visible: origin.label !== undefined && origin.label !== null
+        anchors.verticalCenter: parent.verticalCenter
+        text: visible ? origin.label : ""
+        style: "label"
+        tracking: 0.66
+        color: O.slate
+    }
+    OText {
+        visible: look.hasTrace
+        anchors.verticalCenter: parent.verticalCenter
+        text: visible ? origin.trace : ""
+        face: "mono"
+        size: 11
+        color: O.slate
+    }
+
+    HoverHandler { id: hover }
+    ToolTip {
+        visible: hover.hovered
+        delay: 700
+        contentItem: OText {
+            text: look.tooltip
+            size: 12
+            color: O.ink
+        }
+        background: Rectangle {
+            color: O.white
+            border.color: O.mist
+            radius: 4
+        }
+    }
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+// The comic-style bubble: a rounded body with a small tail, a thick ink
+// outline and a hard offset shadow. BubbleShape paints it; SpeechLook holds
+// what a tone and a tail decide for QML's OSpeech.
+
+#include "vocabulary.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QQuickPaintedItem>
+
+namespace ormsel {
+
+enum class Tail { bottomLeading, topLeading, leading, trailing };
+enum class Tone { paper, ink, flat };
+
+template <> struct Cases<Tail> {
+    static constexpr bool listed = true;
+    static constexpr std::array<QStringView, 4> raw{u"bottomLeading", u"topLeading", u"leading", u"trailing"};
+};
+template <> struct Cases<Tone> {
+    static constexpr bool listed = true;
+    static constexpr std::array<QStringView, 3> raw{u"paper", u"ink", u"flat"};
+};
+
+// Two closed subpaths: the body, whose corner next to a top or bottom tail is
+// the tight one, and the tail triangle, whose base lies on the body's edge
+// and whose tip is 12 outside it.
+QPainterPath bubblePath(const QRectF& body, Tail tail);
+// The tail's triangle alone, for a test to find its tip.
+QPolygonF tailTriangle(const QRectF& body, Tail tail);
+
+// How far the tail reaches out of the body: the room the view keeps for it.
+inline constexpr double kTailReach = 12;
+
+struct SpeechColors {
+    QColor body;
+    QColor shadow;
+    QColor text;
+    bool onInk;
+};
+SpeechColors speechColors(Tone tone);
+
+// The room kept on the tail's side, and the point the bubble pops out of.
+QMarginsF tailRoom(Tail tail);
+QPointF tailAnchor(Tail tail, QSizeF frame);
+
+class SpeechLook : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString tone READ tone WRITE setTone NOTIFY changed)
+    Q_PROPERTY(QString tail READ tail WRITE setTail NOTIFY changed)
+    Q_PROPERTY(QColor body READ body NOTIFY changed)
+    Q_PROPERTY(QColor shadow READ shadow NOTIFY changed)
+    Q_PROPERTY(QColor text READ text NOTIFY changed)
+    Q_PROPERTY(bool onInk READ onInk NOTIFY changed)
+    Q_PROPERTY(double roomLeft READ roomLeft NOTIFY changed)
+    Q_PROPERTY(double roomTop READ roomTop NOTIFY changed)
+    Q_PROPERTY(double roomRight READ roomRight NOTIFY changed)
+    Q_PROPERTY(double roomBottom READ roomBottom NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    QString tone() const { return rawValue(m_tone); }
+    void setTone(const QString& tone);
+    QString tail() const { return rawValue(m_tail); }
+    void setTail(const QString& tail);
+
+    QColor body() const { return speechColors(m_tone).body; }
+    QColor shadow() const { return speechColors(m_tone).shadow; }
+    QColor text() const { return speechColors(m_tone).text; }
+    bool onInk() const { return speechColors(m_tone).onInk; }
+    double roomLeft() const { return tailRoom(m_tail).left(); }
+    double roomTop() const { return tailRoom(m_tail).top(); }
+    double roomRight() const { return tailRoom(m_tail).right(); }
+    double roomBottom() const { return tailRoom(m_tail).bottom(); }
+
+    // The point of a frame of that size that the bubble grows out of.
+    Q_INVOKABLE QPointF anchor(double width, double height) const { return tailAnchor(m_tail, {width, height}); }
+
+signals:
+    void changed();
+
+private:
+    Tone m_tone = Tone::paper;
+    Tail m_tail = Tail::bottomLeading;
+};
+
+// Paints the bubble for the body that is its own rectangle inset by `bleed`
+// on every side, so that the tail, the outline and the offset shadow, which
+// lie outside the body, are drawn too:
+//
+//   BubbleShape { anchors.fill: body; anchors.margins: -bleed; tail: "trailing" }
+//
+// A solid shape takes the presses and the hover that land on the drawn body
+// or tail (not on the shadow), so nothing beneath it sees them; elsewhere in
+// its rectangle the pointer passes through.
+class BubbleShape : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString tail READ tail WRITE setTail NOTIFY tailChanged)
+    Q_PROPERTY(QColor fill READ fill WRITE setFill NOTIFY paintChanged)
+    Q_PROPERTY(QColor shadow READ shadow WRITE setShadow NOTIFY paintChanged)
+    Q_PROPERTY(QColor stroke READ stroke WRITE setStroke NOTIFY paintChanged)
+    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY paintChanged)
+    Q_PROPERTY(QPointF shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY paintChanged)
+    Q_PROPERTY(bool solid READ solid WRITE setSolid NOTIFY solidChanged)
+    Q_PROPERTY(double bleed READ bleed CONSTANT)
+
+public:
+    explicit BubbleShape(QQuickItem* parent = nullptr);
+
+    QString tail() const { return rawValue(m_tail); }
+    void setTail(const QString& tail);
+    QColor fill() const { return m_fill; }
+    void setFill(const QColor& color);
+    QColor shadow() const { return m_shadow; }
+    void setShadow(const QColor& color);
+    QColor stroke() const { return m_stroke; }
+    void setStroke(const QColor& color);
+    double lineWidth() const { return m_lineWidth; }
+    void setLineWidth(double width);
+    QPointF shadowOffset() const { return m_shadowOffset; }
+    void setShadowOffset(QPointF offset);
+    bool solid() const { return m_solid; }
+    void setSolid(bool solid);
+    // Tail 12, its stroked tip's mitre and the shadow's 5 all fit in this.
+    static constexpr double bleed() { return 24; }
+
+    QRectF body() const;
+    bool contains(const QPointF& point) const override;
+    void paint(QPainter* painter) override;
+
+signals:
+    void tailChanged();
+    void paintChanged();
+    void solidChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+
+private:
+    Tail m_tail = Tail::bottomLeading;
+    QColor m_fill = Qt::white;
+    QColor m_shadow = Qt::transparent;
+    QColor m_stroke = Qt::black;
+    double m_lineWidth = 3;
+    QPointF m_shadowOffset{5, 5};
+    bool m_solid = false;
+};
+
+} // namespace ormsel

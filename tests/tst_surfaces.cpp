@@ -1,0 +1,660 @@
+#include "comm.h"
+#include "speech.h"
+#include "tokens.h"
+
+#include "manualtime.h"
+#include "quickharness.h"
+
+#include <QQmlContext>
+#include <QTest>
+#include <QTransform>
+
+#include <functional>
+
+using namespace ormsel;
+using namespace ormsel::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const Actor kClaude{u"AZ"_s, Vendor::claude, u"Claude"_s};
+const Actor kCodex{u"KN"_s, Vendor::codex, u"Codex"_s};
+
+// An empty page that counts the clicks reaching it, the reaction layer, and
+// the corner stack over both, as the book's window lays them out.
+const QByteArray kWindow = R"(
+import QtQuick
+import OrmselUI
+Item {
+    width: 1280; height: 840
+    MouseArea { objectName: "page"; property int clicks: 0; anchors.fill: parent; onClicked: clicks++ }
+    ReactLayer { anchors.fill: parent }
+    OAckStack { objectName: "stack"; anchors.fill: parent; comm: store }
+}
+)";
+
+QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& match)
+{
+    if (!root)
+        return nullptr;
+    if (match(root))
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* named(QQuickItem* root, const QString& name)
+{
+    return findItem(root, [&](QQuickItem* item) { return item->objectName() == name && item->isVisible(); });
+}
+
+QList<int> ids(const QList<Ack>& acks)
+{
+    QList<int> list;
+    for (const Ack& ack : acks)
+        list << ack.id;
+    return list;
+}
+
+// A store on a clock and a chance the test holds, shown in a window.
+struct Screen {
+    ManualTime time;
+    // No aside, no tilt: 0.9 is above the aside's 0.6, and 0.625 lands the
+    // tilt's -2.5 … 1.5 on 0.
+    ScriptedRandom random{{0.9, 0.625}};
+    Comm comm{time.services(&random)};
+    QuickHarness ui;
+    bool loaded = false;
+
+    explicit Screen(const QByteArray& qml = kWindow)
+    {
+        ui.engine().rootContext()->setContextProperty(u"store"_s, &comm);
+        loaded = ui.load(qml, {1280, 840});
+    }
+
+    // A frame lays out what the store changed and starts its transitions;
+    // then they run for `seconds`.
+    void show(double seconds = 1.0)
+    {
+        ui.grab();
+        ui.advance(seconds);
+        ui.grab();
+    }
+
+    // The bubbles on screen, top to bottom, leaving ones included.
+    QList<QQuickItem*> bubbles() const
+    {
+        QList<QQuickItem*> list;
+        auto* column = ui.item(u"column"_s);
+        auto* content = column ? column->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (!content)
+            return list;
+        for (QQuickItem* child : content->childItems()) {
+            if (child->property("ackId").isValid() && child->isVisible())
+                list << child;
+        }
+        std::sort(list.begin(), list.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        return list;
+    }
+    QQuickItem* bubble(int ackId) const
+    {
+        for (QQuickItem* item : bubbles()) {
+            if (item->property("ackId").toInt() == ackId)
+                return item;
+        }
+        return nullptr;
+    }
+    QList<int> bubbleIds() const
+    {
+        QList<int> list;
+        for (QQuickItem* item : bubbles())
+            list << item->property("ackId").toInt();
+        return list;
+    }
+    int pageClicks() const { return ui.item(u"page"_s)->property("clicks").toInt(); }
+    QQuickItem* panel() const
+    {
+        auto* loader = ui.item(u"incident"_s);
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    }
+
+    Ack decision(QList<Action> actions = {}, std::optional<Source> origin = Source::agent)
+    {
+        return comm.say(u"Per card or per person?"_s, Stakes::decision, kClaude, std::move(actions), {}, origin,
+                        u"Claude AZ"_s, u"tr_0001"_s);
+    }
+    Ack incident(const QString& text, QList<Action> actions = {})
+    {
+        return comm.say(text, Stakes::incident, kCodex, std::move(actions), u"09:56"_s, Source::system,
+                        u"ormsel"_s, u"tr_0002"_s);
+    }
+};
+
+} // namespace
+
+class SurfacesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bubblesComeInTheStoresOrder();
+    void aBubbleIsTreatedByItsStakes_data();
+    void aBubbleIsTreatedByItsStakes();
+    void pressingAnActionRunsItThenRemovesTheBubble();
+    void anActionMayChangeTheStoreItIsPressedIn_data();
+    void anActionMayChangeTheStoreItIsPressedIn();
+    void theCloseButtonDismisses();
+    void aLowBubbleGoesByItself();
+    void onlyWhatIsDrawnTakesTheClick_data();
+    void onlyWhatIsDrawnTakesTheClick();
+    void aTiltedBubbleIsHitWhereItIsDrawn();
+    void aNewIncidentKeepsThePanelAndItsFold();
+    void incidentActionsRunAndNothingElse();
+    void aTapLaunchesAWordUnlessAnIncidentShows();
+    void wordsGoWithTheirControl();
+    void aSpeechBubblePopsOutOfItsTail_data();
+    void aSpeechBubblePopsOutOfItsTail();
+    void aSpeechButtonSaysItsTitle();
+};
+
+void SurfacesTest::bubblesComeInTheStoresOrder()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    // The demonstration: Talo's release, Claude's question, Codex's failed export.
+    s.comm.send({Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v0.2.0"_s});
+    s.comm.send({Subject::issue, u"asked"_s, Source::agent, Ask::required, Outcome::ok, u"Plaqo"_s, kClaude, {},
+                 u"Plaqo data model: one document per card, or one per person with cards inside?"_s},
+                {{u"Per Card"_s, [] {}}, {u"Per Person"_s, [] {}}});
+    s.comm.send({Subject::issue, u"failed"_s, Source::agent, Ask::optional, Outcome::failed, u"export"_s, kCodex, {},
+                 u"Export stopped at row 1,204."_s});
+    s.show();
+
+    QCOMPARE(s.bubbleIds(), ids(s.comm.bubbles()));
+    const QList<QQuickItem*> shown = s.bubbles();
+    QCOMPARE(shown.size(), 3);
+    // A column 18 from the top and, with its tail's room, 18 from the trailing edge, 10 apart.
+    QCOMPARE(shown[0]->mapToScene({0, 0}), QPointF(1280 - 18 - 352, 18));
+    QCOMPARE(shown[1]->y(), shown[0]->y() + shown[0]->height() + 10);
+    QVERIFY(named(shown[1], u"action Per Card"_s));
+    QVERIFY(named(shown[1], u"action Per Person"_s));
+}
+
+void SurfacesTest::aBubbleIsTreatedByItsStakes_data()
+{
+    QTest::addColumn<Stakes>("stakes");
+    QTest::addColumn<std::optional<Source>>("origin");
+    QTest::addColumn<QColor>("body");
+    QTest::addColumn<QColor>("shadow");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<bool>("chip");
+    QTest::addColumn<bool>("badge");
+
+    QTest::newRow("low, even from an agent")
+        << Stakes::low << std::optional(Source::agent) << Tokens::white() << Tokens::magma() << false << false << false;
+    QTest::newRow("a decision from an agent")
+        << Stakes::decision << std::optional(Source::agent) << Tokens::ink() << Tokens::magma() << true << true << false;
+    QTest::newRow("a decision Talo made")
+        << Stakes::decision << std::optional(Source::you) << Tokens::ink() << Tokens::magma() << true << false << false;
+    QTest::newRow("a failure from a signal")
+        << Stakes::failure << std::optional(Source::signal) << Tokens::white() << Tokens::error() << true << true << true;
+}
+
+void SurfacesTest::aBubbleIsTreatedByItsStakes()
+{
+    QFETCH(Stakes, stakes);
+    QFETCH(std::optional<Source>, origin);
+    QFETCH(QColor, body);
+    QFETCH(QColor, shadow);
+    QFETCH(bool, close);
+    QFETCH(bool, chip);
+    QFETCH(bool, badge);
+
+    Screen s;
+    QVERIFY(s.loaded);
+    const Ack ack = s.comm.say(u"Export stopped at row 1,204."_s, stakes, kCodex, {{u"Retry"_s, [] {}}}, {}, origin,
+                               {}, u"tr_0009"_s);
+    s.show();
+
+    QQuickItem* bubble = s.bubble(ack.id);
+    QVERIFY(bubble);
+    QQuickItem* frame = named(bubble, u"body"_s);
+    QVERIFY(frame);
+    QCOMPARE(frame->width(), 340.0);
+    const double h = frame->height();
+    // Inside the body near its lower edge, and in the hard shadow 5 below it.
+    QVERIFY2(near(s.ui.pixel(frame, {30, h - 6}), body), qPrintable(s.ui.pixel(frame, {30, h - 6}).name()));
+    QVERIFY2(near(s.ui.pixel(frame, {200, h + 3.5}), shadow), qPrintable(s.ui.pixel(frame, {200, h + 3.5}).name()));
+    QCOMPARE(named(bubble, u"close"_s) != nullptr, close);
+    QCOMPARE(named(bubble, u"origin"_s) != nullptr, chip);
+    QCOMPARE(named(bubble, u"badge"_s) != nullptr, badge);
+    // Buttons on an ink bubble are drawn for ink.
+    QQuickItem* retry = named(bubble, u"action Retry"_s);
+    QVERIFY(retry);
+    QCOMPARE(retry->property("ink").toBool(), stakes == Stakes::decision);
+    QCOMPARE(retry->property("kind").toString(), u"primary"_s);
+}
+
+void SurfacesTest::pressingAnActionRunsItThenRemovesTheBubble()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    QStringList ran;
+    bool wasStillThere = false;
+    int id = 0;
+    id = s.decision({{u"Per Card"_s, [&] { ran << u"card"_s; }},
+                     {u"Per Person"_s, [&] {
+                          ran << u"person"_s;
+                          wasStillThere = s.comm.bubbles().size() == 1;
+                      }}})
+             .id;
+    s.show();
+    QQuickItem* bubble = s.bubble(id);
+    QQuickItem* second = named(bubble, u"action Per Person"_s);
+    QCOMPARE(second->property("kind").toString(), u"secondary"_s);
+
+    s.ui.click(second);
+    QCOMPARE(ran, QStringList{u"person"_s});
+    QVERIFY2(wasStillThere, "the action runs before its bubble is removed");
+    QVERIFY(s.comm.items().isEmpty());
+
+    // The bubble shrinks away, and only then is it gone.
+    s.show(0.1);
+    QCOMPARE(s.bubble(id), bubble);
+    QVERIFY(bubble->opacity() < 1);
+    s.show(0.5);
+    QVERIFY(s.bubbles().isEmpty());
+}
+
+void SurfacesTest::anActionMayChangeTheStoreItIsPressedIn_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("clear everything") << u"clear"_s << QStringList{};
+    QTest::newRow("send an incident") << u"incident"_s << QStringList{u"low"_s, u"incident"_s};
+    QTest::newRow("dismiss its own bubble") << u"dismiss"_s << QStringList{u"low"_s};
+}
+
+void SurfacesTest::anActionMayChangeTheStoreItIsPressedIn()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, left);
+
+    Screen s;
+    QVERIFY(s.loaded);
+    s.comm.say(u"Saved."_s, Stakes::low, Actor::hq());
+    int id = 0;
+    id = s.decision({{u"Go"_s, [&] {
+                         if (change == u"clear"_s)
+                             s.comm.clear();
+                         else if (change == u"incident"_s)
+                             s.incident(u"Webhooks returning 502."_s);
+                         else
+                             s.comm.dismiss(id);
+                     }}})
+             .id;
+    s.show();
+
+    s.ui.click(named(s.bubble(id), u"action Go"_s));
+    s.show();
+    QStringList stakes;
+    for (const Ack& ack : s.comm.items())
+        stakes << rawValue(ack.stakes);
+    QCOMPARE(stakes, left);
+    QVERIFY(!s.bubble(id));
+    QCOMPARE(s.bubbles().size(), int(s.comm.bubbles().size()));
+}
+
+void SurfacesTest::theCloseButtonDismisses()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    const Ack ack = s.comm.say(u"Export stopped."_s, Stakes::failure, kCodex, {}, {}, Source::agent);
+    s.show();
+    s.ui.click(named(s.bubble(ack.id), u"close"_s));
+    QVERIFY(s.comm.items().isEmpty());
+    QCOMPARE(s.comm.change(), Curve::easeOut(0.25));
+    s.show(0.5);
+    QVERIFY(s.bubbles().isEmpty());
+}
+
+void SurfacesTest::aLowBubbleGoesByItself()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    const Ack low = s.comm.say(u"Saved."_s, Stakes::low, Actor::hq());
+    const Ack decision = s.decision();
+    s.show();
+    s.time.advance(3.39);
+    s.show(0.5);
+    QCOMPARE(s.bubbleIds(), (QList<int>{low.id, decision.id}));
+    s.time.advance(0.01);
+    s.show(0.5);
+    QCOMPARE(s.bubbleIds(), QList<int>{decision.id});
+    s.time.advance(60);
+    s.show(0.5);
+    QCOMPARE(s.bubbleIds(), QList<int>{decision.id});
+}
+
+void SurfacesTest::onlyWhatIsDrawnTakesTheClick_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("page");
+
+    QTest::newRow("the corner of an empty store") << u"empty corner"_s << true;
+    QTest::newRow("left of the column") << u"left"_s << true;
+    QTest::newRow("in the column below the bubbles") << u"below"_s << true;
+    QTest::newRow("between two bubbles") << u"between"_s << true;
+    QTest::newRow("below the incident tab") << u"below tab"_s << true;
+    QTest::newRow("on a bubble") << u"bubble"_s << false;
+    QTest::newRow("on the incident panel") << u"panel"_s << false;
+    QTest::newRow("on the incident tab") << u"tab"_s << false;
+}
+
+void SurfacesTest::onlyWhatIsDrawnTakesTheClick()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, page);
+
+    Screen s;
+    QVERIFY(s.loaded);
+    QPointF at;
+    if (where == u"empty corner"_s) {
+        at = {1100, 60};
+    } else {
+        s.decision();
+        s.comm.say(u"Export stopped."_s, Stakes::failure, kCodex);
+        s.incident(u"Webhooks returning 502."_s);
+        s.show();
+        const QList<QQuickItem*> shown = s.bubbles();
+        QCOMPARE(shown.size(), 2);
+        QQuickItem* first = named(shown[0], u"body"_s);
+        QQuickItem* second = named(shown[1], u"body"_s);
+        QQuickItem* tab = named(s.panel(), u"tab"_s);
+        QQuickItem* panel = named(s.panel(), u"panel"_s);
+        if (where == u"left"_s)
+            at = {100, 300};
+        else if (where == u"below"_s)
+            at = second->mapToScene({170, second->height() + 40});
+        else if (where == u"between"_s)
+            at = (first->mapToScene({170, first->height()}) + second->mapToScene({170, 0})) / 2;
+        else if (where == u"below tab"_s)
+            at = tab->mapToScene({18, tab->height() + 100});
+        else if (where == u"bubble"_s)
+            at = first->mapToScene({320, first->height() / 2});
+        else if (where == u"panel"_s)
+            at = panel->mapToScene({170, 500});
+        else if (where == u"tab"_s)
+            at = tab->mapToScene({18, 20});
+    }
+    const int before = s.pageClicks();
+    QTest::mouseClick(s.ui.window(), Qt::LeftButton, {}, at.toPoint());
+    QCoreApplication::processEvents();
+    QCOMPARE(s.pageClicks() - before, page ? 1 : 0);
+}
+
+void SurfacesTest::aTiltedBubbleIsHitWhereItIsDrawn()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    // The least of the tilt's range: 2.5 degrees anticlockwise.
+    s.random.script({0.9, 0.0});
+    int undone = 0;
+    const Ack ack = s.comm.say(u"Moved to Done."_s, Stakes::low, Actor::hq(), {{u"Undo"_s, [&] { ++undone; }}});
+    QCOMPARE(ack.tilt, -2.5);
+    s.show();
+
+    QQuickItem* bubble = s.bubble(ack.id);
+    QQuickItem* button = named(bubble, u"action Undo"_s);
+    QQuickItem* turned = button;
+    while (turned && turned->parentItem() != bubble)
+        turned = turned->parentItem();
+    QCOMPARE(turned->rotation(), -2.5);
+
+    // Where the button would be upright, and where the tilt about the
+    // bubble's centre draws it, worked out here rather than asked of Qt.
+    const QPointF centre(bubble->width() / 2, bubble->height() / 2);
+    QTransform tilt;
+    tilt.translate(centre.x(), centre.y()).rotate(-2.5).translate(-centre.x(), -centre.y());
+    const QPointF nearTop = button->mapToItem(turned, {button->width() / 2, 1});
+    const QPointF upright = bubble->mapToScene(nearTop);
+    const QPointF drawn = bubble->mapToScene(tilt.map(nearTop));
+    QVERIFY2(QLineF(upright, drawn).length() > 2, "the tilt moves the button");
+
+    QTest::mouseClick(s.ui.window(), Qt::LeftButton, {}, upright.toPoint());
+    QCoreApplication::processEvents();
+    QCOMPARE(undone, 0);
+    QTest::mouseClick(s.ui.window(), Qt::LeftButton, {}, drawn.toPoint());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(undone, 1);
+}
+
+void SurfacesTest::aNewIncidentKeepsThePanelAndItsFold()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    QQuickItem* stack = s.ui.item(u"stack"_s);
+    s.decision();
+    s.incident(u"Webhooks returning 502."_s);
+    s.show();
+    QQuickItem* panel = s.panel();
+    QVERIFY(panel);
+    // Open, the panel and its tab take 376 of the trailing edge and the column moves to 380.
+    QCOMPARE(panel->mapToScene({0, 0}).x(), 1280.0 - 376);
+    QCOMPARE(s.bubbles().first()->mapToScene({352, 0}).x(), 1280.0 - 380);
+
+    s.ui.click(named(panel, u"tab"_s));
+    s.show();
+    QVERIFY(stack->property("collapsed").toBool());
+    QCOMPARE(named(panel, u"tab"_s)->mapToScene({36, 0}).x(), 1280.0);
+    QCOMPARE(s.bubbles().first()->mapToScene({352, 0}).x(), 1280.0 - 18);
+
+    // A new incident takes the old one's place in the same, still folded, panel.
+    s.incident(u"Queue backed up."_s);
+    s.show(0.1);
+    QCOMPARE(s.panel(), panel);
+    QVERIFY(stack->property("collapsed").toBool());
+    QVERIFY(findItem(panel, [](QQuickItem* item) { return item->property("text") == u"Queue backed up."_s; }));
+
+    // And the fold outlives the incident.
+    s.comm.clear();
+    s.show();
+    QVERIFY(!s.ui.item(u"incident"_s)->isVisible());
+    s.incident(u"Disk full."_s);
+    s.show();
+    QVERIFY(stack->property("collapsed").toBool());
+    QCOMPARE(named(panel, u"tab"_s)->mapToScene({36, 0}).x(), 1280.0);
+}
+
+void SurfacesTest::incidentActionsRunAndNothingElse()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    int acknowledged = 0;
+    s.incident(u"Webhooks returning 502."_s,
+               {{u"Acknowledge"_s, [&] { ++acknowledged; }}, {u"Resolve"_s, [&] { s.comm.clear(); }}});
+    s.show();
+    const QList<Ack> before = s.comm.items();
+
+    s.ui.click(named(s.panel(), u"incident Acknowledge"_s));
+    QCOMPARE(acknowledged, 1);
+    QCOMPARE(ids(s.comm.items()), ids(before));
+
+    s.ui.click(named(s.panel(), u"incident Resolve"_s));
+    QVERIFY(s.comm.items().isEmpty());
+    s.show();
+    QVERIFY(!s.ui.item(u"incident"_s)->isVisible());
+}
+
+namespace {
+
+// A button deep in a clipping scroll view, with a reaction; the layer over all.
+const QByteArray kReacting = R"(
+import QtQuick
+import OrmselUI
+Item {
+    width: 1280; height: 840
+    Flickable {
+        x: 100; y: 300; width: 300; height: 100
+        clip: true
+        contentHeight: 400
+        Loader {
+            objectName: "holder"
+            y: 20
+            sourceComponent: OButton {
+                objectName: "button"
+                property int clicks: 0
+                text: "Copy"
+                onClicked: clicks++
+                OReact { objectName: "react"; comm: store; line: "Copied." }
+            }
+        }
+    }
+    ReactLayer { objectName: "layer"; anchors.fill: parent }
+}
+)";
+
+QList<QQuickItem*> words(QQuickItem* layer)
+{
+    QList<QQuickItem*> list;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->property("word").isValid())
+            list << item;
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(layer);
+    return list;
+}
+
+} // namespace
+
+void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
+{
+    Screen s(kReacting);
+    QVERIFY(s.loaded);
+    QQuickItem* button = s.ui.item(u"button"_s);
+    QObject* react = s.ui.object(u"react"_s);
+    QQuickItem* layer = s.ui.item(u"layer"_s);
+
+    s.ui.click(button);
+    QCOMPARE(button->property("clicks").toInt(), 1);
+    QCOMPARE(react->property("seq").toInt(), 1);
+    s.ui.grab();
+    const QList<QQuickItem*> flying = words(layer);
+    QCOMPARE(flying.size(), 1);
+    QCOMPARE(flying.first()->property("word").toString(), u"Copied."_s);
+    // It flies in the window's layer, not in the clipping scroll view, and
+    // starts centred on the button's top edge, 10 higher (before its tilt).
+    QQuickItem* word = flying.first();
+    QVERIFY(word->parentItem()->parentItem() == layer);
+    const QPointF top = button->mapToScene({button->width() / 2, 0});
+    QCOMPARE(word->x() + word->width() / 2, top.x());
+    QCOMPARE(word->y(), top.y() - 10);
+    const double tilt = word->rotation();
+    QVERIFY(tilt >= -8 && tilt <= 8);
+
+    // Quick taps overlap; each word goes 1.1 s after its own tap.
+    s.time.advance(0.5);
+    s.ui.click(button);
+    QCOMPARE(react->property("flying").toInt(), 2);
+    s.time.advance(0.6);
+    QCOMPARE(react->property("flying").toInt(), 1);
+    s.time.advance(0.5);
+    QCOMPARE(react->property("flying").toInt(), 0);
+    s.ui.grab();
+    QVERIFY(words(layer).isEmpty());
+
+    // While an incident shows, the button still works and no word flies.
+    s.incident(u"Webhooks returning 502."_s);
+    s.ui.click(button);
+    QCOMPARE(button->property("clicks").toInt(), 3);
+    QCOMPARE(react->property("seq").toInt(), 2);
+    QCOMPARE(react->property("flying").toInt(), 0);
+}
+
+void SurfacesTest::wordsGoWithTheirControl()
+{
+    Screen s(kReacting);
+    QVERIFY(s.loaded);
+    QQuickItem* layer = s.ui.item(u"layer"_s);
+    s.ui.click(s.ui.item(u"button"_s));
+    s.ui.grab();
+    QCOMPARE(words(layer).size(), 1);
+
+    s.ui.item(u"holder"_s)->setProperty("active", false);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    s.ui.grab();
+    QVERIFY(words(layer).isEmpty());
+    // Its timer is dropped with it.
+    s.time.advance(1.1);
+    QCOMPARE(s.time.pending(), std::size_t(0));
+}
+
+void SurfacesTest::aSpeechBubblePopsOutOfItsTail_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QPointF>("anchor"); // as a fraction of the view's frame
+    QTest::addColumn<QMarginsF>("room");
+
+    QTest::newRow("bottomLeading") << u"bottomLeading"_s << QPointF(0, 1) << QMarginsF(0, 0, 0, 12);
+    QTest::newRow("topLeading") << u"topLeading"_s << QPointF(0, 0) << QMarginsF(0, 12, 0, 0);
+    QTest::newRow("leading") << u"leading"_s << QPointF(0, 0.5) << QMarginsF(12, 0, 0, 0);
+    QTest::newRow("trailing") << u"trailing"_s << QPointF(1, 0.5) << QMarginsF(0, 0, 12, 0);
+}
+
+void SurfacesTest::aSpeechBubblePopsOutOfItsTail()
+{
+    QFETCH(QString, tail);
+    QFETCH(QPointF, anchor);
+    QFETCH(QMarginsF, room);
+
+    QuickHarness ui;
+    QVERIFY(ui.load("import OrmselUI\nOSpeech { actor: ({code: \"AZ\", vendor: \"claude\", name: \"Claude\"}); "
+                    "text: \"Want the long version?\"; tail: \"" + tail.toUtf8() + "\" }"));
+    QQuickItem* speech = ui.root();
+    QQuickItem* body = named(speech, u"body"_s);
+    // The tail's room is kept on its side only.
+    QCOMPARE(QRectF(body->position(), body->size()).marginsAdded(room), QRectF(0, 0, speech->width(), speech->height()));
+
+    const QPointF point(anchor.x() * speech->width(), anchor.y() * speech->height());
+    const QPointF centre(speech->width() / 2, speech->height() / 2);
+    auto close = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.5; };
+    // At first it is 0.4 of its size, grown from the tail's point.
+    QVERIFY(close(speech->mapToScene(point), point));
+    QVERIFY(close(speech->mapToScene(centre), point + 0.4 * (centre - point)));
+    QCOMPARE(speech->opacity(), 0.0);
+    ui.advance(1.5);
+    QVERIFY(close(speech->mapToScene(centre), centre));
+    QCOMPARE(speech->opacity(), 1.0);
+}
+
+void SurfacesTest::aSpeechButtonSaysItsTitle()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import OrmselUI
+OSpeech {
+    property var said: []
+    actor: ({code: "HQ", vendor: "ormsel", name: "Ormsel"})
+    text: "Which one?"
+    tone: "ink"
+    actions: ["One", "Two", "Three"]
+    onAct: (title) => said = said.concat([title])
+}
+)"));
+    ui.advance(1.5);
+    QQuickItem* two = findItem(ui.root(), [](QQuickItem* item) { return item->property("text") == u"Two"_s; });
+    QVERIFY(two);
+    QCOMPARE(two->property("kind").toString(), u"secondary"_s);
+    QVERIFY(two->property("ink").toBool());
+    ui.click(two);
+    QCOMPARE(ui.root()->property("said").toStringList(), QStringList{u"Two"_s});
+}
+
+QTEST_MAIN(SurfacesTest)
+#include "tst_surfaces.moc"
