@@ -153,6 +153,8 @@ private slots:
     void incidentActionsRunAndNothingElse();
     void aTapLaunchesAWordUnlessAnIncidentShows();
     void wordsGoWithTheirControl();
+    void theOutlineReachesOutOnTheTailsSideOnly_data();
+    void theOutlineReachesOutOnTheTailsSideOnly();
     void aSpeechBubblePopsOutOfItsTail_data();
     void aSpeechBubblePopsOutOfItsTail();
     void aSpeechButtonSaysItsTitle();
@@ -593,6 +595,34 @@ void SurfacesTest::wordsGoWithTheirControl()
     // Its timer is dropped with it.
     s.time.advance(1.1);
     QCOMPARE(s.time.pending(), std::size_t(0));
+}
+
+void SurfacesTest::theOutlineReachesOutOnTheTailsSideOnly_data()
+{
+    QTest::addColumn<Tail>("tail");
+    QTest::addColumn<QMarginsF>("reach");
+    QTest::addColumn<QPointF>("tip");
+
+    // A body of 200 by 80 at (10, 20): minX 10, maxX 210, minY 20, maxY 100, midY 60.
+    QTest::newRow("bottomLeading") << Tail::bottomLeading << QMarginsF(0, 0, 0, 12) << QPointF(28, 112);
+    QTest::newRow("topLeading") << Tail::topLeading << QMarginsF(0, 12, 0, 0) << QPointF(28, 8);
+    QTest::newRow("leading") << Tail::leading << QMarginsF(12, 0, 0, 0) << QPointF(-2, 62);
+    QTest::newRow("trailing") << Tail::trailing << QMarginsF(0, 0, 12, 0) << QPointF(222, 62);
+}
+
+void SurfacesTest::theOutlineReachesOutOnTheTailsSideOnly()
+{
+    QFETCH(Tail, tail);
+    QFETCH(QMarginsF, reach);
+    QFETCH(QPointF, tip);
+
+    const QRectF body(10, 20, 200, 80);
+    const QPainterPath path = bubblePath(body, tail);
+    QCOMPARE(path.boundingRect(), body.marginsAdded(reach));
+    QVERIFY(tailTriangle(body, tail).contains(tip)); // one of its three corners
+    // The tail is filled with the body: just inside its tip is inside the silhouette.
+    const QPointF inward = tip + (body.center() - tip) / QLineF(tip, body.center()).length() * 2;
+    QVERIFY(path.contains(inward));
 }
 
 void SurfacesTest::aSpeechBubblePopsOutOfItsTail_data()

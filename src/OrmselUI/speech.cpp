@@ -4,8 +4,9 @@
 
 #include <QHoverEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QQmlInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace ormsel {
 
@@ -125,61 +126,49 @@ void SpeechLook::setTail(const QString& tail)
         emit changed();
 }
 
-BubbleShape::BubbleShape(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+QString svgPath(const QPainterPath& path)
 {
-    setAntialiasing(true);
-    connect(this, &BubbleShape::paintChanged, this, [this] { update(); });
-    connect(this, &BubbleShape::tailChanged, this, [this] { update(); });
+    auto number = [](double v) { return QString::number(v, 'f', 2); };
+    QString svg;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            if (!svg.isEmpty())
+                svg += u"Z "_s;
+            svg += u"M"_s + number(e.x) + u' ' + number(e.y) + u' ';
+            break;
+        case QPainterPath::LineToElement:
+            svg += u"L"_s + number(e.x) + u' ' + number(e.y) + u' ';
+            break;
+        case QPainterPath::CurveToElement: {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            svg += u"C"_s + number(e.x) + u' ' + number(e.y) + u' ' + number(c2.x) + u' ' + number(c2.y) + u' ' +
+                   number(end.x) + u' ' + number(end.y) + u' ';
+            i += 2;
+            break;
+        }
+        case QPainterPath::CurveToDataElement: break;
+        }
+    }
+    if (!svg.isEmpty())
+        svg += u'Z';
+    return svg;
 }
 
-void BubbleShape::setTail(const QString& tail)
+BubbleArea::BubbleArea(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+void BubbleArea::setTail(const QString& tail)
 {
     if (parse(this, tail, m_tail, "tail", "bottomLeading, topLeading, leading and trailing"))
-        emit tailChanged();
+        emit pathChanged();
 }
 
-void BubbleShape::setFill(const QColor& color)
-{
-    if (color == m_fill)
-        return;
-    m_fill = color;
-    emit paintChanged();
-}
-
-void BubbleShape::setShadow(const QColor& color)
-{
-    if (color == m_shadow)
-        return;
-    m_shadow = color;
-    emit paintChanged();
-}
-
-void BubbleShape::setStroke(const QColor& color)
-{
-    if (color == m_stroke)
-        return;
-    m_stroke = color;
-    emit paintChanged();
-}
-
-void BubbleShape::setLineWidth(double width)
-{
-    if (qFuzzyCompare(width, m_lineWidth))
-        return;
-    m_lineWidth = width;
-    emit paintChanged();
-}
-
-void BubbleShape::setShadowOffset(QPointF offset)
-{
-    if (offset == m_shadowOffset)
-        return;
-    m_shadowOffset = offset;
-    emit paintChanged();
-}
-
-void BubbleShape::setSolid(bool solid)
+void BubbleArea::setSolid(bool solid)
 {
     if (solid == m_solid)
         return;
@@ -189,52 +178,35 @@ void BubbleShape::setSolid(bool solid)
     emit solidChanged();
 }
 
-QRectF BubbleShape::body() const
+QString BubbleArea::path() const
 {
-    return QRectF(0, 0, width(), height()).adjusted(bleed(), bleed(), -bleed(), -bleed());
+    return width() > 0 && height() > 0 ? svgPath(bubblePath(QRectF(0, 0, width(), height()), m_tail)) : QString();
 }
 
-bool BubbleShape::contains(const QPointF& point) const
+bool BubbleArea::contains(const QPointF& point) const
 {
-    return m_solid && bubblePath(body(), m_tail).contains(point);
+    return m_solid && bubblePath(QRectF(0, 0, width(), height()), m_tail).contains(point);
 }
 
-void BubbleShape::paint(QPainter* painter)
+void BubbleArea::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    const QRectF b = body();
-    if (b.width() <= 0 || b.height() <= 0)
-        return;
-    const QPainterPath path = bubblePath(b, m_tail);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    if (m_shadow.alpha() > 0) {
-        painter->setBrush(m_shadow);
-        painter->drawPath(path.translated(m_shadowOffset));
-    }
-    painter->setBrush(m_fill);
-    painter->drawPath(path);
-    // A line width of 0 is no outline, not Qt's one-pixel cosmetic pen.
-    if (m_lineWidth > 0 && m_stroke.alpha() > 0) {
-        QPen pen(m_stroke, m_lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        pen.setMiterLimit(10);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(path);
-    }
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        emit pathChanged();
 }
 
-void BubbleShape::mousePressEvent(QMouseEvent* event)
+void BubbleArea::mousePressEvent(QMouseEvent* event)
 {
     // Swallowed: a press on the bubble is not a press on the page beneath.
     event->accept();
 }
 
-void BubbleShape::hoverEnterEvent(QHoverEvent* event)
+void BubbleArea::hoverEnterEvent(QHoverEvent* event)
 {
     event->accept();
 }
 
-void BubbleShape::hoverMoveEvent(QHoverEvent* event)
+void BubbleArea::hoverMoveEvent(QHoverEvent* event)
 {
     event->accept();
 }

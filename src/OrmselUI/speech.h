@@ -1,14 +1,14 @@
 #pragma once
 
 // The comic-style bubble: a rounded body with a small tail, a thick ink
-// outline and a hard offset shadow. BubbleShape paints it; SpeechLook holds
-// what a tone and a tail decide for QML's OSpeech.
+// outline and a hard offset shadow. BubbleArea traces it (BubbleShape.qml
+// draws it); SpeechLook holds what a tone and a tail decide for OSpeech.
 
 #include "vocabulary.h"
 
 #include <QColor>
 #include <QPainterPath>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace ormsel {
 
@@ -88,68 +88,45 @@ private:
     Tail m_tail = Tail::bottomLeading;
 };
 
-// Paints the bubble for the body that is its own rectangle inset by `bleed`
-// on every side, so that the tail, the outline and the offset shadow, which
-// lie outside the body, are drawn too:
-//
-//   BubbleShape { anchors.fill: body; anchors.margins: -bleed; tail: "trailing" }
-//
-// A solid shape takes the presses and the hover that land on the drawn body
-// or tail (not on the shadow), so nothing beneath it sees them; elsewhere in
-// its rectangle the pointer passes through.
-class BubbleShape : public QQuickPaintedItem {
+// The same outline as an SVG path, for QtQuick.Shapes to draw: Shapes keep
+// their edges smooth when a bubble is tilted, where a painted image would not.
+QString svgPath(const QPainterPath& path);
+
+// The bubble's outline for a body that is this item's rectangle, and where it
+// takes the pointer. BubbleShape.qml draws `path`; a solid area swallows the
+// presses and the hover that land on the drawn body or tail (not on the
+// shadow), so nothing beneath it sees them, and lets the rest of its
+// rectangle through.
+class BubbleArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString tail READ tail WRITE setTail NOTIFY tailChanged)
-    Q_PROPERTY(QColor fill READ fill WRITE setFill NOTIFY paintChanged)
-    Q_PROPERTY(QColor shadow READ shadow WRITE setShadow NOTIFY paintChanged)
-    Q_PROPERTY(QColor stroke READ stroke WRITE setStroke NOTIFY paintChanged)
-    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY paintChanged)
-    Q_PROPERTY(QPointF shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY paintChanged)
+    Q_PROPERTY(QString tail READ tail WRITE setTail NOTIFY pathChanged)
     Q_PROPERTY(bool solid READ solid WRITE setSolid NOTIFY solidChanged)
-    Q_PROPERTY(double bleed READ bleed CONSTANT)
+    Q_PROPERTY(QString path READ path NOTIFY pathChanged)
 
 public:
-    explicit BubbleShape(QQuickItem* parent = nullptr);
+    explicit BubbleArea(QQuickItem* parent = nullptr);
 
     QString tail() const { return rawValue(m_tail); }
     void setTail(const QString& tail);
-    QColor fill() const { return m_fill; }
-    void setFill(const QColor& color);
-    QColor shadow() const { return m_shadow; }
-    void setShadow(const QColor& color);
-    QColor stroke() const { return m_stroke; }
-    void setStroke(const QColor& color);
-    double lineWidth() const { return m_lineWidth; }
-    void setLineWidth(double width);
-    QPointF shadowOffset() const { return m_shadowOffset; }
-    void setShadowOffset(QPointF offset);
     bool solid() const { return m_solid; }
     void setSolid(bool solid);
-    // Tail 12, its stroked tip's mitre and the shadow's 5 all fit in this.
-    static constexpr double bleed() { return 24; }
+    QString path() const;
 
-    QRectF body() const;
     bool contains(const QPointF& point) const override;
-    void paint(QPainter* painter) override;
 
 signals:
-    void tailChanged();
-    void paintChanged();
+    void pathChanged();
     void solidChanged();
 
 protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverMoveEvent(QHoverEvent* event) override;
 
 private:
     Tail m_tail = Tail::bottomLeading;
-    QColor m_fill = Qt::white;
-    QColor m_shadow = Qt::transparent;
-    QColor m_stroke = Qt::black;
-    double m_lineWidth = 3;
-    QPointF m_shadowOffset{5, 5};
     bool m_solid = false;
 };
 

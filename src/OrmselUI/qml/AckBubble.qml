@@ -38,7 +38,6 @@ Item {
 
             BubbleShape {
                 anchors.fill: parent
-                anchors.margins: -bleed
                 tail: "trailing"
                 solid: true
                 fill: look.body

@@ -54,7 +54,6 @@ Item {
 
         BubbleShape {
             anchors.fill: parent
-            anchors.margins: -bleed
             tail: speech.tail
             fill: look.body
             shadow: look.shadow
