@@ -106,16 +106,14 @@ namespace {
 class Registry : public QObject {
     Q_OBJECT
 public:
-    static Registry& instance()
-    {
-        static Registry registry;
-        return registry;
-    }
     QHash<const QQuickWindow*, QPointer<ReactLayer>> layers;
 
 signals:
     void changed();
 };
+
+// A layer that outlives the registry (torn down at exit) has nothing to tell it.
+Q_GLOBAL_STATIC(Registry, registry)
 
 } // namespace
 
@@ -134,7 +132,7 @@ ReactLayer::~ReactLayer()
 
 ReactLayer* ReactLayer::of(const QQuickWindow* window)
 {
-    return window ? Registry::instance().layers.value(window).data() : nullptr;
+    return window && registry.exists() ? registry->layers.value(window).data() : nullptr;
 }
 
 void ReactLayer::itemChange(ItemChange change, const ItemChangeData& data)
@@ -146,16 +144,18 @@ void ReactLayer::itemChange(ItemChange change, const ItemChangeData& data)
 
 void ReactLayer::enter(QQuickWindow* window)
 {
-    Registry& registry = Registry::instance();
-    if (m_window && registry.layers.value(m_window) == this)
-        registry.layers.remove(m_window);
+    if (registry.isDestroyed())
+        return;
+    QHash<const QQuickWindow*, QPointer<ReactLayer>>& layers = registry->layers;
+    if (m_window && layers.value(m_window) == this)
+        layers.remove(m_window);
     m_window = window;
     if (window) {
-        if (ReactLayer* other = registry.layers.value(window); other && other != this)
+        if (ReactLayer* other = layers.value(window); other && other != this)
             qmlWarning(this) << "this window already has a reaction layer; the words now fly in this one";
-        registry.layers.insert(window, this);
+        layers.insert(window, this);
     }
-    emit registry.changed();
+    emit registry->changed();
 }
 
 ReactLayerAttached* ReactLayer::qmlAttachedProperties(QObject* object)
@@ -168,7 +168,8 @@ ReactLayerAttached::ReactLayerAttached(QObject* attachee)
 {
     if (!m_item)
         qmlWarning(attachee) << "ReactLayer.layer is for items: only an item is in a window";
-    connect(&Registry::instance(), &Registry::changed, this, &ReactLayerAttached::layerChanged);
+    if (!registry.isDestroyed())
+        connect(registry, &Registry::changed, this, &ReactLayerAttached::layerChanged);
     if (m_item)
         connect(m_item, &QQuickItem::windowChanged, this, &ReactLayerAttached::layerChanged);
 }
