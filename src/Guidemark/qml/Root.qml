@@ -32,6 +32,12 @@ Controls.SplitView {
             anchors.fill: parent
             slug: Book.page
         }
+        // Hand-written reactions fly here: above the page, so no scroll view
+        // or card clips them, and below the corner stack.
+        ReactLayer {
+            objectName: "reactions"
+            anchors.fill: parent
+        }
         OAckStack {
             objectName: "corner"
             anchors.fill: parent
