@@ -201,10 +201,10 @@ class Chapter : public QObject {
     QML_NAMED_ELEMENT(CommunicationChapter)
     Q_PROPERTY(ormsel::Comm* comm READ comm WRITE setComm NOTIFY commChanged)
 
-    Q_PROPERTY(QVariantMap shell READ shell CONSTANT)
+    Q_PROPERTY(QVariant shell READ shellForQml CONSTANT)
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
     Q_PROPERTY(QVariantList places READ places CONSTANT)
-    Q_PROPERTY(QVariantMap gateCard READ gateCard CONSTANT)
+    Q_PROPERTY(QVariant gateCard READ gateCardForQml CONSTANT)
     Q_PROPERTY(QString exportFacts READ exportFacts CONSTANT)
     Q_PROPERTY(ormsel::ActorView codex READ codexView CONSTANT)
 
@@ -258,9 +258,12 @@ public:
     Q_INVOKABLE void decide(bool go);
 
     QVariantMap shell() const;
+    // As plain values, so QML reads them as objects it need not know the type of.
+    QVariant shellForQml() const { return shell(); }
     QVariantList sections() const;
     QVariantList places() const;
     QVariantMap gateCard() const;
+    QVariant gateCardForQml() const { return gateCard(); }
     QString exportFacts() const { return kExportFacts.toString(); }
     ActorView codexView() const { return codex(); }
 

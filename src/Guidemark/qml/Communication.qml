@@ -2,6 +2,7 @@ import QtQuick
 import Guidemark
 import OrmselUI
 
+
 // Chapter 02: the planner playground, then five situations played against the
 // book's live store. The chapter's state lives in `chapter`, made afresh with
 // each visit; what it sends stays in the store.

@@ -1,6 +1,10 @@
 import QtQuick
 import OrmselUI
 
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
 // A whole number in sans 56 bold whose digits each stand in a cell as wide as
 // the widest digit, so the number keeps its width while it counts.
 Row {

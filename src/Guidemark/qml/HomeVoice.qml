@@ -3,6 +3,10 @@ import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
 
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
 // How the book sounds, beside what it never says: each struck line turns
 // into its fix on a click, and back on the next.
 Compare {

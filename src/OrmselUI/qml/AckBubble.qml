@@ -1,6 +1,10 @@
 import QtQuick
 import OrmselUI
 
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
 // One acknowledgement in the corner, treated by its stakes: the speaker, the
 // time, the sentence (never cut), the folded rest, where it came from, its
 // actions, a close button, the "!" badge of a failure and the handwritten

@@ -1,6 +1,10 @@
 import QtQuick
 import OrmselUI
 
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
 // An incident: a vertical ink tab with a breathing dot, and beside it the
 // 340-point ink panel down to the window's bottom that says what is wrong,
 // who owns it, when it opened and when the next update is due. The tab folds

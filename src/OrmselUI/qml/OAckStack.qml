@@ -1,6 +1,10 @@
 import QtQuick
 import OrmselUI
 
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
 // What the store is saying right now, over every page: the column of
 // bubbles in the window's upper trailing corner and, while there is an
 // incident, the incident panel at the trailing edge. Lay it over the page,
@@ -79,7 +83,7 @@ Item {
         Behavior on slide { OAnimation { motion: stack.comm.change } }
 
         active: hold.ack !== undefined
-        x: stack.width - width + slide * (item ? item.shownWidth : 0)
+        x: stack.width - width + slide * (item ? (item as IncidentPanel).shownWidth : 0)
         width: 376
         height: stack.height
         visible: slide < 1

@@ -1,6 +1,10 @@
 import QtQuick
 import OrmselUI
 
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
 // An agent or the system speaking in a comic-style bubble: the speaker's tag
 // and name, the sentence, and small buttons when it asks something. It grows
 // out of its tail when it is first shown, buttons and all.
