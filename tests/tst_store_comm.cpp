@@ -120,7 +120,8 @@ void Store::viaIsDerivedFromTheSource()
     QFETCH(QVariant, via);
     Fixture f;
     CommEvent e = eventOf(Subject::workspace, Source(source), Ask::optional, Outcome::ok);
-    if (QFETCH(bool, speaker))
+    QFETCH(bool, speaker);
+    if (speaker)
         e.by = Actor{u"AZ"_s, Vendor::claude, u"Claude"_s};
     if (given.isValid())
         e.via = given.toString();
