@@ -3,53 +3,19 @@
 
 #include "brand.h"
 #include "bundle.h"
+#include "quickharness.h"
 #include "tokens.h"
 
 #include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlProperty>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace ormsel;
+using namespace ormsel::testing;
 
 namespace {
-
-struct Shown {
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> item;
-
-    QImage grab() { return window->grabWindow(); }
-};
-
-Shown show(const QByteArray& qml)
-{
-    Shown shown;
-    shown.engine = std::make_unique<QQmlEngine>();
-    shown.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(shown.engine.get());
-    component.setData("import QtQuick\nimport OrmselUI\n" + qml, QUrl(QStringLiteral("qrc:/tst_art.qml")));
-    shown.item.reset(qobject_cast<QQuickItem*>(component.create()));
-    if (!shown.item) {
-        qWarning() << component.errors();
-        return shown;
-    }
-    shown.window = std::make_unique<QQuickWindow>();
-    shown.window->setColor(Qt::white);
-    shown.item->setParentItem(shown.window->contentItem());
-    shown.window->resize(qMax(1, int(shown.item->width())), qMax(1, int(shown.item->height())));
-    shown.window->show();
-    if (!QTest::qWaitForWindowExposed(shown.window.get()))
-        shown.item.reset();
-    return shown;
-}
 
 // A bundle of our own in a temporary folder, with PNGs of one colour.
 struct TestBundle {
@@ -87,9 +53,9 @@ private slots:
             QVERIFY2(match.hasMatch() && match.captured(1).toInt() == i + 1, qPrintable(all[i]));
         }
 
-        Shown shown = show("Item { property var names: OArt.all }");
-        QVERIFY(shown.item);
-        QCOMPARE(shown.item->property("names").toStringList(), all);
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nItem { property var names: OArt.all }"));
+        QCOMPARE(ui.root()->property("names").toStringList(), all);
     }
 
     void placeholderStandsInForWhatIsMissing_data()
@@ -112,11 +78,12 @@ private slots:
         broken.write("not a png");
         broken.close();
 
-        Shown shown = show(QStringLiteral("OArt { name: \"%1\"; sticker: %2; width: 120 }")
-                               .arg(name, sticker ? "true" : "false")
-                               .toUtf8());
-        QVERIFY(shown.item);
-        auto* art = qobject_cast<Art*>(shown.item.get());
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\n"
+                                       "OArt { name: \"%1\"; sticker: %2; width: 120 }")
+                            .arg(name, sticker ? "true" : "false")
+                            .toUtf8()));
+        auto* art = qobject_cast<Art*>(ui.root());
         QVERIFY(art->missing());
         QCOMPARE(art->height(), 120.0); // square
         const QString label = "Illustration " + name + " is missing from the OrmselUI bundle";
@@ -124,7 +91,7 @@ private slots:
         QCOMPARE(QQmlProperty::read(art, "Accessible.name", qmlContext(art)).toString(), label);
 
         // Dashed magma border over a pale magma fill.
-        const QImage grab = shown.grab();
+        const QImage grab = ui.grab();
         int magma = 0;
         for (int x = 12; x < 108; ++x)
             magma += grab.pixelColor(x, 0) == Tokens::magma() || grab.pixelColor(x, 1) == Tokens::magma();
@@ -139,11 +106,12 @@ private slots:
         bundle.put(Bundle::art, QStringLiteral("01-binoculars"), {200, 100}, Qt::blue);
         bundle.put(Bundle::sticker, QStringLiteral("01-binoculars"), {100, 100}, Qt::green);
 
-        Shown shown = show("Row { OArt { name: \"01-binoculars\"; width: 120 }"
-                           "      OArt { name: \"01-binoculars\"; sticker: true; width: 50 }"
-                           "      OArt { name: \"01-binoculars\"; width: 60; height: 60 } }");
-        QVERIFY(shown.item);
-        const QList<QQuickItem*> arts = shown.item->childItems();
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\n"
+                        "Row { OArt { name: \"01-binoculars\"; width: 120 }"
+                        "      OArt { name: \"01-binoculars\"; sticker: true; width: 50 }"
+                        "      OArt { name: \"01-binoculars\"; width: 60; height: 60 } }"));
+        const QList<QQuickItem*> arts = ui.root()->childItems();
         QCOMPARE(arts[0]->height(), 60.0);
         QCOMPARE(arts[1]->height(), 50.0);
         for (QQuickItem* art : arts) {
@@ -151,7 +119,7 @@ private slots:
             QCOMPARE(qobject_cast<Art*>(art)->label(), QString());
         }
 
-        const QImage grab = shown.grab();
+        const QImage grab = ui.grab();
         QCOMPARE(grab.pixelColor(60, 30), QColor(Qt::blue));
         QCOMPARE(grab.pixelColor(145, 25), QColor(Qt::green));
         // Fitted into a square frame, the wide image leaves bands above and below.
@@ -163,40 +131,52 @@ private slots:
     void readsTheFileEachTimeTheViewIsBuilt()
     {
         TestBundle bundle;
-        const QByteArray qml = "OArt { name: \"18-envelope\"; width: 40; height: 40 }";
-        QVERIFY(qobject_cast<Art*>(show(qml).item.get())->missing());
+        const QByteArray qml = "import QtQuick\nimport OrmselUI\nOArt { name: \"18-envelope\"; width: 40; height: 40 }";
+        {
+            QuickHarness ui;
+            QVERIFY(ui.load(qml));
+            QVERIFY(qobject_cast<Art*>(ui.root())->missing());
+        }
 
         bundle.put(Bundle::art, QStringLiteral("18-envelope"), {40, 40}, Qt::blue);
-        Shown first = show(qml);
+        QuickHarness first;
+        QVERIFY(first.load(qml));
         QCOMPARE(first.grab().pixelColor(20, 20), QColor(Qt::blue));
 
         bundle.put(Bundle::art, QStringLiteral("18-envelope"), {40, 40}, Qt::green);
-        QCOMPARE(show(qml).grab().pixelColor(20, 20), QColor(Qt::green));
+        {
+            QuickHarness ui;
+            QVERIFY(ui.load(qml));
+            QCOMPARE(ui.grab().pixelColor(20, 20), QColor(Qt::green));
+        }
         QCOMPARE(first.grab().pixelColor(20, 20), QColor(Qt::blue)); // a built view keeps what it read
 
         QVERIFY(QFile::remove(bundle.dir.filePath("Resources/art/18-envelope.png")));
-        QVERIFY(qobject_cast<Art*>(show(qml).item.get())->missing());
+        QuickHarness ui;
+        QVERIFY(ui.load(qml));
+        QVERIFY(qobject_cast<Art*>(ui.root())->missing());
     }
 
     void markTakesTheColourAndKeepsItsHeight()
     {
         {
             TestBundle bundle;
-            Shown shown = show("OMark { height: 18 }");
-            QVERIFY(shown.item);
-            QVERIFY(qobject_cast<Mark*>(shown.item.get())->missing());
-            QCOMPARE(shown.item->height(), 18.0);
-            QCOMPARE(shown.item->width(), 18.0);
+            QuickHarness ui;
+            QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nOMark { height: 18 }"));
+            QVERIFY(qobject_cast<Mark*>(ui.root())->missing());
+            QCOMPARE(ui.root()->height(), 18.0);
+            QCOMPARE(ui.root()->width(), 18.0);
         }
         {
             TestBundle bundle;
             bundle.put(Bundle::brand, QStringLiteral("ormsel-mark-magma-256"), {200, 100}, Tokens::magma());
-            Shown shown = show("Row { OMark { height: 20; color: O.ink } OMark { height: 20; color: O.white } }");
-            QVERIFY(shown.item);
-            const QList<QQuickItem*> marks = shown.item->childItems();
+            QuickHarness ui;
+            QVERIFY(ui.load("import QtQuick\nimport OrmselUI\n"
+                            "Row { OMark { height: 20; color: O.ink } OMark { height: 20; color: O.white } }"));
+            const QList<QQuickItem*> marks = ui.root()->childItems();
             QCOMPARE(marks[0]->width(), 40.0);
             QCOMPARE(marks[0]->height(), 20.0);
-            const QImage grab = shown.grab();
+            const QImage grab = ui.grab();
             QCOMPARE(grab.pixelColor(20, 10), Tokens::ink());
             QCOMPARE(grab.pixelColor(60, 10), Tokens::white());
         }
@@ -204,9 +184,9 @@ private slots:
 
     void lockupMeasures()
     {
-        Shown shown = show("OLockup { size: 20 }");
-        QVERIFY(shown.item);
-        const QList<QQuickItem*> parts = shown.item->childItems();
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nOLockup { size: 20 }"));
+        const QList<QQuickItem*> parts = ui.root()->childItems();
         QCOMPARE(parts.size(), 2);
         QQuickItem* mark = parts[0];
         QQuickItem* wordmark = parts[1];

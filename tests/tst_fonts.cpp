@@ -3,21 +3,17 @@
 
 #include "bundle.h"
 #include "fonts.h"
+#include "quickharness.h"
 #include "strike.h"
 #include "tokens.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace ormsel;
+using namespace ormsel::testing;
 
 namespace {
 
@@ -41,32 +37,6 @@ struct FakeHost {
         };
     }
 };
-
-struct Shown {
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> item;
-};
-
-Shown show(const QByteArray& qml)
-{
-    Shown shown;
-    shown.engine = std::make_unique<QQmlEngine>();
-    shown.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(shown.engine.get());
-    component.setData("import QtQuick\nimport OrmselUI\n" + qml, QUrl(QStringLiteral("qrc:/tst_fonts.qml")));
-    shown.item.reset(qobject_cast<QQuickItem*>(component.create()));
-    if (!shown.item) {
-        qWarning() << component.errors();
-        return shown;
-    }
-    shown.window = std::make_unique<QQuickWindow>();
-    shown.window->setColor(Qt::white);
-    shown.item->setParentItem(shown.window->contentItem());
-    shown.window->resize(qMax(1, int(shown.item->width())), qMax(1, int(shown.item->height())));
-    shown.window->show();
-    return shown;
-}
 
 } // namespace
 
@@ -191,15 +161,19 @@ private slots:
         QFETCH(QString, settings);
         QFETCH(double, spacing);
         const auto height = [&](const QString& text) {
-            Shown shown = show(QStringLiteral("%1 { %2; text: \"%3\" }").arg(type, settings, text).toUtf8());
-            return shown.item ? shown.item->height() : -1.0;
+            QuickHarness ui;
+            const bool loaded =
+                ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\n%1 { %2; text: \"%3\" }")
+                            .arg(type, settings, text)
+                            .toUtf8());
+            return loaded ? ui.root()->height() : -1.0;
         };
         const double one = height(QStringLiteral("one"));
         const double three = height(QStringLiteral("one\\ntwo\\nthree"));
-        Shown plain = show(QStringLiteral("%1 { %2 }").arg(type, settings).toUtf8());
-        QVERIFY(plain.item);
+        QuickHarness plain;
+        QVERIFY(plain.load(QStringLiteral("import QtQuick\nimport OrmselUI\n%1 { %2 }").arg(type, settings).toUtf8()));
         // The platform rounds some faces' natural line up to the pixel.
-        const double line = QFontMetricsF(plain.item->property("font").value<QFont>()).lineSpacing();
+        const double line = QFontMetricsF(plain.root()->property("font").value<QFont>()).lineSpacing();
         QVERIFY2(qAbs(one - line) < 1, qPrintable(QStringLiteral("one line is %1 high, not %2").arg(one).arg(line)));
         QVERIFY2(qAbs(three - (3 * one + 2 * spacing)) < 0.5,
                  qPrintable(QStringLiteral("three lines are %1 high, one is %2").arg(three).arg(one)));
@@ -207,9 +181,10 @@ private slots:
 
     void capitalsChangeOnlyWhatIsShown()
     {
-        Shown shown = show("Row { OText { style: \"label\"; text: \"Owner\" } OKicker { text: \"03 · Provenance\" } }");
-        QVERIFY(shown.item);
-        const QList<QQuickItem*> texts = shown.item->childItems();
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\n"
+                        "Row { OText { style: \"label\"; text: \"Owner\" } OKicker { text: \"03 · Provenance\" } }"));
+        const QList<QQuickItem*> texts = ui.root()->childItems();
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0]->property("text").toString(), QStringLiteral("Owner"));
         QCOMPARE(texts[1]->property("text").toString(), QStringLiteral("03 · Provenance"));
@@ -221,23 +196,24 @@ private slots:
     // the flag.
     void strikethroughCrossesEveryLine()
     {
-        Shown shown = show(R"(Column {
+        QuickHarness ui;
+        QVERIFY(ui.load(R"(import QtQuick
+        import OrmselUI
+        Column {
             OText { objectName: "struck"; style: "body"; width: 220; wrapMode: Text.WordWrap
                     color: O.slate; strikethrough: true; strikeColor: O.magma
                     text: "We leverage synergies across a robust ecosystem." }
             OText { objectName: "plain"; style: "body"; text: "Nothing struck." }
-        })");
-        QVERIFY(shown.item);
-        QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+        })"));
 
-        auto* struck = shown.item->findChild<QQuickItem*>("struck");
+        auto* struck = ui.item("struck");
         auto* strike = struck->findChild<StrikeLines*>();
         QVERIFY(strike);
         QCOMPARE(strike->count(), struck->property("lineCount").toInt());
         QVERIFY(strike->count() >= 2);
-        QCOMPARE(shown.item->findChild<QQuickItem*>("plain")->findChild<StrikeLines*>()->count(), 0);
+        QCOMPARE(ui.item("plain")->findChild<StrikeLines*>()->count(), 0);
 
-        const QImage grab = shown.window->grabWindow();
+        const QImage grab = ui.grab();
         for (const QRectF& line : strike->strikes()) {
             int magma = 0;
             // Sample along the line; glyph strokes may cover the odd pixel.

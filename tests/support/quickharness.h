@@ -57,14 +57,14 @@ private:
 class QuickHarness {
 public:
     QuickHarness()
+        : m_driver(holdClock())
     {
-        m_driver.install();
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
     ~QuickHarness()
     {
         m_window.reset();
-        m_driver.uninstall();
+        releaseClock();
     }
     QuickHarness(const QuickHarness&) = delete;
     QuickHarness& operator=(const QuickHarness&) = delete;
@@ -204,6 +204,35 @@ public:
     bool save(const QString& path) { return grab().save(path); }
 
 private:
+    // Qt Quick has one clock per thread, so harnesses alive at once share it:
+    // the first installs it, the last puts Qt's own back.
+    struct SharedClock {
+        std::unique_ptr<ManualAnimationDriver> driver;
+        int holders = 0;
+    };
+    static SharedClock& sharedClock()
+    {
+        static SharedClock clock;
+        return clock;
+    }
+    static ManualAnimationDriver& holdClock()
+    {
+        SharedClock& clock = sharedClock();
+        if (clock.holders++ == 0) {
+            clock.driver = std::make_unique<ManualAnimationDriver>();
+            clock.driver->install();
+        }
+        return *clock.driver;
+    }
+    static void releaseClock()
+    {
+        SharedClock& clock = sharedClock();
+        if (--clock.holders == 0) {
+            clock.driver->uninstall();
+            clock.driver.reset();
+        }
+    }
+
     static QQuickItem* find(QQuickItem* from, const QString& name)
     {
         if (from->objectName() == name)
@@ -224,7 +253,7 @@ private:
             QCoreApplication::processEvents();
     }
 
-    ManualAnimationDriver m_driver;
+    ManualAnimationDriver& m_driver;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_root = nullptr;
