@@ -55,6 +55,7 @@ private slots:
     void needsSettle();
     void theBubbleModelMovesRowByRow();
     void anyTextIsTaken();
+    void itemsWrittenByHandKeepTheInvariants();
 };
 
 void Store::oneSequenceNumbersEveryRecord()
@@ -356,6 +357,30 @@ void Store::anyTextIsTaken()
         all << line.id;
     QCOMPARE(QSet<int>(all.begin(), all.end()).size(), all.size());
     QCOMPARE(f.comm.items().first().text, QString());
+}
+
+void Store::itemsWrittenByHandKeepTheInvariants()
+{
+    Fixture f;
+    f.comm.send(kIncident);
+    const Ack incident = *f.comm.incident();
+    Ack second = incident;
+    second.id = 50;
+    Ack copy = incident;
+    copy.stakes = Stakes::low; // same id as the incident
+    Ack far = copy;
+    far.id = 60;
+    f.comm.setItems({incident, second, copy, far});
+    QCOMPARE(ids(f.comm.items()), (QList<int>{incident.id, 60}));
+
+    // Numbers go on past any id handed in, so no later record repeats one.
+    f.comm.send(kFyi);
+    QVERIFY(f.comm.log().first().id > 60);
+    LogLine old = f.comm.log().first();
+    old.id = 900;
+    f.comm.setLog({old});
+    f.comm.send(kFyi);
+    QVERIFY(f.comm.log().first().id > 900);
 }
 
 QTEST_GUILESS_MAIN(Store)

@@ -118,6 +118,18 @@ Comm::~Comm() = default;
 
 void Comm::setItems(QList<Ack> items, Curve change)
 {
+    // Whatever a caller hands in, the screen keeps at most one incident (the
+    // first) and one record per id, and later records never reuse an id.
+    QSet<int> seen;
+    bool incident = false;
+    items.removeIf([&](const Ack& ack) {
+        const bool extraIncident = ack.stakes == Stakes::incident && std::exchange(incident, true);
+        const bool repeated = seen.contains(ack.id);
+        seen.insert(ack.id);
+        return extraIncident || repeated;
+    });
+    for (const Ack& ack : std::as_const(items))
+        m_seq = std::max(m_seq, ack.id);
     m_items = std::move(items);
     m_change = change;
     emit changeChanged();
@@ -126,6 +138,8 @@ void Comm::setItems(QList<Ack> items, Curve change)
 
 void Comm::setLog(QList<LogLine> log)
 {
+    for (const LogLine& line : std::as_const(log))
+        m_seq = std::max(m_seq, line.id);
     m_log = std::move(log);
     emit logChanged();
 }
