@@ -71,7 +71,8 @@ Rectangle {
                         id: left
 
                         y: 72
-                        width: header.width - 240 - 64
+                        // Across from the note column: 32 either side of a spacer of at least 8.
+                        width: header.width - 240 - 72
                         spacing: 22
 
                         OKicker { text: Chapters.kicker(shell.slug) }

@@ -49,8 +49,9 @@ Column {
             Column {
                 id: block
 
-                x: 34
-                width: parent.width - 34
+                // After the marker's frame (22 for a number, the dot's 6) and 12.
+                x: rules.numbered ? 34 : 18
+                width: parent.width - x
                 spacing: 2
 
                 OText {
