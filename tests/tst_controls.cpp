@@ -247,9 +247,13 @@ Rectangle {
     QCOMPARE(root->property("reports").toInt(), 2);
     QCOMPARE(shows(2), Tokens::ink());
 
+    // A change from outside moves the pill at once, even in the middle of a glide.
+    ui.click(cell(1));
+    ui.advance(0.05);
     root->setProperty("choice", u"route"_qs);
     ui.advance(0);
     QCOMPARE(shows(0), Tokens::ink());
+    QCOMPARE(shows(1), Tokens::soft());
     QCOMPARE(shows(2), Tokens::soft());
 
     root->setProperty("choice", u"nowhere"_qs);

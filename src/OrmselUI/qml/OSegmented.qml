@@ -24,13 +24,17 @@ Item {
 
     // True only while a tap reports its value, so the write-back it causes glides.
     property bool gliding: false
+    // The pill's motion came from a tap; a change from outside ends it, even mid-glide.
+    property bool tapped: false
 
     function choose(value) {
         // From no pill at all there is nothing to glide from: the pill just appears.
         gliding = current >= 0
+        tapped = gliding
         selected(value)
         gliding = false
     }
+    onSelectionChanged: if (!gliding) tapped = false
 
     implicitWidth: row.implicitWidth + 6
     implicitHeight: row.implicitHeight + 6
@@ -46,14 +50,14 @@ Item {
         response: 0.25
         damping: 0.85
         target: segmented.currentCell ? segmented.currentCell.x : 0
-        enabled: segmented.gliding || pillX.running
+        enabled: segmented.gliding || (segmented.tapped && pillX.running)
     }
     OSpringValue {
         id: pillWidth
         response: 0.25
         damping: 0.85
         target: segmented.currentCell ? segmented.currentCell.width : 0
-        enabled: segmented.gliding || pillWidth.running
+        enabled: segmented.gliding || (segmented.tapped && pillWidth.running)
     }
 
     Rectangle {
