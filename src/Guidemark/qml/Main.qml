@@ -25,7 +25,7 @@ Controls.ApplicationWindow {
 
             Instantiator {
                 model: Chapters.rows
-                delegate: Controls.MenuItem {
+                delegate: BookItem {
                     id: item
                     required property var modelData
                     action: Controls.Action {
@@ -37,7 +37,7 @@ Controls.ApplicationWindow {
                 onObjectRemoved: (index, item) => bookMenu.removeItem(item)
             }
             Controls.MenuSeparator {}
-            Controls.MenuItem {
+            BookItem {
                 action: Controls.Action {
                     objectName: "theBook"
                     text: "The Book"
@@ -46,7 +46,7 @@ Controls.ApplicationWindow {
                 }
             }
             Controls.MenuSeparator {}
-            Controls.MenuItem {
+            BookItem {
                 action: Controls.Action {
                     text: "Quit"
                     shortcut: "Ctrl+Q"
@@ -58,5 +58,12 @@ Controls.ApplicationWindow {
 
     Root {
         anchors.fill: parent
+    }
+
+    // No item of the Book menu is checkable or opens a submenu, so the style's
+    // check box and arrow are never built: they cost start-up time unseen.
+    component BookItem: Controls.MenuItem {
+        indicator: null
+        arrow: null
     }
 }
