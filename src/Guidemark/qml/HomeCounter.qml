@@ -5,33 +5,28 @@ import OrmselUI
 // through a delegate's boundary, though the engine can.
 // qmllint disable unqualified
 
-// A whole number in sans 56 bold whose digits each stand in a cell as wide as
-// the widest digit, so the number keeps its width while it counts.
+// A whole number in sans 56 bold whose digits each stand in a cell `cell`
+// wide (the widest digit's), so the number keeps its width while it counts.
+// The cells are made once per number of digits; counting only changes their
+// text.
 Row {
     id: counter
 
     property int value: 0
+    property real cell: 0
+    readonly property string digits: String(value)
 
     baselineOffset: cells.count > 0 && cells.itemAt(0) ? cells.itemAt(0).baselineOffset : 0
 
-    FontMetrics {
-        id: metrics
-        font.family: OFonts.sansFamily
-        font.pixelSize: 56
-        font.weight: Font.Bold
-    }
-    // Tracking -2 between the digits, as the number would set it.
-    readonly property real cell: Math.max(...Array.from("0123456789", d => metrics.advanceWidth(d))) - 2
-
     Repeater {
         id: cells
-        model: String(counter.value).split("")
+        model: counter.digits.length
 
         OText {
-            required property string modelData
+            required property int index
             width: counter.cell
             horizontalAlignment: Text.AlignHCenter
-            text: modelData
+            text: counter.digits.charAt(index)
             size: 56
             weight: Font.Bold
         }

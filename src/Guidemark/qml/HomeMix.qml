@@ -16,6 +16,16 @@ Row {
 
     spacing: 28
 
+    FontMetrics {
+        id: metrics
+        font.family: OFonts.sansFamily
+        font.pixelSize: 56
+        font.weight: Font.Bold
+    }
+    // The widest digit, less the tracking of -2 the number is set with: one
+    // cell width for every digit of the three counters.
+    readonly property real cell: Math.max(...Array.from("0123456789", d => metrics.advanceWidth(d))) - 2
+
     Repeater {
         model: mix.visit.mix
 
@@ -63,6 +73,7 @@ Row {
                 HomeCounter {
                     id: number
                     value: Math.round(dose.count)
+                    cell: mix.cell
                 }
                 OText {
                     anchors.left: number.right
