@@ -81,7 +81,9 @@ Item {
                         objectName: "line"
                         x: title.x + 260 + 18
                         y: title.y + title.baselineOffset - baselineOffset
-                        width: arrow.x - 18 - x - 8
+                        // The spacer before the arrow keeps its least width of 8,
+                        // with the row's 18 on either side of it.
+                        width: arrow.x - 18 - 8 - 18 - x
                         wrapMode: Text.WordWrap
                         text: entry.modelData.line
                         style: "small"
