@@ -517,6 +517,8 @@ void CommunicationTest::noteListsEveryNeedAndStraightensUnderThePointer()
     QVERIFY(note);
     QCOMPARE(note->property("open").toInt(), 1);
     QCOMPARE(ui.item(u"headline"_s)->property("text").toString(), u"Talo, we need you\nfor 1 thing."_s);
+    // The big hand headline wraps inside the note, whatever the face measures.
+    QVERIFY(ui.item(u"headline"_s)->property("contentWidth").toReal() <= note->width() - 48);
     QVERIFY(!ui.item(u"calm"_s)->isVisible());
     QCOMPARE(note->rotation(), -1.5);
 

@@ -64,13 +64,17 @@ Item {
                 name: "03-hammock"
             }
             OText {
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 text: "Nothing needs you."
                 face: "hand"
                 size: 38
             }
             OText {
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 text: "Enjoy the suspicious calm."
                 style: "small"
                 color: O.slate
@@ -80,6 +84,9 @@ Item {
         OText {
             objectName: "headline"
             visible: note.open >= 1
+            // Wraps inside the note like any line of it, never past its edge.
+            width: parent.width
+            wrapMode: Text.WordWrap
             text: tally.headline
             face: "hand"
             size: 38
