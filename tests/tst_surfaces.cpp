@@ -5,6 +5,7 @@
 #include "manualtime.h"
 #include "quickharness.h"
 
+#include <QPainterPathStroker>
 #include <QQmlContext>
 #include <QTest>
 #include <QTransform>
@@ -623,6 +624,12 @@ void SurfacesTest::theOutlineReachesOutOnTheTailsSideOnly()
     // The tail is filled with the body: just inside its tip is inside the silhouette.
     const QPointF inward = tip + (body.center() - tip) / QLineF(tip, body.center()).length() * 2;
     QVERIFY(path.contains(inward));
+    // One outline: the ink goes round the tail and never across its base.
+    const QPolygonF triangle = tailTriangle(body, tail);
+    QPainterPathStroker ink;
+    ink.setWidth(3);
+    QVERIFY2(!ink.createStroke(path).contains((triangle.at(0) + triangle.at(2)) / 2), "the outline crosses the tail's base");
+    QCOMPARE(path.toSubpathPolygons().size(), 1);
 }
 
 void SurfacesTest::aSpeechBubblePopsOutOfItsTail_data()
