@@ -523,6 +523,12 @@ void ShellTest::rulesAndComparisons()
     QVERIFY(dot && title);
     QCOMPARE(dot->size(), QSizeF(6, 6));
     QCOMPARE(dot->y() + 6, title->mapToItem(dotRow, QPointF(0, title->baselineOffset())).y());
+    // The text follows its marker 12 over: the dot's 6, or the number's frame of 22.
+    QCOMPARE(title->mapToItem(dotRow, QPointF(0, 0)).x(), 6.0 + 12);
+    for (QQuickItem* child : rows[0]->findChildren<QQuickItem*>()) {
+        if (child->property("text").toString() == u"Rule 0"_s)
+            QCOMPARE(child->mapToItem(rows[0], QPointF(0, 0)).x(), 22.0 + 12);
+    }
 
     // Two columns that share the width and start level, however long one is.
     QQuickItem* compare = find(root.get(), u"compare"_s);
