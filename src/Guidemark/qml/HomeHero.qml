@@ -17,7 +17,9 @@ Item {
         id: words
 
         y: 80
-        width: hero.width - 250 - 32
+        // The spacer between the words and the art keeps its least width
+        // of 8, with the row's 32 on either side of it.
+        width: hero.width - 250 - 32 - 8 - 32
         spacing: 22
 
         OKicker { text: "Software for actual work" }
