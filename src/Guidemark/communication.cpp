@@ -8,18 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace ormsel::communication {
 
-const Actor& claude()
-{
-    static const Actor actor{u"AZ"_s, Vendor::claude, u"Claude"_s};
-    return actor;
-}
-
-const Actor& codex()
-{
-    static const Actor actor{u"KN"_s, Vendor::codex, u"Codex"_s};
-    return actor;
-}
-
 namespace {
 
 template <Listed E>
@@ -122,9 +110,7 @@ ChannelChip channelChip(Channel channel, const Plan& plan)
 
 CommEvent plaqoQuestion()
 {
-    return spoken(Subject::issue, u"asked"_s, Source::agent, Ask::required, Outcome::ok, u"Plaqo"_s, claude(),
-                  u"Plaqo data model: one document per card, or one per person with cards inside? I lean per-card. "
-                  u"Cheaper reads."_s);
+    return cast::plaqoQuestion();
 }
 
 QList<Action> plaqoAnswers(Comm* comm)
@@ -152,8 +138,7 @@ ExportLook exportLook(ExportState state)
 
 CommEvent exportFailure()
 {
-    return spoken(Subject::issue, u"failed"_s, Source::agent, Ask::optional, Outcome::failed, u"export"_s, codex(),
-                  u"Export stopped at row 1,204. The file was not written. Retry resumes from 1,204, not from zero."_s);
+    return cast::exportFailure();
 }
 
 CommEvent exportFinish()
@@ -164,8 +149,7 @@ CommEvent exportFinish()
 
 CommEvent incidentEvent()
 {
-    return spoken(Subject::deploy, u"failed"_s, Source::system, Ask::blocking, Outcome::failed, u"Tibbet webhooks"_s,
-                  codex(), u"Tibbet webhooks returning 502. Owner: Codex KN."_s);
+    return cast::incident();
 }
 
 CommEvent releaseApproved(bool go)

@@ -17,6 +17,8 @@
 #include <QQmlEngine>
 #include <QRgb>
 #include <QString>
+#include "cast.h"
+
 #include <QStringView>
 #include <QVariant>
 
@@ -25,9 +27,9 @@
 
 namespace ormsel::communication {
 
-// The two agents who speak in this chapter (and in the provenance chapter).
-const Actor& claude();
-const Actor& codex();
+// The two agents who speak in this chapter.
+using cast::claude;
+using cast::codex;
 
 // ---- the page ---------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "home.h"
 
+#include "cast.h"
 #include "text.h"
 
 #include <algorithm>
@@ -11,9 +12,9 @@ using namespace Qt::StringLiterals;
 const QList<Post>& feed()
 {
     static const QList<Post> posts{
-        {Actor{u"AZ"_s, Vendor::claude, u"Claude"_s}, u"09:14"_s,
+        {cast::claude(), u"09:14"_s,
          u"I grouped the WhatsApp reliability work into v1.14. Six issues fit. Two don\u2019t. I left them out."_s},
-        {Actor{u"KN"_s, Vendor::codex, u"Codex"_s}, u"09:17"_s,
+        {cast::codex(), u"09:17"_s,
          u"CI rebuilds far more than it needs to. Fixing that first."_s},
         {Actor{u"QV"_s, Vendor::claude, u"Claude"_s}, u"01:40"_s,
          u"The book\u2019s native desktop edition is up. Same rules, native controls."_s},

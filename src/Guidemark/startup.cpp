@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "cast.h"
 #include "tokens.h"
 
 #include <QQmlEngine>
@@ -9,19 +10,6 @@ using namespace Qt::StringLiterals;
 namespace ormsel {
 
 namespace {
-
-// The two speakers of the demonstration.
-const Actor& claude()
-{
-    static const Actor actor{u"AZ"_s, Vendor::claude, u"Claude"_s};
-    return actor;
-}
-
-const Actor& codex()
-{
-    static const Actor actor{u"KN"_s, Vendor::codex, u"Codex"_s};
-    return actor;
-}
 
 void nothing() {}
 
@@ -63,17 +51,11 @@ void seed(Book& book, const QString& value)
     Comm& comm = *book.comm();
     if (value == u"bubbles") {
         comm.send({Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v0.2.0"_s});
-        comm.send({Subject::issue, u"asked"_s, Source::agent, Ask::required, Outcome::ok, u"Plaqo"_s, claude(), {},
-                   u"Plaqo data model: one document per card, or one per person with cards inside? I lean "
-                   u"per-card. Cheaper reads."_s},
-                  {{u"Per Card"_s, nothing}, {u"Per Person"_s, nothing}});
-        comm.send({Subject::issue, u"failed"_s, Source::agent, Ask::optional, Outcome::failed, u"export"_s, codex(),
-                   {}, u"Export stopped at row 1,204. The file was not written. Retry resumes from 1,204, not from zero."_s});
+        comm.send(cast::plaqoQuestion(), {{u"Per Card"_s, nothing}, {u"Per Person"_s, nothing}});
+        comm.send(cast::exportFailure());
         return;
     }
-    comm.send({Subject::deploy, u"failed"_s, Source::system, Ask::blocking, Outcome::failed, u"Tibbet webhooks"_s,
-               codex(), {}, u"Tibbet webhooks returning 502. Owner: Codex KN."_s},
-              {{u"Resolve"_s, [store = &comm] { store->clear(); }}});
+    comm.send(cast::incident(), {{u"Resolve"_s, [store = &comm] { store->clear(); }}});
 }
 
 } // namespace ormsel
