@@ -14,12 +14,6 @@ using namespace ormsel;
 using namespace ormsel::communication;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(ormsel::Subject)
-Q_DECLARE_METATYPE(ormsel::Source)
-Q_DECLARE_METATYPE(ormsel::Ask)
-Q_DECLARE_METATYPE(ormsel::Outcome)
-Q_DECLARE_METATYPE(ormsel::Stakes)
-
 namespace {
 
 // A store on a clock that only moves when the test says so.

@@ -6,12 +6,6 @@
 using namespace ormsel;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(ormsel::Subject)
-Q_DECLARE_METATYPE(ormsel::Source)
-Q_DECLARE_METATYPE(ormsel::Ask)
-Q_DECLARE_METATYPE(ormsel::Outcome)
-Q_DECLARE_METATYPE(ormsel::Stakes)
-
 namespace {
 
 QString channelsOf(const Plan& p)

@@ -6,6 +6,7 @@
 
 #include <QHashFunctions>
 #include <QJsonObject>
+#include <QMetaType>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -158,3 +159,12 @@ struct Plan {
 };
 
 } // namespace ormsel
+
+// So the words travel in a QVariant, and so in signals and test tables.
+Q_DECLARE_METATYPE(ormsel::Vendor)
+Q_DECLARE_METATYPE(ormsel::Subject)
+Q_DECLARE_METATYPE(ormsel::Source)
+Q_DECLARE_METATYPE(ormsel::Ask)
+Q_DECLARE_METATYPE(ormsel::Outcome)
+Q_DECLARE_METATYPE(ormsel::Stakes)
+Q_DECLARE_METATYPE(ormsel::Channel)
