@@ -2,18 +2,11 @@
 // must come up without a single complaint from the QML engine: a binding to
 // a missing property or a type that failed to load only shows at run time.
 
-#include "book.h"
 #include "chapters.h"
-#include "router.h"
 #include "startup.h"
 
-#include "manualtime.h"
+#include "bookwindow.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ormsel;
@@ -43,16 +36,7 @@ private slots:
     void thePagesFollowEachOther();
 
 private:
-    struct Opened {
-        QTemporaryDir dir;
-        std::unique_ptr<QSettings> defaults;
-        testing::ManualTime time;
-        std::unique_ptr<QQmlEngine> engine;
-        Book* book = nullptr;
-        std::unique_ptr<QQuickWindow> window;
-    };
-    void open(Opened& o, const QString& page, const QString& motion);
-    static void settle(Opened& o);
+    static void settle(testing::BookWindow& o);
 };
 
 void Pages::initTestCase()
@@ -65,24 +49,7 @@ void Pages::cleanupTestCase()
     qInstallMessageHandler(g_previous);
 }
 
-void Pages::open(Opened& o, const QString& page, const QString& motion)
-{
-    o.defaults = std::make_unique<QSettings>(o.dir.filePath(u"defaults.ini"_s), QSettings::IniFormat);
-    o.defaults->setValue(Book::kMotionKey, motion);
-    o.engine = std::make_unique<QQmlEngine>();
-    o.engine->addImportPath(u"qrc:/qt/qml"_s);
-    o.book = new Book(BookSetup{fixedEnvironment({{u"SNAP_PAGE"_s, page}}), o.defaults.get(), o.time.services(),
-                                Router()},
-                      o.engine.get());
-    Book::attach(*o.engine, *o.book);
-    QQmlComponent component(o.engine.get(), kMainWindow);
-    o.window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    QVERIFY2(o.window, qPrintable(component.errorString()));
-    o.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
-}
-
-void Pages::settle(Opened& o)
+void Pages::settle(testing::BookWindow& o)
 {
     // Let the entrance steps and the first frames run.
     for (int i = 0; i < 5; ++i) {
@@ -108,8 +75,9 @@ void Pages::everyPageOpensCleanly()
     QFETCH(QString, page);
     QFETCH(QString, motion);
     g_complaints.clear();
-    Opened o;
-    open(o, page, motion);
+    testing::BookWindow o(page, motion);
+    QVERIFY2(o.window, qPrintable(o.error));
+    QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
     settle(o);
     // The store's surfaces too: bubbles over the page, then an incident.
     seed(*o.book, u"bubbles"_s);
@@ -122,8 +90,9 @@ void Pages::everyPageOpensCleanly()
 void Pages::thePagesFollowEachOther()
 {
     g_complaints.clear();
-    Opened o;
-    open(o, u"home"_s, u"expressive"_s);
+    testing::BookWindow o(u"home"_s, u"expressive"_s);
+    QVERIFY2(o.window, qPrintable(o.error));
+    QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
     for (const ChapterMeta& chapter : CHAPTERS) {
         o.book->setPage(chapter.slug.toString());
         settle(o);

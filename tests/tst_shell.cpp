@@ -4,7 +4,7 @@
 // comparisons, drawn offscreen.
 
 #include "book.h"
-#include "manualtime.h"
+#include "bookwindow.h"
 #include "router.h"
 #include "startup.h"
 
@@ -135,9 +135,9 @@ private slots:
 
 private:
     void open(const QString& page, Motion motion = Motion::expressive);
-    QQuickItem* item(const QString& name) const { return find(m_window->contentItem(), name); }
+    QQuickItem* item(const QString& name) const { return find(m_open->window->contentItem(), name); }
     QQuickItem* page() const { return item(u"router"_s)->property("currentItem").value<QQuickItem*>(); }
-    void click(QQuickItem* target) { QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(target)); }
+    void click(QQuickItem* target) { QTest::mouseClick(m_open->window.get(), Qt::LeftButton, {}, centreOf(target)); }
     // Scrolls the chapter to its end, where the pager is.
     void toTheEnd()
     {
@@ -146,11 +146,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QSettings> m_defaults;
-    std::unique_ptr<ManualTime> m_time;
-    std::unique_ptr<QQmlEngine> m_engine;
-    Book* m_book = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<testing::BookWindow> m_open;
 };
 
 void ShellTest::init()
@@ -164,40 +160,25 @@ void ShellTest::init()
 
 void ShellTest::cleanup()
 {
-    m_window.reset();
-    m_engine.reset();
-    m_time.reset();
-    m_defaults.reset();
+    m_open.reset();
 }
 
 void ShellTest::open(const QString& page, Motion motion)
 {
-    m_defaults = std::make_unique<QSettings>(m_dir.filePath(u"defaults.ini"_s), QSettings::IniFormat);
-    m_defaults->setValue(Book::kMotionKey, rawValue(motion));
-    m_time = std::make_unique<ManualTime>();
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(u"qrc:/qt/qml"_s);
-
     const Router router({{u"character"_s, QUrl::fromLocalFile(m_dir.filePath(u"First.qml"_s))},
                          {u"products"_s, QUrl::fromLocalFile(m_dir.filePath(u"Last.qml"_s))}});
-    m_book = new Book(BookSetup{fixedEnvironment({{u"SNAP_PAGE"_s, page}}), m_defaults.get(), m_time->services(),
-                                router},
-                      m_engine.get());
-    Book::attach(*m_engine, *m_book);
-
-    QQmlComponent component(m_engine.get(), kMainWindow);
-    m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    QVERIFY2(m_window, qPrintable(component.errorString()));
-    m_window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_open = std::make_unique<testing::BookWindow>(page, rawValue(motion), router);
+    QVERIFY2(m_open->window, qPrintable(m_open->error));
+    m_open->window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_open->window.get()));
 }
 
 void ShellTest::theWindowOpensAtItsSize()
 {
     open(u"home"_s);
-    QCOMPARE(m_window->size(), QSize(1280, 840));
-    QCOMPARE(m_window->minimumSize(), QSize(980, 640));
-    QCOMPARE(m_window->title(), u"Ormsel \u2014 Guidemark"_s);
+    QCOMPARE(m_open->window->size(), QSize(1280, 840));
+    QCOMPARE(m_open->window->minimumSize(), QSize(980, 640));
+    QCOMPARE(m_open->window->title(), u"Ormsel \u2014 Guidemark"_s);
 }
 
 void ShellTest::theTitleFollowsThePage_data()
@@ -215,15 +196,15 @@ void ShellTest::theTitleFollowsThePage()
     QFETCH(QString, page);
     QFETCH(QString, title);
     open(u"colour"_s);
-    QCOMPARE(m_window->title(), u"Colour"_s);
-    m_book->setPage(page);
-    QCOMPARE(m_window->title(), title);
+    QCOMPARE(m_open->window->title(), u"Colour"_s);
+    m_open->book->setPage(page);
+    QCOMPARE(m_open->window->title(), title);
 }
 
 void ShellTest::theBookMenu()
 {
     open(u"home"_s);
-    auto* menu = m_window->findChild<QObject*>(u"bookMenu"_s);
+    auto* menu = m_open->window->findChild<QObject*>(u"bookMenu"_s);
     QVERIFY(menu);
     QCOMPARE(menu->property("title").toString(), u"Book"_s);
 
@@ -245,8 +226,8 @@ void ShellTest::theBookMenu()
     // A chapter item shows its chapter at once; "The Book" carries the shortcut.
     QObject* mischief = itemAt(9)->property("action").value<QObject*>();
     QMetaObject::invokeMethod(mischief, "trigger");
-    QCOMPARE(m_book->page(), u"mischief"_s);
-    QVERIFY(!m_book->pageChange().animated());
+    QCOMPARE(m_open->book->page(), u"mischief"_s);
+    QVERIFY(!m_open->book->pageChange().animated());
     QObject* theBook = itemAt(13)->property("action").value<QObject*>();
     QCOMPARE(theBook->property("shortcut").value<QKeySequence>(), QKeySequence(u"Ctrl+0"_s));
     QVERIFY(itemAt(0)->property("action").value<QObject*>()->property("shortcut").value<QKeySequence>().isEmpty());
@@ -255,13 +236,13 @@ void ShellTest::theBookMenu()
 void ShellTest::ctrlZeroGoesHomeFromAnyPage()
 {
     open(u"mischief"_s);
-    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(m_book->page(), u"home"_s);
+    QTest::keyClick(m_open->window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(m_open->book->page(), u"home"_s);
 
-    m_book->setPage(u"character"_s);
+    m_open->book->setPage(u"character"_s);
     QCOMPARE(page()->property("slug").toString(), u"character"_s);
-    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(m_book->page(), u"home"_s);
+    QTest::keyClick(m_open->window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(m_open->book->page(), u"home"_s);
     QVERIFY(isHome(page()));
 }
 
@@ -303,10 +284,10 @@ void ShellTest::theSidebarLightsTheCurrentRow()
     // A row is clicked, and it stays in the focus loop.
     QQuickItem* colour = item(u"row-colour"_s);
     click(colour);
-    QCOMPARE(m_book->page(), u"colour"_s);
+    QCOMPARE(m_open->book->page(), u"colour"_s);
     QVERIFY(colour->property("on").toBool());
     QVERIFY(colour->activeFocusOnTab());
-    QVERIFY(!m_book->pageChange().animated());
+    QVERIFY(!m_open->book->pageChange().animated());
 }
 
 void ShellTest::theCornerStackLiesOverThePageOnly()
@@ -318,7 +299,7 @@ void ShellTest::theCornerStackLiesOverThePageOnly()
     QCOMPARE(corner->mapToScene(QPointF(0, 0)), detail->mapToScene(QPointF(0, 0)));
     QCOMPARE(corner->size(), detail->size());
     QVERIFY(detail->mapToScene(QPointF(0, 0)).x() >= 200);
-    QCOMPARE(detail->mapToScene(QPointF(detail->width(), 0)).x(), qreal(m_window->width()));
+    QCOMPARE(detail->mapToScene(QPointF(detail->width(), 0)).x(), qreal(m_open->window->width()));
 }
 
 void ShellTest::everyWrittenChapterIsCompiledAndInTheTable()
@@ -343,8 +324,8 @@ void ShellTest::thePagerOnTheFirstChapter()
     QPointer<QQuickItem> shell = page();
     toTheEnd();
     click(item(u"previous"_s));
-    QCOMPARE(m_book->page(), u"home"_s);
-    QCOMPARE(m_book->pageChange(), Curve::spring(0.5, 0.85));
+    QCOMPARE(m_open->book->page(), u"home"_s);
+    QCOMPARE(m_open->book->pageChange(), Curve::spring(0.5, 0.85));
     QTRY_VERIFY(!shell);
     QVERIFY(isHome(page()));
 }
@@ -360,7 +341,7 @@ void ShellTest::thePagerOnTheLastChapter()
 
     toTheEnd();
     click(item(u"next"_s));
-    QCOMPARE(m_book->page(), u"home"_s);
+    QCOMPARE(m_open->book->page(), u"home"_s);
     QTRY_VERIFY(isHome(page()));
 }
 
@@ -368,9 +349,9 @@ void ShellTest::eachPageIsBuiltAfresh()
 {
     open(u"character"_s);
     QPointer<QQuickItem> first = page();
-    m_book->setPage(u"home"_s);
+    m_open->book->setPage(u"home"_s);
     QTRY_VERIFY(!first);
-    m_book->setPage(u"character"_s);
+    m_open->book->setPage(u"character"_s);
     QVERIFY(page());
     QCOMPARE(page()->property("slug").toString(), u"character"_s);
 }
@@ -378,25 +359,25 @@ void ShellTest::eachPageIsBuiltAfresh()
 void ShellTest::appearingDropsFocusAndReturnsToTheTop()
 {
     open(u"home"_s);
-    m_book->setPage(u"character"_s);
+    m_open->book->setPage(u"character"_s);
     QQuickItem* field = item(u"field"_s);
     field->forceActiveFocus();
     QVERIFY(field->hasActiveFocus());
     QQuickItem* flick = item(u"chapterPage"_s);
     flick->setProperty("contentY", 500);
 
-    m_time->advance(0.29);
+    m_open->time.advance(0.29);
     QVERIFY(field->hasActiveFocus());
     QCOMPARE(flick->property("contentY").toReal(), 500.0);
-    m_time->advance(0.01);
+    m_open->time.advance(0.01);
     QVERIFY(!field->hasActiveFocus());
     QCOMPARE(flick->property("contentY").toReal(), 0.0);
 
     // The step is dropped with a page that is gone.
-    m_book->setPage(u"products"_s);
-    m_book->setPage(u"home"_s);
+    m_open->book->setPage(u"products"_s);
+    m_open->book->setPage(u"home"_s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_time->advance(1);
+    m_open->time.advance(1);
 }
 
 void ShellTest::staticMotionShowsEverythingAtOnce()
@@ -405,12 +386,12 @@ void ShellTest::staticMotionShowsEverythingAtOnce()
     QCOMPARE(item(u"header"_s)->opacity(), 1.0);
     QCOMPARE(item(u"bare"_s)->opacity(), 1.0);
 
-    m_book->setMotion(Motion::expressive);
-    m_book->setPage(u"products"_s);
+    m_open->book->setMotion(Motion::expressive);
+    m_open->book->setPage(u"products"_s);
     QVERIFY(item(u"header"_s)->opacity() < 1.0);
     QTRY_COMPARE(item(u"header"_s)->opacity(), 1.0);
     // Once shown, a change of the motion never hides it again.
-    m_book->setMotion(Motion::subtle);
+    m_open->book->setMotion(Motion::subtle);
     QCOMPARE(item(u"header"_s)->opacity(), 1.0);
 }
 
@@ -425,7 +406,7 @@ void ShellTest::theColumnIsCentredAndAtMost1280Wide()
 {
     QFETCH(int, windowWidth);
     open(u"character"_s, Motion::static_);
-    m_window->resize(windowWidth, 840);
+    m_open->window->resize(windowWidth, 840);
     QQuickItem* detail = item(u"detail"_s);
     QQuickItem* header = item(u"header"_s);
     QTRY_COMPARE(detail->width(), qreal(windowWidth) - detail->mapToScene(QPointF(0, 0)).x());
