@@ -76,14 +76,8 @@ struct Screen {
         loaded = ui.load(qml, {1280, 840});
     }
 
-    // A frame lays out what the store changed and starts its transitions;
-    // then they run for `seconds`.
-    void show(double seconds = 1.0)
-    {
-        ui.grab();
-        ui.advance(seconds);
-        ui.grab();
-    }
+    // What the store changed is laid out and its transitions run for `seconds`.
+    void show(double seconds = 1.0) { ui.advance(seconds); }
 
     // The bubbles on screen, top to bottom, leaving ones included.
     QList<QQuickItem*> bubbles() const
@@ -546,7 +540,7 @@ void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
     s.ui.click(button);
     QCOMPARE(button->property("clicks").toInt(), 1);
     QCOMPARE(react->property("seq").toInt(), 1);
-    s.ui.grab();
+    s.ui.frame();
     const QList<QQuickItem*> flying = words(layer);
     QCOMPARE(flying.size(), 1);
     QCOMPARE(flying.first()->property("word").toString(), u"Copied."_s);
@@ -568,7 +562,7 @@ void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
     QCOMPARE(react->property("flying").toInt(), 1);
     s.time.advance(0.5);
     QCOMPARE(react->property("flying").toInt(), 0);
-    s.ui.grab();
+    s.ui.frame();
     QVERIFY(words(layer).isEmpty());
 
     // While an incident shows, the button still works and no word flies.
@@ -585,13 +579,13 @@ void SurfacesTest::wordsGoWithTheirControl()
     QVERIFY(s.loaded);
     QQuickItem* layer = s.ui.item(u"layer"_s);
     s.ui.click(s.ui.item(u"button"_s));
-    s.ui.grab();
+    s.ui.frame();
     QCOMPARE(words(layer).size(), 1);
 
     s.ui.item(u"holder"_s)->setProperty("active", false);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    s.ui.grab();
+    s.ui.frame();
     QVERIFY(words(layer).isEmpty());
     // Its timer is dropped with it.
     s.time.advance(1.1);

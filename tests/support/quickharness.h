@@ -184,11 +184,20 @@ public:
         settle();
     }
 
-    // Lets `seconds` of animation time pass.
+    // Lets `seconds` of animation time pass. A window draws a frame before
+    // and after, as a real one would: views such as ListView lay out what
+    // changed and start their transitions only when a frame is drawn.
     void advance(double seconds)
     {
-        settle();
+        frame();
         m_driver.step(seconds);
+        frame();
+    }
+
+    void frame()
+    {
+        settle();
+        m_window->grabWindow();
         settle();
     }
 
