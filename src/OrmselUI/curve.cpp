@@ -29,6 +29,11 @@ QEasingCurve Curve::easing() const
     return curve;
 }
 
+QList<qreal> Curve::linear()
+{
+    return {1.0 / 3, 1.0 / 3, 2.0 / 3, 2.0 / 3, 1, 1};
+}
+
 Curve Curve::instant()
 {
     return {};

@@ -44,12 +44,15 @@ public:
     friend bool operator==(const Curve&, const Curve&) = default;
 
 private:
+    // A straight line from 0 to 1, the shape of a change that does not animate.
+    static QList<qreal> linear();
+
     Curve(QString kind, int duration, QList<qreal> points)
         : m_kind(std::move(kind)), m_duration(duration), m_points(std::move(points)) {}
 
     QString m_kind = QStringLiteral("instant");
     int m_duration = 0;
-    QList<qreal> m_points{1.0 / 3, 1.0 / 3, 2.0 / 3, 2.0 / 3, 1, 1};
+    QList<qreal> m_points = linear();
 };
 
 // The curves for QML: OAnim.spring(0.4, 0.65) and friends.
