@@ -56,10 +56,10 @@ QStringList labelsOf(const QList<Action>& actions)
 QStringList litChannels(const Chapter& chapter)
 {
     QStringList lit;
-    for (const QVariant& chip : chapter.channelsForQml()) {
-        const QVariantMap map = chip.toMap();
-        if (map.value(u"lit"_s).toBool())
-            lit << map.value(u"channel"_s).toString();
+    for (const QVariant& row : chapter.channelsForQml()) {
+        const auto chip = row.value<communication::ChannelChip>();
+        if (chip.lit)
+            lit << rawValue(chip.channel);
     }
     return lit;
 }
@@ -151,12 +151,12 @@ void CommunicationTest::everyCombinationOfThePickers()
     std::sort(lit.begin(), lit.end());
     std::sort(planned.begin(), planned.end());
     QCOMPARE(lit, planned);
-    for (const QVariant& chip : f.chapter.channelsForQml()) {
-        const QVariantMap map = chip.toMap();
-        const bool on = map.value(u"lit"_s).toBool();
-        const QColor fill = !on ? Tokens::soft() : expected.stakes == Stakes::incident ? Tokens::ink() : Tokens::magma();
-        QCOMPARE(map.value(u"fill"_s).value<QColor>(), fill);
-        QCOMPARE(map.value(u"text"_s).value<QColor>(), on ? Tokens::white() : Tokens::slate());
+    for (const QVariant& row : f.chapter.channelsForQml()) {
+        const auto chip = row.value<communication::ChannelChip>();
+        const QColor fill =
+            !chip.lit ? Tokens::soft() : expected.stakes == Stakes::incident ? Tokens::ink() : Tokens::magma();
+        QCOMPARE(chip.fillColor(), fill);
+        QCOMPARE(chip.textColor(), chip.lit ? Tokens::white() : Tokens::slate());
     }
     QCOMPARE(f.chapter.stakesText(), rawValue(expected.stakes));
     QCOMPARE(f.chapter.persistsText(), expected.persist ? u"yes"_s : u"no"_s);
@@ -449,7 +449,11 @@ struct OnePage {
     Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(&random), Router()}};
 
     OnePage() { Book::attach(ui.engine(), book); }
-    bool open() { return ui.load("import Guidemark\nCommunication { width: 1100; height: 820 }"); }
+    bool open()
+    {
+        return ui.load("import Guidemark\nCommunication { width: 1100; height: 820 }", {},
+                       {{u"meta"_s, QVariant::fromValue(*chapter(u"communication"))}});
+    }
     QQuickItem* find(const QString& name) const { return ui.item(name); }
 };
 

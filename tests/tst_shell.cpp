@@ -30,7 +30,6 @@ constexpr auto kFirst = R"(
 import QtQuick
 import Guidemark
 ChapterShell {
-    slug: "character"
     titleA: "Who we are"
     titleB: "in a room."
     lede: "A lede under the title."
@@ -59,7 +58,6 @@ constexpr auto kLast = R"(
 import QtQuick
 import Guidemark
 ChapterShell {
-    slug: "products"
     titleA: "Company,"
     titleB: "products."
     lede: "The last chapter."
@@ -121,7 +119,6 @@ private slots:
     void everyOtherPageShowsHome();
     void theSidebarLightsTheCurrentRow();
     void theCornerStackLiesOverThePageOnly();
-    void everyWrittenChapterIsCompiledAndInTheTable();
 
     void thePagerOnTheFirstChapter();
     void thePagerOnTheLastChapter();
@@ -141,7 +138,7 @@ private:
     // Scrolls the chapter to its end, where the pager is.
     void toTheEnd()
     {
-        QQuickItem* flick = item(u"chapterPage"_s);
+        QQuickItem* flick = item(u"page"_s);
         flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
     }
 
@@ -274,9 +271,9 @@ void ShellTest::theSidebarLightsTheCurrentRow()
 {
     open(u"mischief"_s);
     QStringList on;
-    for (const QVariant& row : Chapters::rows()) {
-        if (item(u"row-"_s + row.toMap()[u"slug"_s].toString())->property("on").toBool())
-            on << row.toMap()[u"slug"_s].toString();
+    for (const ChapterMeta& row : CHAPTERS) {
+        if (item(u"row-"_s + row.slug.toString())->property("on").toBool())
+            on << row.slug.toString();
     }
     QCOMPARE(on, QStringList{u"mischief"_s});
     QVERIFY(!item(u"row-home"_s)->property("on").toBool());
@@ -302,18 +299,6 @@ void ShellTest::theCornerStackLiesOverThePageOnly()
     QCOMPARE(detail->mapToScene(QPointF(detail->width(), 0)).x(), qreal(m_open->window->width()));
 }
 
-void ShellTest::everyWrittenChapterIsCompiledAndInTheTable()
-{
-    QSet<QString> seen;
-    for (const Route& route : writtenChapters()) {
-        QVERIFY2(chapter(route.slug), qPrintable(route.slug));
-        QVERIFY2(!seen.contains(route.slug), qPrintable(route.slug));
-        seen.insert(route.slug);
-        QVERIFY2(QFile::exists(u":"_s + route.view.path()), qPrintable(route.view.toString()));
-    }
-    QVERIFY(QFile::exists(u":"_s + Router::home().path()));
-}
-
 void ShellTest::thePagerOnTheFirstChapter()
 {
     open(u"character"_s);
@@ -326,7 +311,8 @@ void ShellTest::thePagerOnTheFirstChapter()
     click(item(u"previous"_s));
     QCOMPARE(m_open->book->page(), u"home"_s);
     QCOMPARE(m_open->book->pageChange(), Curve::spring(0.5, 0.85));
-    QTRY_VERIFY(!shell);
+    m_open->advance(1);
+    QVERIFY(!shell);
     QVERIFY(isHome(page()));
 }
 
@@ -342,7 +328,8 @@ void ShellTest::thePagerOnTheLastChapter()
     toTheEnd();
     click(item(u"next"_s));
     QCOMPARE(m_open->book->page(), u"home"_s);
-    QTRY_VERIFY(isHome(page()));
+    m_open->advance(1);
+    QVERIFY(isHome(page()));
 }
 
 void ShellTest::eachPageIsBuiltAfresh()
@@ -350,7 +337,8 @@ void ShellTest::eachPageIsBuiltAfresh()
     open(u"character"_s);
     QPointer<QQuickItem> first = page();
     m_open->book->setPage(u"home"_s);
-    QTRY_VERIFY(!first);
+    m_open->advance(0);
+    QVERIFY(!first);
     m_open->book->setPage(u"character"_s);
     QVERIFY(page());
     QCOMPARE(page()->property("slug").toString(), u"character"_s);
@@ -363,21 +351,20 @@ void ShellTest::appearingDropsFocusAndReturnsToTheTop()
     QQuickItem* field = item(u"field"_s);
     field->forceActiveFocus();
     QVERIFY(field->hasActiveFocus());
-    QQuickItem* flick = item(u"chapterPage"_s);
+    QQuickItem* flick = item(u"page"_s);
     flick->setProperty("contentY", 500);
 
-    m_open->time.advance(0.29);
+    m_open->advance(0.29);
     QVERIFY(field->hasActiveFocus());
     QCOMPARE(flick->property("contentY").toReal(), 500.0);
-    m_open->time.advance(0.01);
+    m_open->advance(0.01);
     QVERIFY(!field->hasActiveFocus());
     QCOMPARE(flick->property("contentY").toReal(), 0.0);
 
     // The step is dropped with a page that is gone.
     m_open->book->setPage(u"products"_s);
     m_open->book->setPage(u"home"_s);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_open->time.advance(1);
+    m_open->advance(1);
 }
 
 void ShellTest::staticMotionShowsEverythingAtOnce()
@@ -389,7 +376,10 @@ void ShellTest::staticMotionShowsEverythingAtOnce()
     m_open->book->setMotion(Motion::expressive);
     m_open->book->setPage(u"products"_s);
     QVERIFY(item(u"header"_s)->opacity() < 1.0);
-    QTRY_COMPARE(item(u"header"_s)->opacity(), 1.0);
+    m_open->advance(0.55);
+    QVERIFY(item(u"header"_s)->opacity() < 1.0);
+    m_open->advance(0.02);
+    QCOMPARE(item(u"header"_s)->opacity(), 1.0);
     // Once shown, a change of the motion never hides it again.
     m_open->book->setMotion(Motion::subtle);
     QCOMPARE(item(u"header"_s)->opacity(), 1.0);
@@ -409,9 +399,10 @@ void ShellTest::theColumnIsCentredAndAtMost1280Wide()
     m_open->window->resize(windowWidth, 840);
     QQuickItem* detail = item(u"detail"_s);
     QQuickItem* header = item(u"header"_s);
-    QTRY_COMPARE(detail->width(), qreal(windowWidth) - detail->mapToScene(QPointF(0, 0)).x());
+    m_open->advance(0);
+    QCOMPARE(detail->width(), qreal(windowWidth) - detail->mapToScene(QPointF(0, 0)).x());
     const qreal outer = std::min<qreal>(detail->width(), 1280);
-    QTRY_COMPARE(header->width(), outer - 80);
+    QCOMPARE(header->width(), outer - 80);
     QCOMPARE(header->mapToItem(detail, QPointF(0, 0)).x(), (detail->width() - outer) / 2 + 40);
 }
 

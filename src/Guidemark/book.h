@@ -61,6 +61,8 @@ public:
     QString title() const;
     QUrl view() const { return m_router.view(m_page); }
     Q_INVOKABLE QUrl viewOf(const QString& slug) const { return m_router.view(slug); }
+    // What the view of `slug` is built with (a chapter's row of the table).
+    Q_INVOKABLE QVariantMap pageProperties(const QString& slug) const { return m_router.properties(slug); }
 
     Motion motion() const { return m_motion; }
     // Stored at once, also when it is the motion already set.

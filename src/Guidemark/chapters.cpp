@@ -40,6 +40,16 @@ QString windowTitle(QStringView page)
     return {};
 }
 
+QString ChapterMeta::menuText() const
+{
+    return menuTitle(*this);
+}
+
+QString ChapterMeta::kickerText() const
+{
+    return kicker(*this);
+}
+
 QString menuTitle(const ChapterMeta& row)
 {
     return row.num.toString() + u' ' + row.title.toString();
@@ -64,31 +74,6 @@ PagerLink pagerLink(QStringView slug, bool prev)
     }
     return row ? PagerLink{row->num.toString() + u" \u2192"_s, row->title.toString(), row->slug.toString()}
                : PagerLink{u"home \u2192"_s, u"Back to the book"_s, u"home"_s};
-}
-
-QVariantList Chapters::rows()
-{
-    QVariantList rows;
-    for (const ChapterMeta& row : CHAPTERS) {
-        rows << QVariantMap{{u"num"_s, row.num.toString()},
-                            {u"slug"_s, row.slug.toString()},
-                            {u"title"_s, row.title.toString()},
-                            {u"line"_s, row.line.toString()},
-                            {u"menu"_s, menuTitle(row)}};
-    }
-    return rows;
-}
-
-QString Chapters::kicker(const QString& slug)
-{
-    const ChapterMeta* row = chapter(slug);
-    return row ? ormsel::kicker(*row) : QString();
-}
-
-QVariantMap Chapters::pager(const QString& slug, bool prev)
-{
-    const PagerLink link = pagerLink(slug, prev);
-    return {{u"mono"_s, link.mono}, {u"title"_s, link.title}, {u"slug"_s, link.slug}};
 }
 
 QString Chapters::number(int position)

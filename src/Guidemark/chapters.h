@@ -30,13 +30,35 @@ template <> struct Cases<Motion> {
 // in while they rise on the curve (0.2, 0.8, 0.2, 1).
 Curve entrance(Motion motion);
 
+// One row of the chapter table. QML reads it as `chapterMeta`, with the
+// lines the book derives from it: the menu item and the kicker.
 struct ChapterMeta {
+    Q_GADGET
+    QML_VALUE_TYPE(chapterMeta)
+    Q_PROPERTY(QString num READ numText CONSTANT)
+    Q_PROPERTY(QString slug READ slugText CONSTANT)
+    Q_PROPERTY(QString title READ titleText CONSTANT)
+    Q_PROPERTY(QString line READ lineText CONSTANT)
+    Q_PROPERTY(QString menu READ menuText CONSTANT)
+    Q_PROPERTY(QString kicker READ kickerText CONSTANT)
+
+public:
     QStringView num;
     QStringView slug;
     QStringView title;
     QStringView line;
 
-    friend bool operator==(const ChapterMeta&, const ChapterMeta&) = default;
+    QString numText() const { return num.toString(); }
+    QString slugText() const { return slug.toString(); }
+    QString titleText() const { return title.toString(); }
+    QString lineText() const { return line.toString(); }
+    QString menuText() const;
+    QString kickerText() const;
+
+    friend bool operator==(const ChapterMeta& a, const ChapterMeta& b)
+    {
+        return a.num == b.num && a.slug == b.slug && a.title == b.title && a.line == b.line;
+    }
 };
 
 // In book order: the order of the sidebar, the menu, the pager and the index.
@@ -79,6 +101,13 @@ QString kicker(const ChapterMeta& row);
 // One end of the chapter pager: the mono line, the title line, and where it
 // leads. Before the first chapter and after the last lies the home page.
 struct PagerLink {
+    Q_GADGET
+    QML_VALUE_TYPE(pagerLink)
+    Q_PROPERTY(QString mono MEMBER mono CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString slug MEMBER slug CONSTANT)
+
+public:
     QString mono;
     QString title;
     QString slug;
@@ -87,20 +116,96 @@ struct PagerLink {
 };
 PagerLink pagerLink(QStringView slug, bool prev);
 
+// The words of a chapter's frame: the two-line title, the lede, the
+// illustration and its note, and the closing line; an empty note or closing
+// shows none.
+struct ChapterText {
+    Q_GADGET
+    QML_VALUE_TYPE(chapterText)
+    Q_PROPERTY(QString titleA READ titleAText CONSTANT)
+    Q_PROPERTY(QString titleB READ titleBText CONSTANT)
+    Q_PROPERTY(QString lede READ ledeText CONSTANT)
+    Q_PROPERTY(QString art READ artText CONSTANT)
+    Q_PROPERTY(QString note READ noteText CONSTANT)
+    Q_PROPERTY(QString closing READ closingText CONSTANT)
+
+public:
+    QStringView titleA;
+    QStringView titleB;
+    QStringView lede;
+    QStringView art;
+    QStringView note;
+    QStringView closing;
+
+    QString titleAText() const { return titleA.toString(); }
+    QString titleBText() const { return titleB.toString(); }
+    QString ledeText() const { return lede.toString(); }
+    QString artText() const { return art.toString(); }
+    QString noteText() const { return note.toString(); }
+    QString closingText() const { return closing.toString(); }
+};
+
+// The heading of one `BookSection`: its small number, its title and its lede.
+// A section without a lede leaves `lede` out (a null view); an empty lede
+// written as u"" still takes its place.
+struct SectionHead {
+    Q_GADGET
+    QML_VALUE_TYPE(sectionHead)
+    Q_PROPERTY(QString num READ numText CONSTANT)
+    Q_PROPERTY(QString title READ titleText CONSTANT)
+    Q_PROPERTY(QString lede READ ledeText CONSTANT)
+    Q_PROPERTY(bool hasLede READ hasLede CONSTANT)
+
+public:
+    QStringView num;
+    QStringView title;
+    QStringView lede;
+
+    QString numText() const { return num.toString(); }
+    QString titleText() const { return title.toString(); }
+    QString ledeText() const { return lede.toString(); }
+    bool hasLede() const { return !lede.isNull(); }
+};
+
 // One rule of a `Rules` list: a title, and a body that may be empty.
 struct Rule {
+    Q_GADGET
+    QML_VALUE_TYPE(rule)
+    Q_PROPERTY(QString title READ titleText CONSTANT)
+    Q_PROPERTY(QString body READ bodyText CONSTANT)
+
+public:
     QStringView title;
     QStringView body;
+
+    QString titleText() const { return title.toString(); }
+    QString bodyText() const { return body.toString(); }
 };
-// A list of rules as `Rules` takes it: [{title, body}, …].
-template <class Rules>
-QVariantList ruleItems(const Rules& rules)
+
+// A rule made while the book runs (from a vocabulary's labels, say) rather
+// than written in a table.
+struct RuleText {
+    Q_GADGET
+    QML_VALUE_TYPE(ruleText)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString body MEMBER body CONSTANT)
+
+public:
+    QString title;
+    QString body;
+};
+
+// The rows of a content table as QML takes a list: each row a value of its
+// own type, read by its properties' names (`modelData.title`), never by
+// position or by a key typed in QML.
+template <class Rows>
+QVariantList rowsForQml(const Rows& rows)
 {
-    QVariantList items;
-    for (const Rule& rule : rules)
-        items << QVariantMap{{QStringLiteral("title"), rule.title.toString()},
-                             {QStringLiteral("body"), rule.body.toString()}};
-    return items;
+    QVariantList list;
+    list.reserve(qsizetype(std::size(rows)));
+    for (const auto& row : rows)
+        list << QVariant::fromValue(row);
+    return list;
 }
 
 // The chapter table and its rules for QML.
@@ -108,16 +213,15 @@ class Chapters : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // [{num, slug, title, line, menu}, …] in book order.
+    // Every `chapterMeta` in book order.
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
 
 public:
     using QObject::QObject;
 
-    static QVariantList rows();
-    Q_INVOKABLE static QString kicker(const QString& slug);
-    // {mono, title, slug} of the previous (prev true) or next link.
-    Q_INVOKABLE static QVariantMap pager(const QString& slug, bool prev);
+    static QVariantList rows() { return rowsForQml(CHAPTERS); }
+    // The previous (prev true) or next link of the chapter `slug`.
+    Q_INVOKABLE static ormsel::PagerLink pager(const QString& slug, bool prev) { return pagerLink(slug, prev); }
     // A rule's position as its marker: 01, 02, … 10, 11.
     Q_INVOKABLE static QString number(int position);
 };

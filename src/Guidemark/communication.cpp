@@ -276,50 +276,25 @@ void Chapter::setExport(ExportState state)
     emit exportChanged();
 }
 
-QVariantMap Chapter::shell() const
+QVariantList Chapter::places()
 {
-    return {{u"titleA"_s, kShell.titleA.toString()},   {u"titleB"_s, kShell.titleB.toString()},
-            {u"lede"_s, kShell.lede.toString()},       {u"art"_s, kShell.art.toString()},
-            {u"note"_s, kShell.note.toString()},       {u"closing"_s, kShell.closing.toString()}};
-}
-
-QVariantList Chapter::sections() const
-{
-    QVariantList list;
-    for (const Section& section : kSections) {
-        // No lede reaches QML as undefined, which a section reads as none.
-        list << QVariantMap{{u"num"_s, section.num.toString()},
-                            {u"title"_s, section.title.toString()},
-                            {u"lede"_s, section.lede.isEmpty() ? QVariant() : QVariant(section.lede.toString())}};
-    }
-    return list;
-}
-
-QVariantList Chapter::places() const
-{
-    QVariantList list;
+    QList<RuleText> rules;
     for (Channel channel : allCases<Channel>())
-        list << QVariantMap{{u"title"_s, label(channel)}, {u"body"_s, means(channel)}};
-    return list;
+        rules << RuleText{label(channel), means(channel)};
+    return rowsForQml(rules);
 }
 
-QVariantMap Chapter::gateCard() const
+QStringList Chapter::placeNames()
 {
-    return {{u"kicker"_s, kGate.kicker.toString()}, {u"question"_s, kGate.question.toString()},
-            {u"consequence"_s, kGate.consequence.toString()}, {u"keep"_s, kGate.keep.toString()},
-            {u"go"_s, kGate.go.toString()}};
+    QStringList names;
+    for (Channel channel : allCases<Channel>())
+        names << rawValue(channel);
+    return names;
 }
 
 QVariantList Chapter::pickersForQml() const
 {
-    QVariantList list;
-    for (const PickerSpec& spec : pickers()) {
-        QVariantList choices;
-        for (const Choice& choice : spec.choices)
-            choices << QVariantMap{{u"label"_s, choice.label}, {u"hint"_s, choice.hint}};
-        list << QVariantMap{{u"label"_s, spec.label}, {u"choices"_s, choices}};
-    }
-    return list;
+    return rowsForQml(pickers());
 }
 
 QList<int> Chapter::selected() const
@@ -339,16 +314,10 @@ QStringList Chapter::hints() const
 QVariantList Chapter::channelsForQml() const
 {
     const Plan p = plan();
-    QVariantList list;
-    for (Channel channel : allCases<Channel>()) {
-        const ChannelChip chip = channelChip(channel, p);
-        list << QVariantMap{{u"channel"_s, rawValue(channel)},
-                            {u"label"_s, label(channel)},
-                            {u"lit"_s, chip.lit},
-                            {u"text"_s, QColor::fromRgb(chip.text)},
-                            {u"fill"_s, QColor::fromRgb(chip.fill)}};
-    }
-    return list;
+    QList<ChannelChip> chips;
+    for (Channel channel : allCases<Channel>())
+        chips << channelChip(channel, p);
+    return rowsForQml(chips);
 }
 
 QString Chapter::persistsText() const

@@ -6,19 +6,20 @@
 // an incident, the six places, a release gate). The content tables and the
 // state of one visit live here; Communication.qml lays them out.
 
+#include "cast.h"
+#include "chapters.h"
 #include "comm.h"
 #include "planner.h"
 #include "records.h"
 #include "vocabulary.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QRgb>
 #include <QString>
-#include "cast.h"
-
 #include <QStringView>
 #include <QVariant>
 
@@ -33,15 +34,7 @@ using cast::codex;
 
 // ---- the page ---------------------------------------------------------------
 
-struct Shell {
-    QStringView titleA;
-    QStringView titleB;
-    QStringView lede;
-    QStringView art;
-    QStringView note;
-    QStringView closing;
-};
-inline constexpr Shell kShell{
+inline constexpr ChapterText kText{
     u"It knows what",
     u"it\u2019s talking about.",
     u"A release is not a row in a table. A merge is not a notification. The system knows what each thing is, who "
@@ -52,30 +45,43 @@ inline constexpr Shell kShell{
     u"is one pure function, plan(). Everything in this app goes through it.",
 };
 
-// An empty lede is no lede: the fifth section has none.
-struct Section {
-    QStringView num;
-    QStringView title;
-    QStringView lede;
+// The six sections, by the demonstration each holds.
+struct Sections {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::SectionHead playground MEMBER playground CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead question MEMBER question CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead failedExport MEMBER failedExport CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead incident MEMBER incident CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead places MEMBER places CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead gate MEMBER gate CONSTANT)
+
+public:
+    SectionHead playground;
+    SectionHead question;
+    SectionHead failedExport;
+    SectionHead incident;
+    SectionHead places;
+    SectionHead gate;
 };
-inline constexpr std::array kSections{
-    Section{u"01", u"Three facts in. One place out.",
+inline constexpr Sections kSections{
+    SectionHead{u"01", u"Three facts in. One place out.",
             u"Set what the thing is, who is speaking, and what it wants from you. The message finds its own way to "
             u"the corner, the feed, the note, the wire, or the panel. Nobody picks a toast. Press Send It and watch "
             u"the corner."},
-    Section{u"02", u"A real question gets asked once, and waits.",
+    SectionHead{u"02", u"A real question gets asked once, and waits.",
             u"An agent with a decision for you doesn\u2019t nag. It writes it on the note, asks once in the corner "
             u"with the options right there, and says which way it leans. You answer inside the bubble."},
-    Section{u"03", u"Failure happens where it happens.",
+    SectionHead{u"03", u"Failure happens where it happens.",
             u"The button that broke is the one that says so. Codex stands next to it with the facts: what stopped, "
             u"what was not written, where retry resumes. The joke waits until it works."},
-    Section{u"04", u"Incidents get zero performance.",
+    SectionHead{u"04", u"Incidents get zero performance.",
             u"Customers are affected, so the whole vocabulary changes. A panel slides in from the edge with a tab "
             u"that stays on screen: facts, owner, opened at, next update. It stays until a human closes it. While it "
             u"is open, the whole surface drops the act: no handwritten pops, no asides, no tilt. Try pressing "
             u"something."},
-    Section{u"05", u"Six places. Each one means something.", u""},
-    Section{u"06", u"A release is a ceremony. So it asks.",
+    SectionHead{u"05", u"Six places. Each one means something."},
+    SectionHead{u"06", u"A release is a ceremony. So it asks.",
             u"Customers will see it. It gets tagged, announced, and it is hard to walk back. If the PR isn\u2019t "
             u"green yet, the ticket knows, and asks. This is the confirm: one question, one consequence, two verbs, "
             u"the dangerous one never default."},
@@ -86,6 +92,12 @@ inline constexpr std::array kSections{
 // One chip of a picker: its label, and the hint shown while it is chosen
 // (an empty hint shows no line).
 struct Choice {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString hint MEMBER hint CONSTANT)
+
+public:
     QString label;
     QString hint;
 };
@@ -93,8 +105,16 @@ struct Choice {
 enum class Picker { subject, source, ask, outcome };
 
 struct PickerSpec {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QVariantList choices READ choicesForQml CONSTANT)
+
+public:
     QString label;
     QList<Choice> choices;
+
+    QVariantList choicesForQml() const { return rowsForQml(choices); }
 };
 // The four pickers in the order the page shows them.
 const std::array<PickerSpec, 4>& pickers();
@@ -116,10 +136,22 @@ CommEvent recoveryEvent();
 // How the result panel draws one place: lit in magma, lit in ink when the
 // plan is an incident, or unlit.
 struct ChannelChip {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label READ label CONSTANT)
+    Q_PROPERTY(bool lit MEMBER lit CONSTANT)
+    Q_PROPERTY(QColor text READ textColor CONSTANT)
+    Q_PROPERTY(QColor fill READ fillColor CONSTANT)
+
+public:
     Channel channel;
     bool lit;
     QRgb text;
     QRgb fill;
+
+    QString label() const { return ormsel::label(channel); }
+    QColor textColor() const { return QColor::fromRgb(text); }
+    QColor fillColor() const { return QColor::fromRgb(fill); }
 };
 ChannelChip channelChip(Channel channel, const Plan& plan);
 
@@ -168,11 +200,26 @@ CommEvent incidentEvent();
 // ---- section 06: the release gate ----------------------------------------------
 
 struct Confirm {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString kicker READ kickerText CONSTANT)
+    Q_PROPERTY(QString question READ questionText CONSTANT)
+    Q_PROPERTY(QString consequence READ consequenceText CONSTANT)
+    Q_PROPERTY(QString keep READ keepText CONSTANT)
+    Q_PROPERTY(QString go READ goText CONSTANT)
+
+public:
     QStringView kicker;
     QStringView question;
     QStringView consequence;
     QStringView keep;
     QStringView go;
+
+    QString kickerText() const { return kicker.toString(); }
+    QString questionText() const { return question.toString(); }
+    QString consequenceText() const { return consequence.toString(); }
+    QString keepText() const { return keep.toString(); }
+    QString goText() const { return go.toString(); }
 };
 inline constexpr Confirm kGate{
     u"Not green yet",
@@ -203,10 +250,10 @@ class Chapter : public QObject {
     QML_NAMED_ELEMENT(CommunicationChapter)
     Q_PROPERTY(ormsel::Comm* comm READ comm WRITE setComm NOTIFY commChanged)
 
-    Q_PROPERTY(QVariant shell READ shellForQml CONSTANT)
-    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
+    Q_PROPERTY(ormsel::communication::Sections sections READ sections CONSTANT)
     Q_PROPERTY(QVariantList places READ places CONSTANT)
-    Q_PROPERTY(QVariant gateCard READ gateCardForQml CONSTANT)
+    Q_PROPERTY(ormsel::communication::Confirm gateCard READ gateCard CONSTANT)
     Q_PROPERTY(QString exportFacts READ exportFacts CONSTANT)
     Q_PROPERTY(ormsel::ActorView codex READ codexView CONSTANT)
 
@@ -214,7 +261,9 @@ class Chapter : public QObject {
     Q_PROPERTY(QVariantList pickers READ pickersForQml CONSTANT)
     Q_PROPERTY(QList<int> selected READ selected NOTIFY eventChanged)
     Q_PROPERTY(QStringList hints READ hints NOTIFY eventChanged)
-    // One per place, in order: {channel, label, lit, text, fill}.
+    // The six places in order, which never change, so each keeps its chip;
+    // and how each chip is drawn for the event described, which does.
+    Q_PROPERTY(QStringList placeNames READ placeNames CONSTANT)
     Q_PROPERTY(QVariantList channels READ channelsForQml NOTIFY eventChanged)
     Q_PROPERTY(QString stakes READ stakesText NOTIFY eventChanged)
     Q_PROPERTY(QString persists READ persistsText NOTIFY eventChanged)
@@ -259,13 +308,11 @@ public:
     // answer to an open card counts, so a double press ships once.
     Q_INVOKABLE void decide(bool go);
 
-    QVariantMap shell() const;
-    // As plain values, so QML reads them as objects it need not know the type of.
-    QVariant shellForQml() const { return shell(); }
-    QVariantList sections() const;
-    QVariantList places() const;
-    QVariantMap gateCard() const;
-    QVariant gateCardForQml() const { return gateCard(); }
+    static ChapterText text() { return kText; }
+    static Sections sections() { return kSections; }
+    static QVariantList places();
+    static QStringList placeNames();
+    static Confirm gateCard() { return kGate; }
     QString exportFacts() const { return kExportFacts.toString(); }
     ActorView codexView() const { return codex(); }
 

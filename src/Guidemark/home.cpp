@@ -127,7 +127,7 @@ QStringList HomeState::notThis()
 
 QVariantList HomeState::settled()
 {
-    return ruleItems(home::kSettled);
+    return rowsForQml(home::kSettled);
 }
 
 QString HomeState::chapterCount()

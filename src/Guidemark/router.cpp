@@ -14,13 +14,25 @@ const QList<Route>& writtenChapters()
 
 Route::Route(QString slug, const QString& file) : slug(std::move(slug)), view(Router::file(file)) {}
 
-QUrl Router::view(QStringView slug) const
+const Route* Router::route(QStringView slug) const
 {
     for (const Route& route : m_routes) {
         if (route.slug == slug)
-            return route.view;
+            return &route;
     }
-    return home();
+    return nullptr;
+}
+
+QUrl Router::view(QStringView slug) const
+{
+    const Route* found = route(slug);
+    return found ? found->view : home();
+}
+
+QVariantMap Router::properties(QStringView slug) const
+{
+    const ChapterMeta* row = route(slug) ? chapter(slug) : nullptr;
+    return row ? QVariantMap{{u"meta"_s, QVariant::fromValue(*row)}} : QVariantMap();
 }
 
 QUrl Router::file(QStringView name)

@@ -1,21 +1,26 @@
 #pragma once
 
-// Which view the page area shows for a slug: a written chapter's own QML file,
-// or the home page for every other slug ("home", a chapter not written yet, a
-// slug outside the chapter table).
+// Which view the page area shows for a slug, and what the view is handed: a
+// written chapter's own QML file with its row of the chapter table, or the
+// home page for every other slug ("home", a chapter not written yet, a slug
+// outside the chapter table).
 //
-// A chapter joins the book with one row in `writtenChapters()` (router.cpp):
+// The route table, `writtenChapters()` in router.cpp, is the one place a
+// chapter registers: one row, its slug from the chapter table and the name of
+// its QML file in src/Guidemark/qml/ without ".qml":
 //
 //     {u"colour"_s, u"Colour"_s},
 //
-// its slug from the chapter table and the name of its QML file in
-// src/Guidemark/qml/ without ".qml". tst_shell checks every row against the
-// table and the compiled files.
+// The router hands that page its row (`ChapterShell.meta`), so no page types
+// its own slug. tst_routes opens every route and checks what it shows.
+
+#include "chapters.h"
 
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
+#include <QVariantMap>
 
 namespace ormsel {
 
@@ -37,8 +42,15 @@ public:
     Router() : Router(writtenChapters()) {}
     explicit Router(QList<Route> routes) : m_routes(std::move(routes)) {}
 
+    // The route for `slug`, or none: the home page.
+    const Route* route(QStringView slug) const;
     // The view for `slug`: its route's file, else the home page.
     QUrl view(QStringView slug) const;
+    // What the view for `slug` is made with: a chapter's page gets its row of
+    // the chapter table as `meta`; the home page gets nothing. A route whose
+    // slug is not in the table gets nothing either, so its page fails to build
+    // instead of showing another chapter's words.
+    QVariantMap properties(QStringView slug) const;
     const QList<Route>& routes() const { return m_routes; }
 
     // A QML file of the Guidemark module by name, as the engine loads it.

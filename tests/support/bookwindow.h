@@ -1,17 +1,22 @@
 #pragma once
 
 // The book's real window opened on a page, with a motion remembered in its
-// own defaults file, a clock the test moves, and the book's own chapters
-// unless the test routes them elsewhere.
+// own defaults file, the book's own chapters unless the test routes them
+// elsewhere, and time that moves only when the test says: advance(0.3) lets
+// 0.3 s pass for the book's scheduler and for Qt Quick's animations together,
+// frame by frame, drawing a frame before and after as a real window would.
 
 #include "book.h"
 #include "router.h"
 #include "startup.h"
 
+#include "animationclock.h"
 #include "manualtime.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -34,8 +39,53 @@ struct BookWindow {
         error = component.errorString();
     }
 
+    void advance(double seconds)
+    {
+        frame();
+        clock.step(seconds, [this](double dt) {
+            time.advance(dt);
+            settle();
+        });
+        frame();
+    }
+
+    // Runs what is queued (deliveries, polish, pages going), then draws a frame.
+    void frame()
+    {
+        settle();
+        if (window)
+            window->grabWindow();
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The item of that objectName anywhere in the window.
+    QQuickItem* item(const QString& name) const { return window ? find(window->contentItem(), name) : nullptr; }
+    static QQuickItem* find(QQuickItem* from, const QString& name)
+    {
+        if (!from)
+            return nullptr;
+        if (from->objectName() == name)
+            return from;
+        const QList<QQuickItem*> children = from->childItems();
+        for (QQuickItem* child : children) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     // Declared in the order they may be torn down backwards: the window goes
-    // first, then the engine with the book, then the clock the store used.
+    // first, then the engine with the book, then the clocks the store and
+    // the animations used.
+    AnimationClock clock;
     QTemporaryDir dir;
     QSettings defaults{dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat};
     ManualTime time;

@@ -12,7 +12,6 @@
 //   ui.advance(0.3);
 //   QCOMPARE(ui.pixel(ui.root(), {4, 20}), Tokens::magmaDeep());
 
-#include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,62 +22,33 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "animationclock.h"
+
 #include <algorithm>
 #include <memory>
 
 namespace ormsel::testing {
 
-// Qt Quick's clock while a harness lives: it stands still until advanced.
-class ManualAnimationDriver final : public QAnimationDriver {
-public:
-    void step(double seconds)
-    {
-        // Frame by frame, as a display would tick, so an animation sees each frame.
-        const qint64 until = m_elapsed + qRound64(seconds * 1000.0);
-        while (m_elapsed < until) {
-            m_elapsed = std::min(until, m_elapsed + 16);
-            advance();
-        }
-    }
-    qint64 elapsed() const override { return m_elapsed; }
-
-protected:
-    void start() override
-    {
-        // The timer adds this to the time at which it started us: count from zero each run.
-        m_elapsed = 0;
-        QAnimationDriver::start();
-    }
-
-private:
-    qint64 m_elapsed = 0;
-};
-
 class QuickHarness {
 public:
     QuickHarness()
-        : m_driver(holdClock())
     {
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
-    ~QuickHarness()
-    {
-        m_window.reset();
-        releaseClock();
-    }
+    ~QuickHarness() { m_window.reset(); }
     QuickHarness(const QuickHarness&) = delete;
     QuickHarness& operator=(const QuickHarness&) = delete;
 
-    // Builds `qml` (its root must be an Item) and shows it in a window of its
-    // size, on a white ground. False, with the QML errors as a test warning,
+    // Builds `qml` (its root must be an Item), with `properties` set as it is
+    // made, and shows it in a window of its size, on a white ground. False, with the QML errors as a test warning,
     // when it does not build.
-    bool load(const QByteArray& qml, QSize size = {})
+    bool load(const QByteArray& qml, QSize size = {}, const QVariantMap& properties = {})
     {
         m_window.reset();
         m_root = nullptr;
         QQmlComponent component(&m_engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/harness/Inline.qml")));
-        std::unique_ptr<QObject> object(component.create());
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
         if (!object) {
             qWarning().noquote() << component.errorString();
             return false;
@@ -190,7 +160,7 @@ public:
     void advance(double seconds)
     {
         frame();
-        m_driver.step(seconds);
+        m_clock.step(seconds);
         frame();
     }
 
@@ -213,35 +183,6 @@ public:
     bool save(const QString& path) { return grab().save(path); }
 
 private:
-    // Qt Quick has one clock per thread, so harnesses alive at once share it:
-    // the first installs it, the last puts Qt's own back.
-    struct SharedClock {
-        std::unique_ptr<ManualAnimationDriver> driver;
-        int holders = 0;
-    };
-    static SharedClock& sharedClock()
-    {
-        static SharedClock clock;
-        return clock;
-    }
-    static ManualAnimationDriver& holdClock()
-    {
-        SharedClock& clock = sharedClock();
-        if (clock.holders++ == 0) {
-            clock.driver = std::make_unique<ManualAnimationDriver>();
-            clock.driver->install();
-        }
-        return *clock.driver;
-    }
-    static void releaseClock()
-    {
-        SharedClock& clock = sharedClock();
-        if (--clock.holders == 0) {
-            clock.driver->uninstall();
-            clock.driver.reset();
-        }
-    }
-
     static QQuickItem* find(QQuickItem* from, const QString& name)
     {
         if (from->objectName() == name)
@@ -262,7 +203,7 @@ private:
             QCoreApplication::processEvents();
     }
 
-    ManualAnimationDriver& m_driver;
+    AnimationClock m_clock;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_root = nullptr;

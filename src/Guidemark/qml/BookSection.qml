@@ -1,4 +1,5 @@
 import QtQuick
+import Guidemark
 import OrmselUI
 
 // One numbered section of a page: a hairline above, the small magma number
@@ -6,20 +7,22 @@ import OrmselUI
 // enters with the book's `Reveal`.
 //
 //   BookSection {
-//       num: "01"; title: "Magma is punctuation"; lede: "…"   // leave lede out for none
+//       head: page.chapter.sections.palette      // a chapter's heading, from its C++ table
 //       Rules { … }
 //       Compare { … }
 //   }
+//   BookSection { num: "The mix"; title: "…" }  // or its words one by one; leave lede out for none
 //
 // The section spans the page column; content that should wrap sets
 // `width: parent.width`.
 Item {
     id: section
 
-    required property string num
-    required property string title
+    property sectionHead head
+    property string num: head.num
+    property string title: head.title
     // A text, or undefined for no paragraph; an empty text still takes its place.
-    property var lede: undefined
+    property var lede: head.hasLede ? head.lede : undefined
     default property alias content: stack.data
 
     width: parent ? parent.width : 0

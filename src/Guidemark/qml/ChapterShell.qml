@@ -1,193 +1,161 @@
 import QtQuick
-import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
 
-// The frame of every chapter: a scrolling white page whose column is at most
-// 1280 wide with a 40 gutter, the header (kicker, two-line title, lede,
-// illustration and note), the chapter's sections, and the footer with the
-// closing line and the pager. 0.3 s after it appears, nothing has the keyboard
-// focus and the page is at its top.
+// The frame of every chapter, on the page frame the home page shares: the
+// header (kicker, two-line title, lede, illustration and note), the chapter's
+// sections, and the footer with the closing line and the pager. 0.3 s after
+// it appears, nothing has the keyboard focus and the page is at its top.
+//
+// The router hands a chapter's page its row of the chapter table (`meta`);
+// the page gives its words and its sections:
 //
 //   ChapterShell {
-//       slug: "colour"
-//       titleA: "White means white."; titleB: "Magma is punctuation."
-//       lede: "…"; art: "06-magnifier-bug"; note: "…"; closing: "…"
-//       BookSection { num: "01"; … }
-//       BookSection { num: "02"; … }
+//       id: page
+//       readonly property ColourChapter chapter: ColourChapter {}
+//       text: chapter.text
+//       BookSection { head: page.chapter.sections.palette; … }
 //   }
-Rectangle {
+PageFrame {
     id: shell
 
-    required property string slug
-    required property string titleA
-    required property string titleB
-    required property string lede
-    required property string art
-    property string note: ""
-    property string closing: ""
-    default property alias content: body.data
+    // From the router: this chapter's row of the chapter table.
+    required property chapterMeta meta
+    readonly property string slug: meta.slug
 
-    readonly property var previous: Chapters.pager(slug, true)
-    readonly property var next: Chapters.pager(slug, false)
+    // The chapter's words, or each of them on its own.
+    property chapterText text
+    property string titleA: text.titleA
+    property string titleB: text.titleB
+    property string lede: text.lede
+    property string art: text.art
+    property string note: text.note
+    property string closing: text.closing
+    default property alias sections: body.data
 
-    color: O.white
+    readonly property pagerLink previous: Chapters.pager(slug, true)
+    readonly property pagerLink next: Chapters.pager(slug, false)
 
-    Controls.ScrollView {
-        anchors.fill: parent
+    // The top anchor.
+    Item { width: 1; height: 1 }
 
-        Flickable {
-            id: page
-            objectName: "chapterPage"
+    Item {
+        id: header
+        objectName: "header"
 
-            clip: true
-            contentWidth: width
-            contentHeight: column.height
-            boundsBehavior: Flickable.StopAtBounds
+        width: parent.width
+        implicitHeight: 72 + Math.max(left.height, right.y - 72 + right.height) + 56
+        opacity: entrance.fade
+        transform: Translate { y: entrance.rise }
 
-            Column {
-                id: column
+        Reveal { id: entrance }
 
-                x: (page.width - width) / 2
-                width: Math.min(page.width, O.page.max) - 2 * O.page.gutter
-                spacing: 0
+        Column {
+            id: left
 
-                // The top anchor.
-                Item { width: 1; height: 1 }
+            y: 72
+            // Across from the note column: 32 either side of a spacer of at least 8.
+            width: header.width - 240 - 72
+            spacing: 22
 
-                Item {
-                    id: header
-                    objectName: "header"
+            OKicker {
+                objectName: "kicker"
+                text: shell.meta.kicker
+            }
+            PageTitle {
+                width: parent.width
+                first: shell.titleA
+                second: shell.titleB
+                size: 80
+                tracking: -4.4
+                lineSpacing: -10
+            }
+            OText {
+                width: Math.min(implicitWidth, parent.width, 640)
+                wrapMode: Text.WordWrap
+                text: shell.lede
+                size: 21
+                lineSpacing: 5
+                color: "#30323A"
+            }
+        }
 
-                    width: parent.width
-                    implicitHeight: 72 + Math.max(left.height, right.height) + 56
-                    opacity: entrance.fade
-                    transform: Translate { y: entrance.rise }
+        Column {
+            id: right
 
-                    Reveal { id: entrance }
+            x: header.width - 240
+            y: 72 + 20
+            width: 240
+            spacing: 6
 
-                    Column {
-                        id: left
+            OArt {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200
+                name: shell.art
+            }
+            OHandNote {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: shell.note !== ""
+                text: shell.note
+                size: 30
+                tilt: -6
+                color: O.magma
+            }
+        }
+    }
 
-                        y: 72
-                        // Across from the note column: 32 either side of a spacer of at least 8.
-                        width: header.width - 240 - 72
-                        spacing: 22
+    Column {
+        id: body
+        width: parent.width
+    }
 
-                        OKicker { text: Chapters.kicker(shell.slug) }
-                        Column {
-                            width: parent.width
-                            spacing: -10
+    Item {
+        id: footer
+        objectName: "footer"
 
-                            OText {
-                                width: Math.min(implicitWidth, parent.width)
-                                wrapMode: Text.WordWrap
-                                text: shell.titleA
-                                size: 80
-                                weight: Font.Bold
-                                tracking: -4.4
-                                lineSpacing: -10
-                            }
-                            OText {
-                                width: Math.min(implicitWidth, parent.width)
-                                wrapMode: Text.WordWrap
-                                text: shell.titleB
-                                size: 80
-                                weight: Font.Bold
-                                tracking: -4.4
-                                lineSpacing: -10
-                                color: O.magma
-                            }
-                        }
-                        OText {
-                            width: Math.min(implicitWidth, parent.width, 640)
-                            wrapMode: Text.WordWrap
-                            text: shell.lede
-                            size: 21
-                            lineSpacing: 5
-                            color: "#30323A"
-                        }
-                    }
+        width: parent.width
+        implicitHeight: 64 + ending.height + 80
 
-                    Column {
-                        id: right
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: O.mist
+        }
+        Column {
+            id: ending
 
-                        x: header.width - 240
-                        y: 72 + 20
-                        width: 240
-                        spacing: 6
+            y: 64
+            width: parent.width
+            spacing: 32
 
-                        OArt {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 200
-                            name: shell.art
-                        }
-                        OHandNote {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            visible: shell.note !== ""
-                            text: shell.note
-                            size: 30
-                            tilt: -6
-                            color: O.magma
-                        }
-                    }
+            OText {
+                visible: shell.closing !== ""
+                width: Math.min(implicitWidth, parent.width, 720)
+                wrapMode: Text.WordWrap
+                text: shell.closing
+                size: 30
+                weight: Font.Bold
+                tracking: -0.9
+            }
+            Item {
+                width: parent.width
+                implicitHeight: Math.max(previousLink.height, nextLink.height)
+
+                PagerLink {
+                    id: previousLink
+                    objectName: "previous"
+                    anchors.verticalCenter: parent.verticalCenter
+                    destination: shell.previous
+                    prev: true
                 }
-
-                Column {
-                    id: body
-                    width: parent.width
-                }
-
-                Item {
-                    id: footer
-                    objectName: "footer"
-
-                    width: parent.width
-                    implicitHeight: 64 + ending.height + 80
-
-                    Rectangle {
-                        width: parent.width
-                        height: 1
-                        color: O.mist
-                    }
-                    Column {
-                        id: ending
-
-                        y: 64
-                        width: parent.width
-                        spacing: 32
-
-                        OText {
-                            visible: shell.closing !== ""
-                            width: Math.min(implicitWidth, parent.width, 720)
-                            wrapMode: Text.WordWrap
-                            text: shell.closing
-                            size: 30
-                            weight: Font.Bold
-                            tracking: -0.9
-                        }
-                        Item {
-                            width: parent.width
-                            implicitHeight: Math.max(previousLink.height, nextLink.height)
-
-                            PagerLink {
-                                id: previousLink
-                                objectName: "previous"
-                                anchors.verticalCenter: parent.verticalCenter
-                                destination: shell.previous
-                                prev: true
-                            }
-                            PagerLink {
-                                id: nextLink
-                                objectName: "next"
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                destination: shell.next
-                                prev: false
-                            }
-                        }
-                    }
+                PagerLink {
+                    id: nextLink
+                    objectName: "next"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    destination: shell.next
+                    prev: false
                 }
             }
         }
@@ -195,15 +163,15 @@ Rectangle {
 
     PageTop {
         id: top
-        onDue: page.contentY = page.originY
+        onDue: shell.flickable.contentY = shell.flickable.originY
     }
-    Component.onCompleted: top.arm()
+    OAppear { onAppeared: top.arm() }
 
     // One end of the pager: a plain button that turns the page with a spring.
     component PagerLink: T.AbstractButton {
         id: link
 
-        required property var destination
+        required property pagerLink destination
         required property bool prev
 
         implicitWidth: implicitContentWidth

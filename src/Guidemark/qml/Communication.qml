@@ -10,21 +10,12 @@ ChapterShell {
     id: page
 
     readonly property CommunicationChapter chapter: CommunicationChapter { comm: Book.comm }
-    readonly property var sections: chapter.sections
 
-    slug: "communication"
-    titleA: chapter.shell.titleA
-    titleB: chapter.shell.titleB
-    lede: chapter.shell.lede
-    art: chapter.shell.art
-    note: chapter.shell.note
-    closing: chapter.shell.closing
+    text: chapter.text
 
     BookSection {
         objectName: "playground"
-        num: page.sections[0].num
-        title: page.sections[0].title
-        lede: page.sections[0].lede
+        head: page.chapter.sections.playground
 
         PlannerPlayground {
             width: parent.width
@@ -34,9 +25,7 @@ ChapterShell {
 
     BookSection {
         objectName: "question"
-        num: page.sections[1].num
-        title: page.sections[1].title
-        lede: page.sections[1].lede
+        head: page.chapter.sections.question
 
         Row {
             spacing: 24
@@ -63,9 +52,7 @@ ChapterShell {
 
     BookSection {
         objectName: "export"
-        num: page.sections[2].num
-        title: page.sections[2].title
-        lede: page.sections[2].lede
+        head: page.chapter.sections.failedExport
 
         ExportDemo {
             width: parent.width
@@ -75,9 +62,7 @@ ChapterShell {
 
     BookSection {
         objectName: "incident"
-        num: page.sections[3].num
-        title: page.sections[3].title
-        lede: page.sections[3].lede
+        head: page.chapter.sections.incident
 
         OButton {
             objectName: "openIncident"
@@ -107,9 +92,7 @@ ChapterShell {
 
     BookSection {
         objectName: "places"
-        num: page.sections[4].num
-        title: page.sections[4].title
-        lede: page.sections[4].lede
+        head: page.chapter.sections.places
 
         Rules {
             items: page.chapter.places
@@ -125,9 +108,7 @@ ChapterShell {
 
     BookSection {
         objectName: "gate"
-        num: page.sections[5].num
-        title: page.sections[5].title
-        lede: page.sections[5].lede
+        head: page.chapter.sections.gate
 
         OButton {
             objectName: "approveRelease"

@@ -23,29 +23,13 @@ Item {
         spacing: 22
 
         OKicker { text: "Software for actual work" }
-        Column {
+        PageTitle {
             width: parent.width
-            spacing: -12
-
-            OText {
-                width: Math.min(implicitWidth, parent.width)
-                wrapMode: Text.WordWrap
-                text: "Extremely competent."
-                size: 88
-                weight: Font.Bold
-                tracking: -4.84
-                lineSpacing: -12
-            }
-            OText {
-                width: Math.min(implicitWidth, parent.width)
-                wrapMode: Text.WordWrap
-                text: "Suspiciously human."
-                size: 88
-                weight: Font.Bold
-                tracking: -4.84
-                lineSpacing: -12
-                color: O.magma
-            }
+            first: "Extremely competent."
+            second: "Suspiciously human."
+            size: 88
+            tracking: -4.84
+            lineSpacing: -12
         }
         OText {
             width: Math.min(implicitWidth, parent.width, 620)

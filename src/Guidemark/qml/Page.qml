@@ -13,9 +13,13 @@ Controls.StackView {
     required property string slug
     readonly property url view: Book.viewOf(slug)
 
-    initialItem: view
-    onViewChanged: replace(null, view, {}, Book.pageChange.animated ? Controls.StackView.Transition
-                                                                    : Controls.StackView.Immediate)
+    // A chapter's page is handed its row of the chapter table by the router.
+    // The slug may arrive before the router is complete: the first page is
+    // built once, on completion, and only later changes replace it.
+    Component.onCompleted: push(view, Book.pageProperties(slug), Controls.StackView.Immediate)
+    onViewChanged: if (depth > 0)
+        replace(null, view, Book.pageProperties(slug),
+                Book.pageChange.animated ? Controls.StackView.Transition : Controls.StackView.Immediate)
 
     replaceEnter: Transition {
         OAnimation { property: "opacity"; from: 0; to: 1; motion: Book.pageChange }

@@ -96,9 +96,9 @@ Item {
                 width: parent.width
                 spacing: 6
 
-                // A fixed six, so each place keeps its chip and its colours glide.
+                // The places never change, so each keeps its chip and its colours glide.
                 Repeater {
-                    model: 6
+                    model: playground.chapter.placeNames
 
                     Rectangle {
                         required property int index

@@ -3,7 +3,7 @@ import Guidemark
 import OrmselUI
 
 // The entrance of a header, a section or the home hero: it fades in while it
-// rises 20 points, once, when it is first shown, timed by the book's motion
+// rises 20 points, once, when it first appears, timed by the book's motion
 // (at once when static). Bind the item that enters to it:
 //
 //   Column {
@@ -28,5 +28,7 @@ QtObject {
         motion: Book.entrance
     }
 
-    Component.onCompleted: entrance.start()
+    property OAppear appear: OAppear {
+        onAppeared: if (reveal.progress === 0) reveal.entrance.start()
+    }
 }

@@ -1,0 +1,34 @@
+#include "appear.h"
+
+#include <QQuickItem>
+
+namespace ormsel {
+
+Appear::Appear(QObject* parent) : QObject(parent) {}
+
+void Appear::componentComplete()
+{
+    for (QObject* up = parent(); up && !m_item; up = up->parent())
+        m_item = qobject_cast<QQuickItem*>(up);
+    if (!m_item) {
+        qWarning("OAppear: no item to watch among its parents");
+        return;
+    }
+    connect(m_item, &QQuickItem::visibleChanged, this, &Appear::update);
+    // Not yet: the view's behaviours take effect only once the whole of it
+    // is complete, and an entrance started before then would jump.
+    QMetaObject::invokeMethod(this, &Appear::update, Qt::QueuedConnection);
+}
+
+void Appear::update()
+{
+    const bool shown = m_item && m_item->isVisible();
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    if (shown)
+        emit appeared();
+}
+
+} // namespace ormsel

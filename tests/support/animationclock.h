@@ -1,0 +1,83 @@
+#pragma once
+
+// Qt Quick's animation clock, held still for a test: animations move only
+// when the test steps it, frame by frame, as a display would tick. Qt Quick
+// has one clock per thread, so every holder alive at once shares it: the
+// first installs it, the last puts Qt's own back.
+//
+//   AnimationClock clock;
+//   clock.step(0.3);   // every running animation sees 0.3 s pass in 16 ms frames
+
+#include <QAnimationDriver>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace ormsel::testing {
+
+class ManualAnimationDriver final : public QAnimationDriver {
+public:
+    // Each frame of `seconds`, with `each` called before the frame's tick
+    // (to move another clock in step), then the animations advanced.
+    void step(double seconds, const std::function<void(double)>& each = {})
+    {
+        const qint64 until = m_elapsed + qRound64(seconds * 1000.0);
+        while (m_elapsed < until) {
+            const qint64 next = std::min(until, m_elapsed + 16);
+            if (each)
+                each(double(next - m_elapsed) / 1000.0);
+            m_elapsed = next;
+            advance();
+        }
+    }
+    qint64 elapsed() const override { return m_elapsed; }
+
+protected:
+    void start() override
+    {
+        // The timer adds this to the time at which it started us: count from zero each run.
+        m_elapsed = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+class AnimationClock {
+public:
+    AnimationClock()
+    {
+        Shared& shared = instance();
+        if (shared.holders++ == 0) {
+            shared.driver = std::make_unique<ManualAnimationDriver>();
+            shared.driver->install();
+        }
+    }
+    ~AnimationClock()
+    {
+        Shared& shared = instance();
+        if (--shared.holders == 0) {
+            shared.driver->uninstall();
+            shared.driver.reset();
+        }
+    }
+    AnimationClock(const AnimationClock&) = delete;
+    AnimationClock& operator=(const AnimationClock&) = delete;
+
+    void step(double seconds, const std::function<void(double)>& each = {}) { instance().driver->step(seconds, each); }
+
+private:
+    struct Shared {
+        std::unique_ptr<ManualAnimationDriver> driver;
+        int holders = 0;
+    };
+    static Shared& instance()
+    {
+        static Shared shared;
+        return shared;
+    }
+};
+
+} // namespace ormsel::testing
