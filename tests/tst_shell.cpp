@@ -62,6 +62,7 @@ ChapterShell {
     titleB: "products."
     lede: "The last chapter."
     art: "35-signpost-impact"
+    note: "a note\nthat runs\nover lines"
 }
 )";
 
@@ -124,6 +125,8 @@ private slots:
     void thePagerOnTheLastChapter();
     void eachPageIsBuiltAfresh();
     void appearingDropsFocusAndReturnsToTheTop();
+    void theHeaderMakesRoomForTheTallerColumn_data();
+    void theHeaderMakesRoomForTheTallerColumn();
     void staticMotionShowsEverythingAtOnce();
     void theColumnIsCentredAndAtMost1280Wide_data();
     void theColumnIsCentredAndAtMost1280Wide();
@@ -365,6 +368,27 @@ void ShellTest::appearingDropsFocusAndReturnsToTheTop()
     m_open->book->setPage(u"products"_s);
     m_open->book->setPage(u"home"_s);
     m_open->advance(1);
+}
+
+void ShellTest::theHeaderMakesRoomForTheTallerColumn_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("artIsTaller");
+    QTest::newRow("the words are taller") << u"character"_s << false;
+    QTest::newRow("the art and its note are taller") << u"products"_s << true;
+}
+
+// 72 above and 56 below the taller column; the art column starts 20 lower.
+void ShellTest::theHeaderMakesRoomForTheTallerColumn()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, artIsTaller);
+    open(page, Motion::static_);
+    QQuickItem* words = item(u"headerWords"_s);
+    QQuickItem* art = item(u"headerArt"_s);
+    QCOMPARE(art->y(), words->y() + 20);
+    QCOMPARE(art->height() + 20 > words->height(), artIsTaller);
+    QCOMPARE(item(u"header"_s)->height(), 72 + std::max(words->height(), 20 + art->height()) + 56);
 }
 
 void ShellTest::staticMotionShowsEverythingAtOnce()

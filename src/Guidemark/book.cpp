@@ -82,6 +82,12 @@ Book* Book::of(const QQmlEngine* engine)
     return engine ? qobject_cast<Book*>(engine->property(kEngineProperty).value<QObject*>()) : nullptr;
 }
 
+Services Book::servicesOf(const QObject* object)
+{
+    const Book* book = of(qmlEngine(object));
+    return book ? book->services() : Services();
+}
+
 Book* Book::create(QQmlEngine* engine, QJSEngine*)
 {
     if (Book* book = of(engine))

@@ -76,6 +76,9 @@ public:
     // before the engine loads anything that reads it.
     static void attach(QQmlEngine& engine, Book& book);
     static Book* of(const QQmlEngine* engine);
+    // The services of the book that `object` was made in by QML: its clock,
+    // scheduler and random source, or the system's own outside a book.
+    static Services servicesOf(const QObject* object);
     static Book* create(QQmlEngine* engine, QJSEngine*);
 
 signals:

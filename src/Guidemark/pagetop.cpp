@@ -10,9 +10,7 @@ namespace ormsel {
 
 void PageTop::arm()
 {
-    const Book* book = Book::of(qmlEngine(this));
-    Scheduler& scheduler = book ? *book->services().scheduler : systemScheduler();
-    scheduler.after(kDelay, this, [this] {
+    Book::servicesOf(this).scheduler->after(kDelay, this, [this] {
         // Without a key window there is no focus to drop; the page still goes to its top.
         if (auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow())) {
             // Every focus scope on the way up lets go too, so no field keeps

@@ -53,6 +53,7 @@ PageFrame {
 
         Column {
             id: left
+            objectName: "headerWords"
 
             y: 72
             // Across from the note column: 32 either side of a spacer of at least 8.
@@ -83,6 +84,7 @@ PageFrame {
 
         Column {
             id: right
+            objectName: "headerArt"
 
             x: header.width - 240
             y: 72 + 20
