@@ -1,10 +1,18 @@
 // The design system's controls, offscreen: what each draws at rest, under the
 // pointer, pressed, focused and disabled, read back from grabs of the window.
 
+#include "acklook.h"
+#include "agenttag.h"
+#include "buttonstyle.h"
+#include "origin.h"
 #include "quickharness.h"
+#include "speech.h"
 #include "tokens.h"
 
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using namespace ormsel;
 using namespace ormsel::testing;
@@ -45,6 +53,8 @@ private slots:
     void buttonMeasures();
     void chip();
     void segmentedPill();
+    void looksTakeOnlyTheirWords_data();
+    void looksTakeOnlyTheirWords();
     void inputRing_data();
     void inputRing();
     void inputHalo();
@@ -263,6 +273,69 @@ Rectangle {
     // From no pill, a tap shows it in its cell at once: there is nothing to glide from.
     ui.click(cell(1));
     QCOMPARE(shows(1), Tokens::ink());
+}
+
+// A word from QML that names a case is taken; any other is refused with a
+// warning that lists the words there are, and changes nothing.
+void Controls::looksTakeOnlyTheirWords_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("warning"); // empty for none
+
+    QTest::newRow("a tone") << "speech" << QByteArray("tone") << "paper" << "ink" << "ink" << "";
+    QTest::newRow("a capital names no tone")
+        << "speech" << QByteArray("tone") << "paper" << "Ink" << "paper" << R"(no tone "Ink" (one of paper, ink, flat))";
+    QTest::newRow("the tails") << "speech" << QByteArray("tail") << "leading" << "up" << "leading"
+                               << R"(no tail "up" (one of bottomLeading, topLeading, leading, trailing))";
+    QTest::newRow("the same kind again") << "button" << QByteArray("kind") << "ghost" << "ghost" << "ghost" << "";
+    QTest::newRow("no such kind") << "button" << QByteArray("kind") << "ghost" << "danger" << "ghost"
+                                  << R"(no button kind "danger" (one of primary, secondary, ghost))";
+    QTest::newRow("tag sizes") << "tag" << QByteArray("size") << "l" << "xl" << "l" << R"(no tag size "xl" (one of s, m, l))";
+    QTest::newRow("a vendor") << "tag" << QByteArray("vendor") << "other" << "codex" << "codex" << "";
+    QTest::newRow("an origin's source") << "origin" << QByteArray("source") << "agent" << "" << "agent"
+                                        << R"(no source "" (one of you, agent, system, signal))";
+    QTest::newRow("an incident is never a bubble")
+        << "ack" << QByteArray("stakes") << "failure" << "incident" << "failure"
+        << R"(no bubble stakes "incident" (one of low, decision, failure))";
+    QTest::newRow("a bubble's origin may be none") << "ack" << QByteArray("origin") << "agent" << "" << "" << "";
+    QTest::newRow("but not an unknown source")
+        << "ack" << QByteArray("origin") << "agent" << "tweet" << "agent"
+        << R"(no source "tweet" (one of you, agent, system, signal, or "" for none))";
+}
+
+void Controls::looksTakeOnlyTheirWords()
+{
+    QFETCH(QString, look);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, before);
+    QFETCH(QString, word);
+    QFETCH(QString, after);
+    QFETCH(QString, warning);
+
+    const std::map<QString, std::function<QObject*()>> looks{
+        {QStringLiteral("speech"), [] { return new SpeechLook; }},
+        {QStringLiteral("button"), [] { return new ButtonStyle; }},
+        {QStringLiteral("tag"), [] { return new AgentTagLook; }},
+        {QStringLiteral("origin"), [] { return new OriginLook; }},
+        {QStringLiteral("ack"), [] { return new AckLook; }},
+    };
+    const std::unique_ptr<QObject> object(looks.at(look)());
+    QVERIFY(object->setProperty(property, before));
+    QCOMPARE(object->property(property).toString(), before);
+
+    const QMetaProperty meta = object->metaObject()->property(object->metaObject()->indexOfProperty(property));
+    QSignalSpy changes(object.get(), QByteArray("2" + meta.notifySignal().methodSignature()).constData());
+    if (warning.isEmpty())
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    else
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning) + u'$'));
+    object->setProperty(property, word);
+    QCOMPARE(object->property(property).toString(), after);
+    QCOMPARE(changes.count(), after == before ? 0 : 1);
 }
 
 void Controls::inputRing_data()
