@@ -53,6 +53,8 @@ private slots:
     void buttonMeasures();
     void chip();
     void segmentedPill();
+    void actionKinds_data();
+    void actionKinds();
     void looksTakeOnlyTheirWords_data();
     void looksTakeOnlyTheirWords();
     void inputRing_data();
@@ -273,6 +275,21 @@ Rectangle {
     // From no pill, a tap shows it in its cell at once: there is nothing to glide from.
     ui.click(cell(1));
     QCOMPARE(shows(1), Tokens::ink());
+}
+
+void Controls::actionKinds_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("the first") << 0 << "primary";
+    QTest::newRow("the second") << 1 << "secondary";
+    QTest::newRow("any later one") << 4 << "secondary";
+}
+
+void Controls::actionKinds()
+{
+    QFETCH(int, position);
+    QTEST(rawValue(actionKind(position)), "kind");
 }
 
 // A word from QML that names a case is taken; any other is refused with a

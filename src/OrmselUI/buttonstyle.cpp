@@ -24,6 +24,11 @@ ButtonColors buttonColors(ButtonKind kind, bool onInk)
     return {};
 }
 
+ButtonKind actionKind(qsizetype position)
+{
+    return position == 0 ? ButtonKind::primary : ButtonKind::secondary;
+}
+
 void ButtonStyle::setKind(const QString& kind)
 {
     if (!assignRaw(this, kind, m_kind, "button kind"))
