@@ -6,6 +6,7 @@
 #include "buttonstyle.h"
 #include "origin.h"
 #include "quickharness.h"
+#include "segmented.h"
 #include "speech.h"
 #include "tokens.h"
 
@@ -53,6 +54,8 @@ private slots:
     void buttonMeasures();
     void chip();
     void segmentedPill();
+    void segmentedGlide_data();
+    void segmentedGlide();
     void actionKinds_data();
     void actionKinds();
     void looksTakeOnlyTheirWords_data();
@@ -275,6 +278,71 @@ Rectangle {
     // From no pill, a tap shows it in its cell at once: there is nothing to glide from.
     ui.click(cell(1));
     QCOMPARE(shows(1), Tokens::ink());
+}
+
+// What the pill does across taps and outside changes, step by step: "tap X"
+// is a tap on the cell of X that the caller writes back, "keep X" one it
+// ignores, "outside X" a selection changed from elsewhere, "moving" and
+// "still" the pill's springs starting and coming to rest.
+void Controls::segmentedGlide_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("glides");
+    QTest::addColumn<bool>("writeBackGlided"); // how the last tap's write-back moved the pill
+
+    const QString a = QStringLiteral("route");
+    QTest::newRow("a tap glides") << a << QStringList{"tap dialog", "moving"} << 2 << true << true;
+    QTest::newRow("the glide ends where the pill comes to rest")
+        << a << QStringList{"tap dialog", "moving", "still"} << 2 << false << true;
+    QTest::newRow("an outside change stops a glide midway")
+        << a << QStringList{"tap dialog", "moving", "outside panel"} << 1 << false << true;
+    QTest::newRow("a tap after an outside change glides again")
+        << a << QStringList{"tap dialog", "moving", "outside panel", "still", "tap route", "moving"} << 0 << true
+        << true;
+    QTest::newRow("from no pill a tap just shows it")
+        << QStringLiteral("nowhere") << QStringList{"tap panel", "moving"} << 1 << false << false;
+    QTest::newRow("tapping the selected cell moves nothing") << a << QStringList{"tap route"} << 0 << false << true;
+    QTest::newRow("a caller that ignores the tap keeps the pill")
+        << a << QStringList{"keep dialog"} << 0 << false << false;
+    QTest::newRow("a value in no option shows no pill") << a << QStringList{"outside nowhere"} << -1 << false << false;
+}
+
+void Controls::segmentedGlide()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, steps);
+
+    SegmentedGlide glide;
+    QVariantList options;
+    for (const char* value : {"route", "panel", "dialog"})
+        options << QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)}};
+    glide.setOptions(options);
+    glide.setSelection(start);
+
+    bool writeBack = true;
+    bool writeBackGlided = false;
+    QObject::connect(&glide, &SegmentedGlide::chosen, &glide, [&](const QVariant& value) {
+        if (!writeBack)
+            return;
+        glide.setSelection(value);
+        writeBackGlided = glide.glides();
+    });
+    for (const QString& step : steps) {
+        const QString word = step.section(u' ', 0, 0), value = step.section(u' ', 1);
+        writeBack = word != u"keep";
+        if (word == u"tap" || word == u"keep")
+            glide.choose(value);
+        else if (word == u"outside")
+            glide.setSelection(value);
+        else
+            glide.setSettling(word == u"moving");
+    }
+    QTEST(glide.current(), "current");
+    QTEST(glide.glides(), "glides");
+    QTEST(writeBackGlided, "writeBackGlided");
+    QVERIFY2(!glide.reporting(), "a tap reports only while it is being handled");
 }
 
 void Controls::actionKinds_data()
