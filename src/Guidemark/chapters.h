@@ -5,8 +5,10 @@
 // setting that the reader picks on the home page.
 
 #include "curve.h"
+#include "tokens.h"
 #include "vocabulary.h"
 
+#include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -103,6 +105,10 @@ QVariantList ruleItems(const Rules& rules)
     return items;
 }
 
+// The paragraph under a chapter's title, and under the home hero's: a grey
+// those two ledes keep for themselves, outside the tokens.
+inline constexpr quint32 kLede = 0x30323A;
+
 // The chapter table and its rules for QML.
 class Chapters : public QObject {
     Q_OBJECT
@@ -110,11 +116,13 @@ class Chapters : public QObject {
     QML_SINGLETON
     // [{num, slug, title, line, menu}, …] in book order.
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    Q_PROPERTY(QColor lede READ lede CONSTANT)
 
 public:
     using QObject::QObject;
 
     static QVariantList rows();
+    static QColor lede() { return colorHex(kLede); }
     Q_INVOKABLE static QString kicker(const QString& slug);
     // {mono, title, slug} of the previous (prev true) or next link.
     Q_INVOKABLE static QVariantMap pager(const QString& slug, bool prev);

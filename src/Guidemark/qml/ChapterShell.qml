@@ -106,7 +106,7 @@ Rectangle {
                             text: shell.lede
                             size: 21
                             lineSpacing: 5
-                            color: "#30323A"
+                            color: Chapters.lede
                         }
                     }
 
