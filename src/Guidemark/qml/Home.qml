@@ -15,7 +15,6 @@ Rectangle {
     HomeState {
         id: visit
         objectName: "homeState"
-        motion: Book.motion
     }
 
     Controls.ScrollView {
