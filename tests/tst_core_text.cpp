@@ -1,8 +1,11 @@
 #include "text.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <clocale>
+#include <cstdio>
+#include <string>
 
 using namespace ormsel;
 using namespace Qt::StringLiterals;
@@ -71,14 +74,21 @@ void Text::base36()
 
 void Text::formatsIgnoreTheCLocale()
 {
-    // A German C locale writes "19,66" through printf; the book never does.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // A German C locale writes "19,50" through printf; the book never does.
+    // Without that locale the test would prove nothing, so it must be there
+    // (scripts/setup generates it).
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, before.c_str()); });
+    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "the de_DE.UTF-8 locale is missing: run scripts/setup");
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.2f", 19.5);
+    QCOMPARE(QByteArray(printed), QByteArray("19,50"));
+
     QCOMPARE(text::fixed2(19.655), u"19.66"_s);
     QCOMPARE(text::fixed2(-0.5), u"-0.50"_s);
     QCOMPARE(text::pad2(7), u"07"_s);
     QCOMPARE(text::hex6(0xE61924), u"E61924"_s);
     QCOMPARE(text::hex6(0xab), u"0000AB"_s);
-    std::setlocale(LC_ALL, "C");
 }
 
 void Text::timeWithSecondsExtendsTheShortStyle_data()

@@ -87,6 +87,9 @@ private slots:
     void countersHeadForTheirSharesByMotion_data();
     void countersHeadForTheirSharesByMotion();
     void countersThatCountedStayWhenTheMotionChanges();
+    void aCounterStandsOneCellPerCharacter_data();
+    void aCounterStandsOneCellPerCharacter();
+    void onlyTheThirdDoseIsMagma();
     void theRuleCardLeansUnlessStatic_data();
     void theRuleCardLeansUnlessStatic();
     void voiceLinesSwapToTheirFixes();
@@ -137,8 +140,10 @@ void HomeTest::countersHeadForTheirSharesByMotion()
     }
 
     // The page's counters stand at 0 until it is shown, then all head for their shares.
+    Book book{BookSetup{}};
     HomeState state;
-    state.setMotionRaw(motion);
+    state.setBook(&book);
+    book.setMotionRaw(motion);
     QCOMPARE(state.counts(), (QList<int>{0, 0, 0}));
     state.appear();
     QCOMPARE(state.counts(), targets);
@@ -149,13 +154,42 @@ void HomeTest::countersHeadForTheirSharesByMotion()
 
 void HomeTest::countersThatCountedStayWhenTheMotionChanges()
 {
+    Book book{BookSetup{}};
     HomeState state;
+    state.setBook(&book);
     state.appear();
     QSignalSpy counts(&state, &HomeState::countsChanged);
-    state.setMotion(Motion::static_);
+    book.setMotion(Motion::static_);
     state.appear(); // shown again by the same visit: nothing moves
     QCOMPARE(counts.count(), 0);
     QCOMPARE(state.counts(), (QList<int>{70, 20, 10}));
+}
+
+void HomeTest::aCounterStandsOneCellPerCharacter_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("zero") << 0 << QStringList{u"0"_s};
+    QTest::newRow("one digit") << 7 << QStringList{u"7"_s};
+    QTest::newRow("a share") << 70 << QStringList{u"7"_s, u"0"_s};
+    QTest::newRow("a whole") << 100 << QStringList{u"1"_s, u"0"_s, u"0"_s};
+    QTest::newRow("below zero") << -5 << QStringList{u"-"_s, u"5"_s};
+}
+
+void HomeTest::aCounterStandsOneCellPerCharacter()
+{
+    QFETCH(int, value);
+    QFETCH(QStringList, cells);
+    QCOMPARE(home::digits(value), cells);
+}
+
+void HomeTest::onlyTheThirdDoseIsMagma()
+{
+    const QVariantList mix = HomeState::mix();
+    QCOMPARE(mix.size(), 3);
+    const QList<QColor> colors{Tokens::ink(), Tokens::ink(), Tokens::magma()};
+    for (qsizetype i = 0; i < mix.size(); ++i)
+        QCOMPARE(mix[i].toMap().value(u"color"_s).value<QColor>(), colors[i]);
 }
 
 void HomeTest::theRuleCardLeansUnlessStatic_data()
@@ -171,9 +205,11 @@ void HomeTest::theRuleCardLeansUnlessStatic()
 {
     QFETCH(QString, motion);
     QFETCH(double, tilt);
+    Book book{BookSetup{}};
     HomeState state;
-    state.setMotion(Motion::static_);
-    state.setMotionRaw(motion);
+    state.setBook(&book);
+    book.setMotion(Motion::static_);
+    book.setMotionRaw(motion);
     QCOMPARE(state.ruleTilt(), tilt);
 }
 
@@ -408,6 +444,7 @@ void HomeTest::thePageCountsUpOrStandsByMotion()
             QCOMPARE(home.bar(i), shares[i]);
         QCOMPARE(home.item(u"hero"_s)->opacity(), 1.0);
         QCOMPARE(home.item(u"rule"_s)->opacity(), 1.0);
+        QCOMPARE(home.item(u"ruleCard"_s)->rotation(), 0.0);
         return;
     }
     for (int i = 0; i < 3; ++i)

@@ -88,13 +88,14 @@ QVariant ReactState::data(const QModelIndex& index, int role) const
     case TextRole: return pop.text;
     case RotRole: return pop.rot;
     case AtRole: return pop.at;
+    case FlightRole: return kReactFlight;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> ReactState::roleNames() const
 {
-    return {{IdRole, "popId"}, {TextRole, "word"}, {RotRole, "rot"}, {AtRole, "at"}};
+    return {{IdRole, "popId"}, {TextRole, "word"}, {RotRole, "rot"}, {AtRole, "at"}, {FlightRole, "flight"}};
 }
 
 // ---- the window's layer --------------------------------------------------------

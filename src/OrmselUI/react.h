@@ -43,7 +43,8 @@ public:
         double rot;
         QPointF at; // where the control's top edge is centred, in the layer
     };
-    enum Role { IdRole = Qt::UserRole + 1, TextRole, RotRole, AtRole };
+    // `flight` is how long the word rises, in seconds: the time it stays in the list.
+    enum Role { IdRole = Qt::UserRole + 1, TextRole, RotRole, AtRole, FlightRole };
 
     explicit ReactState(QObject* parent = nullptr);
 

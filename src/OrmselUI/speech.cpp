@@ -1,10 +1,10 @@
 #include "speech.h"
 
+#include "rawsetter.h"
 #include "tokens.h"
 
 #include <QHoverEvent>
 #include <QMouseEvent>
-#include <QQmlInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -46,20 +46,6 @@ QPainterPath outline(const QRectF& r, double topLeft, double topRight, double bo
     path.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
     path.closeSubpath();
     return path;
-}
-
-template <class E>
-bool parse(QObject* owner, const QString& raw, E& field, const char* what, const char* choices)
-{
-    const auto parsed = fromRaw<E>(raw);
-    if (!parsed) {
-        qmlWarning(owner) << "no " << what << " \"" << raw << "\"; the " << what << "s are " << choices;
-        return false;
-    }
-    if (*parsed == field)
-        return false;
-    field = *parsed;
-    return true;
 }
 
 } // namespace
@@ -126,13 +112,13 @@ QPointF tailAnchor(Tail tail, QSizeF frame)
 
 void SpeechLook::setTone(const QString& tone)
 {
-    if (parse(this, tone, m_tone, "tone", "paper, ink and flat"))
+    if (assignRaw(this, tone, m_tone, "tone"))
         emit changed();
 }
 
 void SpeechLook::setTail(const QString& tail)
 {
-    if (parse(this, tail, m_tail, "tail", "bottomLeading, topLeading, leading and trailing"))
+    if (assignRaw(this, tail, m_tail, "tail"))
         emit changed();
 }
 
@@ -174,7 +160,7 @@ BubbleArea::BubbleArea(QQuickItem* parent)
 
 void BubbleArea::setTail(const QString& tail)
 {
-    if (parse(this, tail, m_tail, "tail", "bottomLeading, topLeading, leading and trailing"))
+    if (assignRaw(this, tail, m_tail, "tail"))
         emit pathChanged();
 }
 

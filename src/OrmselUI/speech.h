@@ -4,6 +4,7 @@
 // outline and a hard offset shadow. BubbleArea traces it (BubbleShape.qml
 // draws it); SpeechLook holds what a tone and a tail decide for OSpeech.
 
+#include "buttonstyle.h"
 #include "vocabulary.h"
 
 #include <QColor>
@@ -80,6 +81,8 @@ public:
 
     // The point of a frame of that size that the bubble grows out of.
     Q_INVOKABLE QPointF anchor(double width, double height) const { return tailAnchor(m_tail, {width, height}); }
+    // The kind of the button for the action at `position`.
+    Q_INVOKABLE QString actionKind(int position) const { return rawValue(ormsel::actionKind(position)); }
 
 signals:
     void changed();

@@ -1,4 +1,5 @@
 import QtQuick
+import Guidemark
 import OrmselUI
 
 // The top of the front page: what Ormsel is, in two lines and a paragraph,
@@ -37,7 +38,7 @@ Item {
             text: "Ormsel is one human and a growing set of machines building useful software. The work is serious. The company is not impressed with itself."
             size: 21
             lineSpacing: 5
-            color: "#30323A"
+            color: Chapters.lede
         }
     }
 

@@ -114,7 +114,7 @@ Item {
                                 required property int index
                                 objectName: "action " + modelData
                                 text: modelData
-                                kind: index === 0 ? "primary" : "secondary"
+                                kind: look.actionKind(index)
                                 small: true
                                 ink: look.onInk
                                 onClicked: bubble.comm.press(bubble.ackId, index)

@@ -9,6 +9,7 @@ OText {
     required property string word
     required property real rot
     required property point at
+    required property real flight
     property real t
 
     text: word
@@ -21,5 +22,5 @@ OText {
     scale: 0.6 + 0.4 * t
     opacity: 1 - t
 
-    OAnimation on t { from: 0; to: 1; motion: OAnim.timing(0.2, 0.8, 0.2, 1, 1.1) }
+    OAnimation on t { from: 0; to: 1; motion: OAnim.timing(0.2, 0.8, 0.2, 1, pop.flight) }
 }
