@@ -150,6 +150,8 @@ private slots:
     void wordsGoWithTheirControl();
     void theOutlineReachesOutOnTheTailsSideOnly_data();
     void theOutlineReachesOutOnTheTailsSideOnly();
+    void theInkRunsAcrossTheTailsBase_data();
+    void theInkRunsAcrossTheTailsBase();
     void aSpeechBubblePopsOutOfItsTail_data();
     void aSpeechBubblePopsOutOfItsTail();
     void aSpeechButtonSaysItsTitle();
@@ -618,12 +620,51 @@ void SurfacesTest::theOutlineReachesOutOnTheTailsSideOnly()
     // The tail is filled with the body: just inside its tip is inside the silhouette.
     const QPointF inward = tip + (body.center() - tip) / QLineF(tip, body.center()).length() * 2;
     QVERIFY(path.contains(inward));
-    // One outline: the ink goes round the tail and never across its base.
+    // Two closed pieces, body and tail; stroked, the ink runs along the body's
+    // edge across the tail's base.
+    QCOMPARE(path.toSubpathPolygons().size(), 2);
     const QPolygonF triangle = tailTriangle(body, tail);
     QPainterPathStroker ink;
     ink.setWidth(3);
-    QVERIFY2(!ink.createStroke(path).contains((triangle.at(0) + triangle.at(2)) / 2), "the outline crosses the tail's base");
-    QCOMPARE(path.toSubpathPolygons().size(), 1);
+    QVERIFY2(ink.createStroke(path).contains((triangle.at(0) + triangle.at(2)) / 2), "the body is open at the tail's base");
+}
+
+void SurfacesTest::theInkRunsAcrossTheTailsBase_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QPointF>("from"); // the base's ends, in the body's coordinates
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QPointF>("inward"); // one pixel towards the body's middle
+
+    // A body of 200 by 80.
+    QTest::newRow("bottomLeading") << u"bottomLeading"_s << QPointF(22, 80) << QPointF(38, 80) << QPointF(0, -1);
+    QTest::newRow("topLeading") << u"topLeading"_s << QPointF(22, 0) << QPointF(38, 0) << QPointF(0, 1);
+    QTest::newRow("leading") << u"leading"_s << QPointF(0, 31) << QPointF(0, 49) << QPointF(1, 0);
+    QTest::newRow("trailing") << u"trailing"_s << QPointF(200, 31) << QPointF(200, 49) << QPointF(-1, 0);
+}
+
+void SurfacesTest::theInkRunsAcrossTheTailsBase()
+{
+    QFETCH(QString, tail);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QPointF, inward);
+
+    QuickHarness ui;
+    QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nItem { width: 260; height: 140\n"
+                    "BubbleShape { objectName: \"shape\"; x: 30; y: 30; width: 200; height: 80; tail: \"" +
+                    tail.toUtf8() + "\" } }"));
+    QQuickItem* shape = ui.item(u"shape"_s);
+    // Across the middle of the base, on the edge and half the line's width
+    // inside it: ink, where a body open to its tail shows its white fill.
+    for (const double t : {0.25, 0.5, 0.75}) {
+        const QPointF point = from + t * (to - from);
+        for (const QPointF& at : {point + 0.5 * inward, point - 0.5 * inward}) {
+            const QColor seen = ui.pixel(shape, at);
+            QVERIFY2(near(seen, Tokens::ink(), 40),
+                     qPrintable(u"%1 at (%2, %3)"_s.arg(seen.name()).arg(at.x()).arg(at.y())));
+        }
+    }
 }
 
 void SurfacesTest::aSpeechBubblePopsOutOfItsTail_data()
