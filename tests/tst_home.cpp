@@ -102,6 +102,8 @@ private slots:
     void theIndexHighlightsTheRowUnderThePointer();
     void anIndexRowOpensItsChapterWithASpring();
     void aClickSwapsAStruckLineForItsFix();
+    void voiceRowsStandAtTheirSizeUntilPressed_data();
+    void voiceRowsStandAtTheirSizeUntilPressed();
     void theTagTakesThePickedVendorAndKeepsItsCode();
     void codesKeepTwoCharacters_data();
     void codesKeepTwoCharacters();
@@ -530,6 +532,52 @@ void HomeTest::aClickSwapsAStruckLineForItsFix()
     home.ui->advance(1.5);
     QCOMPARE(fix(1)->opacity(), 0.0);
     QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
+}
+
+void HomeTest::voiceRowsStandAtTheirSizeUntilPressed_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::newRow("static") << u"static"_s;
+    QTest::newRow("expressive") << u"expressive"_s;
+}
+
+void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
+{
+    QFETCH(QString, motion);
+    HomePage home(motion);
+    QVERIFY(home.open(true));
+    auto row = [&](int i) { return home.item(u"never%1"_s.arg(i)); };
+    // A row is its label, 4, and the line it shows.
+    auto laidOut = [&](int i, const QString& line) {
+        QQuickItem* r = row(i);
+        QQuickItem* label = r->childItems().at(0);
+        return label->height() + 4 + HomePage::showing(r, line)->height();
+    };
+    const QVariantList never = home.state()->never();
+    QList<double> first;
+    for (int i = 0; i < 4; ++i) {
+        first << row(i)->height();
+        QCOMPARE(first[i], laidOut(i, never[i].toMap().value(u"bad"_s).toString()));
+    }
+    const double below = home.item(u"speakers"_s)->y();
+    for (const double step : {0.15, 0.15, 1.2}) {
+        home.ui->advance(step);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(row(i)->height(), first[i]);
+        QCOMPARE(home.item(u"speakers"_s)->y(), below);
+    }
+
+    // A press springs the row to the height of its fix.
+    // The dashboard robot's two struck lines give way to a one-line fix.
+    const double fixedHeight = laidOut(2, never[2].toMap().value(u"fixed"_s).toString());
+    QVERIFY(fixedHeight < first[2]);
+    home.ui->click(row(2));
+    home.ui->advance(0.1);
+    const double during = row(2)->height();
+    QVERIFY2(during > fixedHeight && during < first[2],
+             qPrintable(u"%1 between %2 and %3"_s.arg(during).arg(fixedHeight).arg(first[2])));
+    home.ui->advance(1.5);
+    QCOMPARE(row(2)->height(), fixedHeight);
 }
 
 void HomeTest::theTagTakesThePickedVendorAndKeepsItsCode()
