@@ -6,6 +6,7 @@
 #include "quickharness.h"
 
 #include <QPainterPathStroker>
+#include <QPointer>
 #include <QQmlContext>
 #include <QTest>
 #include <QTransform>
@@ -137,6 +138,7 @@ private slots:
     void aBubbleIsTreatedByItsStakes_data();
     void aBubbleIsTreatedByItsStakes();
     void pressingAnActionRunsItThenRemovesTheBubble();
+    void anAnswerEntersOnItsSpringAsTheQuestionLeaves();
     void anActionMayChangeTheStoreItIsPressedIn_data();
     void anActionMayChangeTheStoreItIsPressedIn();
     void theCloseButtonDismisses();
@@ -264,6 +266,35 @@ void SurfacesTest::pressingAnActionRunsItThenRemovesTheBubble()
     QVERIFY(bubble->opacity() < 1);
     s.show(0.5);
     QVERIFY(s.bubbles().isEmpty());
+}
+
+void SurfacesTest::anAnswerEntersOnItsSpringAsTheQuestionLeaves()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    // The question's answer is said by its action, so the answer comes in
+    // and the question goes in one turn, the removal last.
+    const Ack question = s.decision({{u"Per Card"_s, [&] {
+        s.comm.say(u"Per card. Same as my lean. Writing it up."_s, Stakes::low, kClaude);
+    }}});
+    s.show();
+    QPointer<QQuickItem> leaving = s.bubble(question.id);
+    s.ui.click(named(leaving, u"action Per Card"_s));
+    QCOMPARE(s.comm.change(), Curve::easeOut(0.25));
+    s.ui.frame();
+    QQuickItem* entering = s.bubble(s.comm.bubbles().first().id);
+    QVERIFY(entering);
+    QCOMPARE(entering->property("change").value<Curve>(), Curve::spring(0.4, 0.65));
+    QCOMPARE(leaving->property("change").value<Curve>(), Curve::easeOut(0.25));
+
+    // A quarter of a second on, the question has shrunk away while the answer
+    // overshoots its size, as the spring does and an ease-out never would.
+    s.show(0.25);
+    QVERIFY(!leaving || !leaving->isVisible() || leaving->scale() == 0.4);
+    QVERIFY2(entering->scale() > 1.01, qPrintable(QString::number(entering->scale())));
+    s.show(1.0);
+    QCOMPARE(entering->scale(), 1.0);
+    QCOMPARE(entering->opacity(), 1.0);
 }
 
 void SurfacesTest::anActionMayChangeTheStoreItIsPressedIn_data()

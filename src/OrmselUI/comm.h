@@ -24,13 +24,16 @@ namespace ormsel {
 class Comm;
 
 // The corner bubbles (the items that are not the incident) as a list model,
-// so a view can animate exactly the rows that come and go.
+// so a view can animate exactly the rows that come and go. Each row carries
+// its own curve (`change`): the one it came in on and, once it goes, the one
+// it leaves on. So a bubble that enters on the store's spring keeps it while
+// another leaves on an ease-out in the same turn of the event loop.
 class AckModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { AckRole = Qt::UserRole + 1, IdRole };
+    enum Role { AckRole = Qt::UserRole + 1, IdRole, ChangeRole };
 
     explicit AckModel(Comm* comm);
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -45,8 +48,12 @@ signals:
 private:
     void sync();
 
+    struct Row {
+        Ack ack;
+        Curve change;
+    };
     Comm* m_comm;
-    QList<Ack> m_rows;
+    QList<Row> m_rows;
 };
 
 class Comm : public QObject {
