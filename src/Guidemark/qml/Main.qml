@@ -62,8 +62,36 @@ Controls.ApplicationWindow {
 
     // No item of the Book menu is checkable or opens a submenu, so the style's
     // check box and arrow are never built: they cost start-up time unseen.
+    // The style's label shows no shortcut, so the item sets its own beside it.
     component BookItem: Controls.MenuItem {
+        id: entry
+
+        readonly property string keys: action && action.shortcut ? String(action.shortcut) : ""
+        readonly property color ink: down || highlighted ? palette.highlightedText : palette.text
+
         indicator: null
         arrow: null
+        contentItem: Item {
+            implicitWidth: label.implicitWidth + (keys.visible ? 32 + keys.implicitWidth : 0)
+            implicitHeight: label.implicitHeight
+
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.text
+                font: entry.font
+                color: entry.ink
+            }
+            Text {
+                id: keys
+                objectName: "keys"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text !== ""
+                text: entry.keys
+                font: entry.font
+                color: entry.ink
+            }
+        }
     }
 }
