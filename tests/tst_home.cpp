@@ -39,9 +39,10 @@ struct HomePage {
 
     // Shows the page and, unless told to stay on the first frame, lets the
     // entrances and counters finish.
-    bool open(bool firstFrame = false)
+    bool open(bool firstFrame = false, int width = 1050)
     {
-        if (!ui->load("import Guidemark\nHome { width: 1050; height: 5400 }", {1050, 5400}))
+        if (!ui->load("import Guidemark\nHome { width: " + QByteArray::number(width) + "; height: 5400 }",
+                      {width, 5400}))
             return false;
         if (!firstFrame)
             ui->advance(1.5);
@@ -102,6 +103,9 @@ private slots:
     void theIndexHighlightsTheRowUnderThePointer();
     void anIndexRowOpensItsChapterWithASpring();
     void aClickSwapsAStruckLineForItsFix();
+    void theHeroEnds70BelowItsLowerColumn_data();
+    void theHeroEnds70BelowItsLowerColumn();
+    void theHeroNoteSetsItsLinesFromTheSameEdge();
     void voiceRowsStandAtTheirSizeUntilPressed_data();
     void voiceRowsStandAtTheirSizeUntilPressed();
     void theTagTakesThePickedVendorAndKeepsItsCode();
@@ -532,6 +536,70 @@ void HomeTest::aClickSwapsAStruckLineForItsFix()
     home.ui->advance(1.5);
     QCOMPARE(fix(1)->opacity(), 0.0);
     QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
+}
+
+void HomeTest::theHeroEnds70BelowItsLowerColumn_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("noteLines");
+    QTest::addColumn<bool>("artLower");
+    QTest::newRow("narrow: the words reach lower") << 1050 << 2 << false;
+    QTest::newRow("wide: the words reach lower") << 1280 << 2 << false;
+    // As with an illustration taller than the square that stands in for a
+    // missing one: a longer note makes the art's column the lower.
+    QTest::newRow("wide: the art reaches lower") << 1280 << 7 << true;
+}
+
+void HomeTest::theHeroEnds70BelowItsLowerColumn()
+{
+    QFETCH(int, width);
+    QFETCH(int, noteLines);
+    QFETCH(bool, artLower);
+    HomePage home;
+    QVERIFY(home.open(false, width));
+    if (noteLines > 2) {
+        QStringList lines(noteLines, u"Against the world."_s);
+        home.item(u"heroNote"_s)->setProperty("text", lines.join(u'\n'));
+        home.ui->frame();
+    }
+    auto bottom = [](QQuickItem* item) { return item->mapToScene({0, item->height()}).y(); };
+    const double words = bottom(home.item(u"heroWords"_s));
+    const double art = bottom(home.item(u"heroArt"_s));
+    QCOMPARE(art > words, artLower);
+    // The rule card comes straight after the hero.
+    QCOMPARE(home.item(u"rule"_s)->mapToScene({0, 0}).y() - std::max(words, art), 70.0);
+    QCOMPARE(home.item(u"heroWords"_s)->mapToScene({0, 0}).y(), 80.0);
+}
+
+void HomeTest::theHeroNoteSetsItsLinesFromTheSameEdge()
+{
+    HomePage home;
+    QVERIFY(home.open());
+    QQuickItem* note = home.item(u"heroNote"_s);
+    // Upright, so each line's first stroke shows where the line starts.
+    note->setProperty("tilt", 0);
+    home.ui->frame();
+    const QImage image = home.ui->grab();
+    const QRectF box = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+    auto firstInk = [&](double fromY, double toY) {
+        int least = image.width();
+        for (int y = qFloor(fromY); y < qCeil(toY); ++y) {
+            for (int x = qFloor(box.left()); x < qCeil(box.right()) && x < least; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() - c.green() > 80) {
+                    least = x;
+                    break;
+                }
+            }
+        }
+        return least;
+    };
+    const int first = firstInk(box.top(), box.center().y());
+    const int second = firstInk(box.center().y(), box.bottom());
+    QVERIFY(first < image.width() && second < image.width());
+    // "You, Claude, Codex." and the shorter "Against the world." start
+    // together; centred, the second would start further in.
+    QVERIFY2(std::abs(first - second) <= 2, qPrintable(u"%1 and %2"_s.arg(first).arg(second)));
 }
 
 void HomeTest::voiceRowsStandAtTheirSizeUntilPressed_data()
