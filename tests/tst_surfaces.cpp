@@ -149,6 +149,7 @@ private slots:
     void aNewIncidentKeepsThePanelAndItsFold();
     void incidentActionsRunAndNothingElse();
     void aTapLaunchesAWordUnlessAnIncidentShows();
+    void wordsTravelWithTheirControlAsThePageScrolls();
     void wordsGoWithTheirControl();
     void theOutlineReachesOutOnTheTailsSideOnly_data();
     void theOutlineReachesOutOnTheTailsSideOnly();
@@ -528,6 +529,7 @@ import OrmselUI
 Item {
     width: 1280; height: 840
     Flickable {
+        objectName: "scroller"
         x: 100; y: 300; width: 300; height: 100
         clip: true
         contentHeight: 400
@@ -582,8 +584,7 @@ void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
     QQuickItem* word = flying.first();
     QVERIFY(word->parentItem()->parentItem() == layer);
     const QPointF top = button->mapToScene({button->width() / 2, 0});
-    QCOMPARE(word->x() + word->width() / 2, top.x());
-    QCOMPARE(word->y(), top.y() - 10);
+    QCOMPARE(word->parentItem()->mapToScene({word->x() + word->width() / 2, word->y()}), top - QPointF(0, 10));
     const double tilt = word->rotation();
     QVERIFY(tilt >= -8 && tilt <= 8);
 
@@ -604,6 +605,36 @@ void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
     QCOMPARE(button->property("clicks").toInt(), 3);
     QCOMPARE(react->property("seq").toInt(), 2);
     QCOMPARE(react->property("flying").toInt(), 0);
+}
+
+void SurfacesTest::wordsTravelWithTheirControlAsThePageScrolls()
+{
+    Screen s(kReacting);
+    QVERIFY(s.loaded);
+    QQuickItem* layer = s.ui.item(u"layer"_s);
+    QQuickItem* button = s.ui.item(u"button"_s);
+    QQuickItem* scroller = s.ui.item(u"scroller"_s);
+    s.ui.click(button);
+    s.ui.frame();
+    QQuickItem* word = words(layer).first();
+    // Where the word stands: risen by its part of the flight above the
+    // control's top edge, wherever the control is now.
+    auto offset = [&] {
+        const double t = word->property("t").toDouble();
+        const QPointF start = word->parentItem()->mapToScene({word->x() + word->width() / 2, word->y()});
+        return start + QPointF(0, 10 + 80 * t) - button->mapToScene({button->width() / 2, 0});
+    };
+    QCOMPARE(offset(), QPointF());
+    const QPointF before = button->mapToScene({0, 0});
+    for (const double contentY : {60.0, 25.0, 0.0}) {
+        s.ui.advance(0.2);
+        scroller->setProperty("contentY", contentY);
+        s.ui.advance(0.016);
+        QCOMPARE(button->mapToScene({0, 0}), before - QPointF(0, contentY));
+        QCOMPARE(offset(), QPointF());
+        // Still above the page: in the window's layer, so the scroll view clips nothing of it.
+        QVERIFY(word->parentItem()->parentItem() == layer);
+    }
 }
 
 void SurfacesTest::wordsGoWithTheirControl()
