@@ -71,27 +71,42 @@ Controls.ApplicationWindow {
 
         indicator: null
         arrow: null
-        contentItem: Item {
-            implicitWidth: label.implicitWidth + (keys.visible ? 32 + keys.implicitWidth : 0)
-            implicitHeight: label.implicitHeight
+        contentItem: ItemLabel {
+            text: entry.text
+            keys: entry.keys
+            font: entry.font
+            color: entry.ink
+        }
+    }
 
-            Text {
-                id: label
-                anchors.verticalCenter: parent.verticalCenter
-                text: entry.text
-                font: entry.font
-                color: entry.ink
-            }
-            Text {
-                id: keys
-                objectName: "keys"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                visible: text !== ""
-                text: entry.keys
-                font: entry.font
-                color: entry.ink
-            }
+    // A menu item's title, and the shortcut at its far end.
+    component ItemLabel: Item {
+        id: itemLabel
+
+        property string text
+        property string keys
+        property font font
+        property color color
+
+        implicitWidth: title.implicitWidth + (keys !== "" ? 32 + shortcut.implicitWidth : 0)
+        implicitHeight: title.implicitHeight
+
+        Text {
+            id: title
+            anchors.verticalCenter: parent.verticalCenter
+            text: itemLabel.text
+            font: itemLabel.font
+            color: itemLabel.color
+        }
+        Text {
+            id: shortcut
+            objectName: "keys"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            text: itemLabel.keys
+            font: itemLabel.font
+            color: itemLabel.color
         }
     }
 }
