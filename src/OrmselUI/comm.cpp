@@ -4,7 +4,8 @@
 #include "voice.h"
 
 #include <QMetaObject>
-#include <QSet>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -127,6 +128,37 @@ Comm::Comm(Services services, QObject* parent)
 
 Comm::~Comm() = default;
 
+int Comm::next()
+{
+    // A record written by hand may carry any id, the largest included, and
+    // the sequence goes on past every id it has seen. Where it cannot, it
+    // starts again from 1 and skips the ids of the records it holds, so no
+    // number overflows and no two of them share one.
+    do {
+        if (m_seq == std::numeric_limits<int>::max()) {
+            m_seq = 0;
+            m_wrapped = true;
+        }
+        ++m_seq;
+    } while (m_wrapped && inUse(m_seq));
+    return m_seq;
+}
+
+void Comm::goPast(int id)
+{
+    // Once the numbers have started again, the ids in use are skipped instead.
+    if (!m_wrapped)
+        m_seq = std::max(m_seq, id);
+}
+
+bool Comm::inUse(int id) const
+{
+    auto has = [id](const auto& records) {
+        return std::any_of(records.begin(), records.end(), [id](const auto& r) { return r.id == id; });
+    };
+    return has(m_items) || has(m_feed) || has(m_needs) || has(m_log);
+}
+
 void Comm::setItems(QList<Ack> items, Curve change)
 {
     // Whatever a caller hands in, the screen keeps at most one incident (the
@@ -140,7 +172,7 @@ void Comm::setItems(QList<Ack> items, Curve change)
         return extraIncident || repeated;
     });
     for (const Ack& ack : std::as_const(items))
-        m_seq = std::max(m_seq, ack.id);
+        goPast(ack.id);
     m_items = std::move(items);
     m_change = change;
     emit changeChanged();
@@ -150,7 +182,7 @@ void Comm::setItems(QList<Ack> items, Curve change)
 void Comm::setLog(QList<LogLine> log)
 {
     for (const LogLine& line : std::as_const(log))
-        m_seq = std::max(m_seq, line.id);
+        goPast(line.id);
     m_log = std::move(log);
     emit logChanged();
 }
@@ -372,11 +404,18 @@ std::optional<Action> Comm::actionOf(int ackId, int actionIndex) const
 
 void Comm::press(int ackId, int actionIndex)
 {
+    // Once per bubble: a second press before the first has run (a double
+    // click), or one on a bubble already on its way out, does nothing.
+    const bool shown = std::any_of(m_items.begin(), m_items.end(), [ackId](const Ack& a) { return a.id == ackId; });
+    if (!shown || m_pressed.contains(ackId))
+        return;
+    m_pressed.insert(ackId);
     const std::optional<Action> action = actionOf(ackId, actionIndex);
     QMetaObject::invokeMethod(this, [this, ackId, action] {
         if (action && action->run)
             action->run();
         dismiss(ackId);
+        m_pressed.remove(ackId);
     }, Qt::QueuedConnection);
 }
 

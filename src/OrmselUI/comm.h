@@ -14,6 +14,7 @@
 #include <QJSValue>
 #include <QObject>
 #include <QQmlEngine>
+#include <QSet>
 #include <QVariant>
 
 #include <optional>
@@ -137,7 +138,9 @@ signals:
     void lastChanged();
 
 private:
-    int next() { return ++m_seq; }
+    int next();
+    void goPast(int id);
+    bool inUse(int id) const;
     void removeId(int id, Curve change);
     std::optional<Action> actionOf(int ackId, int actionIndex) const;
 
@@ -153,6 +156,11 @@ private:
     QList<LogLine> m_log;
     std::optional<Last> m_last;
     int m_seq = 0;
+    // The numbers have run out once (a record written by hand took the
+    // largest): from then on they start again low, past those still in use.
+    bool m_wrapped = false;
+    // Bubbles whose button has been pressed and whose action has not run yet.
+    QSet<int> m_pressed;
     Curve m_change;
     Curve m_needsChange;
     AckModel* m_bubbles = nullptr;
