@@ -562,6 +562,12 @@ QList<QQuickItem*> words(QQuickItem* layer)
     return list;
 }
 
+// The centre of a word's top edge (before its tilt and scale), in the window.
+QPointF topOf(QQuickItem* word)
+{
+    return word->parentItem()->mapToScene({word->x() + word->width() / 2, word->y()});
+}
+
 } // namespace
 
 void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
@@ -584,7 +590,7 @@ void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
     QQuickItem* word = flying.first();
     QVERIFY(word->parentItem()->parentItem() == layer);
     const QPointF top = button->mapToScene({button->width() / 2, 0});
-    QCOMPARE(word->parentItem()->mapToScene({word->x() + word->width() / 2, word->y()}), top - QPointF(0, 10));
+    QCOMPARE(topOf(word), top - QPointF(0, 10));
     const double tilt = word->rotation();
     QVERIFY(tilt >= -8 && tilt <= 8);
 
@@ -621,8 +627,7 @@ void SurfacesTest::wordsTravelWithTheirControlAsThePageScrolls()
     // control's top edge, wherever the control is now.
     auto offset = [&] {
         const double t = word->property("t").toDouble();
-        const QPointF start = word->parentItem()->mapToScene({word->x() + word->width() / 2, word->y()});
-        return start + QPointF(0, 10 + 80 * t) - button->mapToScene({button->width() / 2, 0});
+        return topOf(word) + QPointF(0, 10 + 80 * t) - button->mapToScene({button->width() / 2, 0});
     };
     QCOMPARE(offset(), QPointF());
     const QPointF before = button->mapToScene({0, 0});
