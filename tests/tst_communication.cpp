@@ -128,7 +128,7 @@ void CommunicationTest::everyCombinationOfThePickers()
     f.chapter.choose(int(Picker::ask), position(ask));
     f.chapter.choose(int(Picker::outcome), outcome == Outcome::ok ? 0 : 1);
 
-    const CommEvent e = f.chapter.event();
+    const CommEvent e = f.chapter.derivedEvent();
     QCOMPARE(e.subject, subject);
     QCOMPARE(e.source, source);
     QCOMPARE(e.ask, ask);

@@ -68,6 +68,7 @@ private slots:
     void confirmKeys();
     void choiceAndToggle();
     void sidebarRow();
+    void aPlainSidebarRowTakesTheListsChromeOff();
     void symbols();
 };
 
@@ -777,6 +778,53 @@ Rectangle {
     QVERIFY(near(ui.pixel(row, wash), blend(Tokens::magma(), white, 0.12), 1));
     ui.key(Qt::Key_Tab);
     QVERIFY(!row->hasActiveFocus());
+}
+
+// In a sidebar list, rows stand 1 apart from the list's edge above and below
+// and 6 in from its sides, on the sidebar's own colour, with nothing between.
+void Controls::aPlainSidebarRowTakesTheListsChromeOff()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 240; height: 120; color: O.soft
+    property string page: "voice"
+    ListView {
+        objectName: "list"; anchors.fill: parent
+        model: ["type", "voice", "forms"]
+        delegate: PlainSidebarRow {
+            required property string modelData
+            width: ListView.view.width
+            OSidebarRow {
+                objectName: "row-" + modelData
+                on: page === modelData
+                onClicked: page = modelData
+                OText { text: modelData }
+            }
+        }
+    }
+}
+)"));
+    QQuickItem* list = ui.item(u"list"_qs);
+    QQuickItem* voice = ui.item(u"row-voice"_qs);
+    QQuickItem* type = ui.item(u"row-type"_qs);
+    QCOMPARE(type->mapToItem(list, {0, 0}), QPointF(6, 1));
+    QCOMPARE(type->width(), list->width() - 12);
+    // One above and one below each row: two between neighbours.
+    QCOMPARE(voice->mapToItem(list, {0, 0}).y(), type->height() + 2 + 1);
+
+    // Between the rows and beside them, the sidebar shows through; the
+    // current row's bar stands in the inset.
+    const QColor soft = Tokens::soft();
+    QCOMPARE(ui.pixel(list, {3, type->height() + 1.5}), soft);
+    QCOMPARE(ui.pixel(list, {list->width() - 3, type->height() / 2}), soft);
+    QCOMPARE(ui.pixel(voice, {-4.5, voice->height() / 2}), Tokens::magma());
+    QCOMPARE(ui.pixel(type, {-4.5, type->height() / 2}), soft);
+
+    ui.click(type);
+    QCOMPARE(ui.root()->property("page").toString(), u"type"_qs);
 }
 
 // Every name draws something in its colour; an unknown name draws nothing.

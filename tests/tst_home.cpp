@@ -39,9 +39,10 @@ struct HomePage {
 
     // Shows the page and, unless told to stay on the first frame, lets the
     // entrances and counters finish.
-    bool open(bool firstFrame = false)
+    bool open(bool firstFrame = false, int width = 1050)
     {
-        if (!ui->load("import Guidemark\nHome { width: 1050; height: 5400 }", {1050, 5400}))
+        if (!ui->load("import Guidemark\nHome { width: " + QByteArray::number(width) + "; height: 5400 }",
+                      {width, 5400}))
             return false;
         if (!firstFrame)
             ui->advance(1.5);
@@ -105,6 +106,11 @@ private slots:
     void theIndexHighlightsTheRowUnderThePointer();
     void anIndexRowOpensItsChapterWithASpring();
     void aClickSwapsAStruckLineForItsFix();
+    void theHeroEnds70BelowItsLowerColumn_data();
+    void theHeroEnds70BelowItsLowerColumn();
+    void theHeroNoteSetsItsLinesFromTheSameEdge();
+    void voiceRowsStandAtTheirSizeUntilPressed_data();
+    void voiceRowsStandAtTheirSizeUntilPressed();
     void theTagTakesThePickedVendorAndKeepsItsCode();
     void codesKeepTwoCharacters_data();
     void codesKeepTwoCharacters();
@@ -567,6 +573,116 @@ void HomeTest::aClickSwapsAStruckLineForItsFix()
     home.ui->advance(1.5);
     QCOMPARE(fix(1)->opacity(), 0.0);
     QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
+}
+
+void HomeTest::theHeroEnds70BelowItsLowerColumn_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("noteLines");
+    QTest::addColumn<bool>("artLower");
+    QTest::newRow("narrow: the words reach lower") << 1050 << 2 << false;
+    QTest::newRow("wide: the words reach lower") << 1280 << 2 << false;
+    // As with an illustration taller than the square that stands in for a
+    // missing one: a longer note makes the art's column the lower.
+    QTest::newRow("wide: the art reaches lower") << 1280 << 7 << true;
+}
+
+void HomeTest::theHeroEnds70BelowItsLowerColumn()
+{
+    QFETCH(int, width);
+    QFETCH(int, noteLines);
+    QFETCH(bool, artLower);
+    HomePage home;
+    QVERIFY(home.open(false, width));
+    if (noteLines > 2) {
+        QStringList lines(noteLines, u"Against the world."_s);
+        home.item(u"heroNote"_s)->setProperty("text", lines.join(u'\n'));
+        home.ui->frame();
+    }
+    auto bottom = [](QQuickItem* item) { return item->mapToScene({0, item->height()}).y(); };
+    const double words = bottom(home.item(u"heroWords"_s));
+    const double art = bottom(home.item(u"heroArt"_s));
+    QCOMPARE(art > words, artLower);
+    // The rule card comes straight after the hero.
+    QCOMPARE(home.item(u"rule"_s)->mapToScene({0, 0}).y() - std::max(words, art), 70.0);
+    QCOMPARE(home.item(u"heroWords"_s)->mapToScene({0, 0}).y(), 80.0);
+}
+
+void HomeTest::theHeroNoteSetsItsLinesFromTheSameEdge()
+{
+    HomePage home;
+    QVERIFY(home.open());
+    QQuickItem* note = home.item(u"heroNote"_s);
+    // Upright, so each line's first stroke shows where the line starts.
+    note->setProperty("tilt", 0);
+    home.ui->frame();
+    const QImage image = home.ui->grab();
+    const QRectF box = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+    auto firstInk = [&](double fromY, double toY) {
+        int least = image.width();
+        for (int y = qFloor(fromY); y < qCeil(toY); ++y) {
+            for (int x = qFloor(box.left()); x < qCeil(box.right()) && x < least; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() - c.green() > 80) {
+                    least = x;
+                    break;
+                }
+            }
+        }
+        return least;
+    };
+    const int first = firstInk(box.top(), box.center().y());
+    const int second = firstInk(box.center().y(), box.bottom());
+    QVERIFY(first < image.width() && second < image.width());
+    // "You, Claude, Codex." and the shorter "Against the world." start
+    // together; centred, the second would start further in.
+    QVERIFY2(std::abs(first - second) <= 2, qPrintable(u"%1 and %2"_s.arg(first).arg(second)));
+}
+
+void HomeTest::voiceRowsStandAtTheirSizeUntilPressed_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::newRow("static") << u"static"_s;
+    QTest::newRow("expressive") << u"expressive"_s;
+}
+
+void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
+{
+    QFETCH(QString, motion);
+    HomePage home(motion);
+    QVERIFY(home.open(true));
+    auto row = [&](int i) { return home.item(u"never%1"_s.arg(i)); };
+    // A row is its label, 4, and the line it shows.
+    auto laidOut = [&](int i, const QString& line) {
+        QQuickItem* r = row(i);
+        QQuickItem* label = r->childItems().at(0);
+        return label->height() + 4 + HomePage::showing(r, line)->height();
+    };
+    const QVariantList never = home.state()->never();
+    QList<double> first;
+    for (int i = 0; i < 4; ++i) {
+        first << row(i)->height();
+        QCOMPARE(first[i], laidOut(i, never[i].toMap().value(u"bad"_s).toString()));
+    }
+    const double below = home.item(u"speakers"_s)->y();
+    for (const double step : {0.15, 0.15, 1.2}) {
+        home.ui->advance(step);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(row(i)->height(), first[i]);
+        QCOMPARE(home.item(u"speakers"_s)->y(), below);
+    }
+
+    // A press springs the row to the height of its fix.
+    // The dashboard robot's two struck lines give way to a one-line fix.
+    const double fixedHeight = laidOut(2, never[2].toMap().value(u"fixed"_s).toString());
+    QVERIFY(fixedHeight < first[2]);
+    home.ui->click(row(2));
+    home.ui->advance(0.1);
+    const double during = row(2)->height();
+    QVERIFY2(during > fixedHeight && during < first[2],
+             qPrintable(u"%1 between %2 and %3"_s.arg(during).arg(fixedHeight).arg(first[2])));
+    home.ui->advance(1.5);
+    QCOMPARE(row(2)->height(), fixedHeight);
 }
 
 void HomeTest::theTagTakesThePickedVendorAndKeepsItsCode()

@@ -206,7 +206,7 @@ void Chapter::choose(int picker, int position)
 void Chapter::send()
 {
     if (m_comm)
-        m_comm->send(event(), actionsFor(plan().stakes, m_comm));
+        m_comm->send(derivedEvent(), actionsFor(plan().stakes, m_comm));
 }
 
 void Chapter::askPlaqo()

@@ -288,8 +288,9 @@ public:
     Source source() const { return m_source; }
     Ask ask() const { return m_ask; }
     Outcome outcome() const { return m_outcome; }
-    CommEvent event() const { return communication::event(m_subject, m_source, m_ask, m_outcome); }
-    Plan plan() const { return ormsel::plan(event()); }
+    // The event the pickers describe (named so as not to hide QObject::event).
+    CommEvent derivedEvent() const { return communication::event(m_subject, m_source, m_ask, m_outcome); }
+    Plan plan() const { return ormsel::plan(derivedEvent()); }
 
     ExportState exportState() const { return m_export; }
     bool gate() const { return m_gate; }

@@ -8,7 +8,8 @@ Item {
     id: hero
     objectName: "hero"
 
-    implicitHeight: 80 + Math.max(words.height, art.y + art.height) + 70
+    // 80 above and 70 below whichever column reaches lower.
+    implicitHeight: Math.max(words.y + words.height, art.y + art.height) + 70
     opacity: reveal.fade
     transform: Translate { y: reveal.rise }
 
@@ -16,6 +17,7 @@ Item {
 
     Column {
         id: words
+        objectName: "heroWords"
 
         y: 80
         // The spacer between the words and the art keeps its least width
@@ -44,6 +46,7 @@ Item {
 
     Column {
         id: art
+        objectName: "heroArt"
 
         x: hero.width - 250
         y: 80 + 30
@@ -56,8 +59,8 @@ Item {
             name: "28-relaxing-laptop-coffee"
         }
         OHandNote {
+            objectName: "heroNote"
             anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
             text: "You, Claude, Codex.\nAgainst the world."
             size: 26
             tilt: -5

@@ -1,14 +1,14 @@
 import QtQuick
 import OrmselUI
 
-// One word in flight: from 10 points above the control's top edge at 60 %
-// size, fully opaque, it rises to 90 points above at full size while it fades.
+// One word in flight, in an item that stands on the centre of the control's
+// top edge: from 10 points above it at 60 % size, fully opaque, it rises to
+// 90 points above at full size while it fades.
 OText {
     id: pop
 
     required property string word
     required property real rot
-    required property point at
     required property real flight
     property real t
 
@@ -16,8 +16,8 @@ OText {
     face: "hand"
     size: 34
     color: O.magma
-    x: at.x - width / 2
-    y: at.y - 10 - 80 * t
+    x: -width / 2
+    y: -10 - 80 * t
     rotation: rot
     scale: 0.6 + 0.4 * t
     opacity: 1 - t
