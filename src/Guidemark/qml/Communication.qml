@@ -57,7 +57,7 @@ ChapterShell {
         }
         NeedsNote {
             objectName: "needsNote"
-            needs: Book.comm.needs
+            needs: Book.comm.needsModel
         }
     }
 
