@@ -38,7 +38,8 @@ QList<QPointF> place(const QRectF& bounds, const QList<QSizeF>& subviews, qreal 
 
 } // namespace flow
 
-class FlowLayout : public ChildLayout {
+// The base is named in full so the QML type tools find it.
+class FlowLayout : public ormsel::ChildLayout {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)

@@ -37,7 +37,8 @@ Placement place(qreal width, qreal minimum, qreal columnSpacing, qreal rowSpacin
 
 } // namespace grid
 
-class AdaptiveGrid : public ChildLayout {
+// The base is named in full so the QML type tools find it.
+class AdaptiveGrid : public ormsel::ChildLayout {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal minimum READ minimum WRITE setMinimum NOTIFY layoutChanged)

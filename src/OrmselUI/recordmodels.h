@@ -52,7 +52,8 @@ private:
     QByteArray m_name;
 };
 
-class NeedModel : public KeyedListModel {
+// The bases are named in full so the QML type tools find them.
+class NeedModel : public ormsel::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The store keeps its own.")
@@ -78,7 +79,7 @@ private:
     int m_open = 0;
 };
 
-class LogModel : public KeyedListModel {
+class LogModel : public ormsel::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The store keeps its own.")
