@@ -116,8 +116,6 @@ private slots:
     void codesKeepTwoCharacters();
     void theCodeFieldKeepsTwoCharactersAndItsCaret_data();
     void theCodeFieldKeepsTwoCharactersAndItsCaret();
-    void leavingARowClearsOnlyItsOwnHighlight_data();
-    void leavingARowClearsOnlyItsOwnHighlight();
 };
 
 void HomeTest::countersHeadForTheirSharesByMotion_data()
@@ -403,31 +401,6 @@ void HomeTest::theCodeFieldKeepsTwoCharactersAndItsCaret()
     QCOMPARE(home.item(u"codeLine"_s)->property("text").toString(), text.toUpper());
 }
 
-void HomeTest::leavingARowClearsOnlyItsOwnHighlight_data()
-{
-    QTest::addColumn<QStringList>("events"); // "+slug" the pointer enters, "-slug" it leaves
-    QTest::addColumn<QString>("hot");
-    QTest::newRow("nothing yet") << QStringList{} << QString();
-    QTest::newRow("over a row") << QStringList{u"+type"_s} << u"type"_s;
-    QTest::newRow("out of the index") << QStringList{u"+type"_s, u"-type"_s} << QString();
-    QTest::newRow("to the next row, leave first") << QStringList{u"+type"_s, u"-type"_s, u"+forms"_s} << u"forms"_s;
-    QTest::newRow("to the next row, enter first") << QStringList{u"+type"_s, u"+forms"_s, u"-type"_s} << u"forms"_s;
-    QTest::newRow("a late leave of a row long gone")
-        << QStringList{u"+type"_s, u"+forms"_s, u"+layout"_s, u"-type"_s} << u"layout"_s;
-}
-
-void HomeTest::leavingARowClearsOnlyItsOwnHighlight()
-{
-    QFETCH(QStringList, events);
-    QFETCH(QString, hot);
-    home::Hover hover;
-    for (const QString& event : events) {
-        const QString slug = event.mid(1);
-        event.startsWith(u'+') ? hover.enter(slug) : hover.leave(slug);
-    }
-    QCOMPARE(hover.hot(), hot);
-}
-
 void HomeTest::thePageCountsUpOrStandsByMotion_data()
 {
     QTest::addColumn<QString>("motion");
@@ -522,7 +495,7 @@ void HomeTest::theIndexHighlightsTheRowUnderThePointer()
 
     home.ui->hover(row(2));
     home.ui->advance(0.3);
-    QCOMPARE(home.state()->hot(), u"provenance"_s);
+    QCOMPARE(home.state()->hover()->hot().toString(), u"provenance"_s);
     QVERIFY2(near(ground(2), Tokens::soft(), 1), qPrintable(ground(2).name()));
     QVERIFY2(near(ground(1), Tokens::white(), 1), qPrintable(ground(1).name()));
     QCOMPARE(arrow(2), 1.0);
@@ -533,11 +506,11 @@ void HomeTest::theIndexHighlightsTheRowUnderThePointer()
     // To the next row and out of the index altogether.
     home.ui->hover(row(1));
     home.ui->advance(0.3);
-    QCOMPARE(home.state()->hot(), u"communication"_s);
+    QCOMPARE(home.state()->hover()->hot().toString(), u"communication"_s);
     QCOMPARE(arrow(2), 0.0);
     home.ui->leave();
     home.ui->advance(0.3);
-    QCOMPARE(home.state()->hot(), QString());
+    QVERIFY(!home.state()->hover()->lit());
     QCOMPARE(line(0), Tokens::inkSoft());
     QVERIFY(near(ground(1), Tokens::white(), 1));
 }

@@ -327,13 +327,11 @@ QString Chapter::persistsText() const
 
 // ---- NeedsTally ----------------------------------------------------------------
 
-void NeedsTally::setNeeds(const QVariantList& needs)
+void NeedsTally::setOpen(int open)
 {
-    m_needs = needs;
-    QList<Need> list;
-    for (const QVariant& need : needs)
-        list << qvariant_cast<Need>(need);
-    m_open = openNeeds(list);
+    if (open == m_open)
+        return;
+    m_open = open;
     emit changed();
 }
 

@@ -350,27 +350,24 @@ private:
     bool m_gate = false;
 };
 
-// The needs-you note's count and headline for the list it is given.
+// The needs-you note's headline for the number of open needs it is given.
 class NeedsTally : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList needs READ needs WRITE setNeeds NOTIFY changed)
-    Q_PROPERTY(int open READ open NOTIFY changed)
+    Q_PROPERTY(int open READ open WRITE setOpen NOTIFY changed)
     Q_PROPERTY(QString headline READ headline NOTIFY changed)
 
 public:
     using QObject::QObject;
 
-    QVariantList needs() const { return m_needs; }
-    void setNeeds(const QVariantList& needs);
     int open() const { return m_open; }
+    void setOpen(int open);
     QString headline() const { return needsHeadline(m_open); }
 
 signals:
     void changed();
 
 private:
-    QVariantList m_needs;
     int m_open = 0;
 };
 

@@ -84,22 +84,6 @@ QString cutCode(QStringView code)
     return text::graphemeLeft(code, kCodeLength);
 }
 
-bool Hover::enter(const QString& slug)
-{
-    if (m_hot == slug)
-        return false;
-    m_hot = slug;
-    return true;
-}
-
-bool Hover::leave(const QString& slug)
-{
-    if (m_hot.isEmpty() || m_hot != slug)
-        return false;
-    m_hot.clear();
-    return true;
-}
-
 } // namespace ormsel::home
 
 namespace ormsel {
@@ -107,7 +91,8 @@ namespace ormsel {
 using namespace Qt::StringLiterals;
 
 HomeState::HomeState(QObject* parent)
-    : QObject(parent), m_counts(qsizetype(home::kMix.size()), 0), m_fixed(qsizetype(home::kNever.size()), false)
+    : QObject(parent), m_counts(qsizetype(home::kMix.size()), 0), m_fixed(qsizetype(home::kNever.size()), false),
+      m_hover(new HoverRule(this))
 {
 }
 
@@ -260,18 +245,6 @@ void HomeState::setPlayVendor(const QString& raw)
         return;
     m_playVendor = *vendor;
     emit playVendorChanged();
-}
-
-void HomeState::enter(const QString& slug)
-{
-    if (m_hover.enter(slug))
-        emit hotChanged();
-}
-
-void HomeState::leave(const QString& slug)
-{
-    if (m_hover.leave(slug))
-        emit hotChanged();
 }
 
 GraphemeLimit::GraphemeLimit(QObject* parent) : QValidator(parent) {}

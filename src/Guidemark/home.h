@@ -6,6 +6,7 @@
 
 #include "chapters.h"
 #include "curve.h"
+#include "hoverrule.h"
 #include "records.h"
 #include "vocabulary.h"
 
@@ -133,20 +134,6 @@ QString chapterCountLine(qsizetype chapters);
 inline constexpr qsizetype kCodeLength = 2;
 QString cutCode(QStringView code);
 
-// Where the pointer is over the chapter index. Moving from one row to the
-// next may deliver the new row's enter before the old row's leave; a leave
-// only clears the row that still holds the highlight, so the new row stays.
-class Hover {
-public:
-    const QString& hot() const { return m_hot; }
-    // Each returns whether the highlight changed.
-    bool enter(const QString& slug);
-    bool leave(const QString& slug);
-
-private:
-    QString m_hot;
-};
-
 } // namespace ormsel::home
 
 namespace ormsel {
@@ -225,8 +212,8 @@ class HomeState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString playVendor READ playVendor WRITE setPlayVendor NOTIFY playVendorChanged)
     Q_PROPERTY(QString vendorName READ vendorName NOTIFY playVendorChanged)
 
-    // The slug of the index row under the pointer, empty for none.
-    Q_PROPERTY(QString hot READ hot NOTIFY hotChanged)
+    // Which index row the pointer lights, by slug.
+    Q_PROPERTY(ormsel::HoverRule* hover READ hover CONSTANT)
 
 public:
     explicit HomeState(QObject* parent = nullptr);
@@ -266,9 +253,7 @@ public:
     void setPlayVendor(const QString& raw);
     QString vendorName() const { return name(m_playVendor); }
 
-    const QString& hot() const { return m_hover.hot(); }
-    Q_INVOKABLE void enter(const QString& slug);
-    Q_INVOKABLE void leave(const QString& slug);
+    HoverRule* hover() const { return m_hover; }
 
     void classBegin() override;
     void componentComplete() override {}
@@ -279,7 +264,6 @@ signals:
     void fixedChanged();
     void playCodeChanged();
     void playVendorChanged();
-    void hotChanged();
 
 private:
     QPointer<Book> m_book;
@@ -288,7 +272,7 @@ private:
     QList<bool> m_fixed;
     QString m_playCode = QStringLiteral("AZ");
     Vendor m_playVendor = Vendor::claude;
-    home::Hover m_hover;
+    HoverRule* m_hover;
 };
 
 } // namespace ormsel

@@ -122,8 +122,11 @@ void AckModel::sync()
 // ---- the store ---------------------------------------------------------------
 
 Comm::Comm(Services services, QObject* parent)
-    : QObject(parent), m_services(services), m_bubbles(new AckModel(this))
+    : QObject(parent), m_services(services), m_bubbles(new AckModel(this)), m_needsModel(new NeedModel(this)),
+      m_logModel(new LogModel(this))
 {
+    connect(this, &Comm::needsChanged, m_needsModel, [this] { m_needsModel->update(m_needs); });
+    connect(this, &Comm::logChanged, m_logModel, [this] { m_logModel->update(m_log); });
 }
 
 Comm::~Comm() = default;

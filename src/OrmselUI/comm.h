@@ -7,6 +7,7 @@
 
 #include "curve.h"
 #include "planner.h"
+#include "recordmodels.h"
 #include "records.h"
 #include "services.h"
 
@@ -69,6 +70,9 @@ class Comm : public QObject {
     Q_PROPERTY(QVariantList needs READ needsForQml NOTIFY needsChanged)
     Q_PROPERTY(ormsel::Curve needsChange READ needsChange NOTIFY needsChanged)
     Q_PROPERTY(QVariantList log READ logForQml NOTIFY logChanged)
+    // The same two lists as models that insert and remove one row at a time.
+    Q_PROPERTY(ormsel::NeedModel* needsModel READ needsModel CONSTANT)
+    Q_PROPERTY(ormsel::LogModel* logModel READ logModel CONSTANT)
     Q_PROPERTY(int feedCount READ feedCount NOTIFY feedChanged)
 
 public:
@@ -126,6 +130,8 @@ public:
 
     int feedCount() const { return int(m_feed.size()); }
     AckModel* bubbleModel() const { return m_bubbles; }
+    NeedModel* needsModel() const { return m_needsModel; }
+    LogModel* logModel() const { return m_logModel; }
 
 signals:
     // Comes just before itemsChanged, so whatever animates a change already
@@ -164,6 +170,8 @@ private:
     Curve m_change;
     Curve m_needsChange;
     AckModel* m_bubbles = nullptr;
+    NeedModel* m_needsModel = nullptr;
+    LogModel* m_logModel = nullptr;
 };
 
 // The log keeps this many lines, newest first.
