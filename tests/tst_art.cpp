@@ -365,6 +365,9 @@ private slots:
 
     void bundleHoldsEveryDrawing_data()
     {
+#if !ORMSEL_ART_RENDERED
+        QSKIP("rsvg-convert was not found when the build was configured: the bundle has no drawings");
+#endif
         QTest::addColumn<QString>("name");
         for (const QString& name : Art::all())
             QTest::newRow(qPrintable(name)) << name;
@@ -373,9 +376,6 @@ private slots:
     // the edge, and the sticker is the same drawing on a white border.
     void bundleHoldsEveryDrawing()
     {
-#if !ORMSEL_ART_RENDERED
-        QSKIP("rsvg-convert was not found when the build was configured: the bundle has no drawings");
-#endif
         QFETCH(QString, name);
         const QImage art = bundled(Bundle::art, name);
         const QImage sticker = bundled(Bundle::sticker, name);
@@ -419,6 +419,9 @@ private slots:
 
     void noPageShowsThePlaceholder_data()
     {
+#if !ORMSEL_ART_RENDERED
+        QSKIP("rsvg-convert was not found when the build was configured: every page shows placeholders");
+#endif
         QTest::addColumn<QString>("page");
         QTest::newRow("home") << u"home"_s;
         for (const ChapterMeta& chapter : CHAPTERS)
@@ -426,9 +429,6 @@ private slots:
     }
     void noPageShowsThePlaceholder()
     {
-#if !ORMSEL_ART_RENDERED
-        QSKIP("rsvg-convert was not found when the build was configured: every page shows placeholders");
-#endif
         QFETCH(QString, page);
         testing::BookWindow o(page, u"expressive"_s);
         QVERIFY2(o.window, qPrintable(o.error));
