@@ -71,12 +71,14 @@ public:
     }
 
     // What is wrong with the drawing at `path`: a reference that leads
-    // nowhere, a line of another weight, a stretched shape.
+    // nowhere, a line of another weight, a stretched shape, a colour that is
+    // not one of the book's, a word.
     QStringList faults(const QString& path)
     {
         m_faults.clear();
         if (const Node* root = file(path))
-            walk(*root, path, {1.0, root->attribute(u"stroke-width"_s).toDouble(), root->attribute(u"stroke"_s)}, QString());
+            walk(*root, path, {1.0, root->attribute(u"stroke-width"_s).toDouble(), root->attribute(u"stroke"_s)},
+                 QString());
         else
             m_faults << QStringLiteral("unreadable");
         return m_faults;
@@ -99,6 +101,17 @@ private:
         double strokeWidth;
         QString stroke;
     };
+
+    static bool isToken(const QString& paint)
+    {
+        static const QList<QRgb> book{
+            tokens::magma,   tokens::magmaDeep, tokens::ink,   tokens::slate, tokens::mist,
+            tokens::soft,    tokens::rose,      tokens::white, tokens::success, tokens::warning,
+            tokens::error,   tokens::info,      tokens::inkSoft, tokens::placeholder,
+        };
+        const QColor colour = QColor::fromString(paint);
+        return colour.isValid() && paint.startsWith(u'#') && book.contains(colour.rgba());
+    }
 
     static std::unique_ptr<Node> read(const QString& path)
     {
@@ -133,7 +146,8 @@ private:
         double scale = 1;
         for (const auto& match : step.globalMatch(transform)) {
             QList<double> args;
-            for (const QString& arg : match.captured(2).split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts))
+            static const QRegularExpression separator(QStringLiteral("[ ,]+"));
+            for (const QString& arg : match.captured(2).split(separator, Qt::SkipEmptyParts))
                 args << arg.toDouble();
             const QString name = match.captured(1);
             if (name == u"scale") {
@@ -164,6 +178,12 @@ private:
             context.strokeWidth = node.attribute(u"stroke-width"_s).toDouble();
         if (node.has(u"stroke"_s))
             context.stroke = node.attribute(u"stroke"_s);
+        for (const QString& paint : {node.attribute(u"fill"_s), node.attribute(u"stroke"_s)}) {
+            if (!paint.isEmpty() && paint != u"none" && !isToken(paint))
+                m_faults << here + QStringLiteral(": the colour ") + paint;
+        }
+        if (node.tag == u"text")
+            m_faults << here + QStringLiteral(": lettering");
 
         if (node.tag == u"use") {
             const QString href = node.has(u"href"_s) ? node.attribute(u"href"_s) : node.attribute(u"xlink:href"_s);
@@ -207,6 +227,14 @@ QImage bundled(QStringView folder, const QString& name)
 {
     const QString path = Bundle::module().file(folder, name, u"png");
     return path.isEmpty() ? QImage() : QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
+}
+
+// One row per illustration, by name.
+void addNameRows()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : Art::all())
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 // Every item drawn under `item` that is an illustration.
@@ -342,13 +370,12 @@ private slots:
 
     void eachDrawingHasItsSource_data()
     {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : Art::all())
-            QTest::newRow(qPrintable(name)) << name;
+        addNameRows();
     }
     // One source per name, square, with the group the sticker's style sheet
     // cuts out; every part it places exists (the renderer skips a missing one
-    // without a word) and every line has the one weight.
+    // without a word), every line has the one weight, every colour is the
+    // book's, and nothing is written.
     void eachDrawingHasItsSource()
     {
         QFETCH(QString, name);
@@ -368,9 +395,7 @@ private slots:
 #if !ORMSEL_ART_RENDERED
         QSKIP("rsvg-convert was not found when the build was configured: the bundle has no drawings");
 #endif
-        QTest::addColumn<QString>("name");
-        for (const QString& name : Art::all())
-            QTest::newRow(qPrintable(name)) << name;
+        addNameRows();
     }
     // Each illustration and its sticker: readable, square, nothing cut off at
     // the edge, and the sticker is the same drawing on a white border.
@@ -385,7 +410,8 @@ private slots:
             const int last = image.width() - 1;
             for (int i = 0; i <= last; ++i) {
                 for (QPoint edge : {QPoint(i, 0), QPoint(i, last), QPoint(0, i), QPoint(last, i)})
-                    QVERIFY2(qAlpha(image.pixel(edge)) == 0, qPrintable(QStringLiteral("drawn at the edge, at %1,%2").arg(edge.x()).arg(edge.y())));
+                    QVERIFY2(qAlpha(image.pixel(edge)) == 0,
+                             qPrintable(QStringLiteral("drawn at the edge, at %1,%2").arg(edge.x()).arg(edge.y())));
             }
         }
         QCOMPARE(sticker.size(), art.size());
@@ -404,9 +430,11 @@ private slots:
                 if (s > 0)
                     cut |= QRect(x, y, 1, 1);
                 if (a == 255)
-                    QVERIFY2(sticker.pixel(x, y) == art.pixel(x, y), qPrintable(QStringLiteral("the sticker differs at %1,%2").arg(x).arg(y)));
+                    QVERIFY2(sticker.pixel(x, y) == art.pixel(x, y),
+                             qPrintable(QStringLiteral("the sticker differs at %1,%2").arg(x).arg(y)));
             }
         }
+        // A drawing, not a few strays: a part that fails to load leaves a hole, silently.
         QVERIFY2(drawn > art.width() * art.height() / 20, qPrintable(QString::number(drawn)));
         // The white border runs round the whole drawing, some 7 pixels wide.
         const QMargins around = QMargins(5, 5, 5, 5);
