@@ -423,7 +423,6 @@ void FormsTest::selectsFollowTheTeam()
 
     // A pick from the list with the pointer.
     p.click(four);
-    p.ui.frame(); // the list makes its rows as it is laid out for a frame
     QVERIFY(four->property("popup").value<QObject*>()->property("visible").toBool());
     QQuickItem* plaqo = nullptr;
     std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {

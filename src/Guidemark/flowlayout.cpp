@@ -42,24 +42,80 @@ QList<QPointF> place(const QRectF& bounds, const QList<QSizeF>& subviews, qreal 
 
 } // namespace flow
 
-FlowLayout::FlowLayout(QQuickItem* parent) : ChildLayout(parent)
+FlowLayout::FlowLayout(QQuickItem* parent) : QQuickItem(parent)
 {
     setImplicitWidth(flow::kOpenWidth);
 }
 
+void FlowLayout::setSpacing(qreal spacing)
+{
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    emit spacingChanged();
+    polish();
+}
+
+void FlowLayout::componentComplete()
+{
+    QQuickItem::componentComplete();
+    relayout();
+}
+
+void FlowLayout::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemChildAddedChange) {
+        QQuickItem* child = data.item;
+        connect(child, &QQuickItem::widthChanged, this, &QQuickItem::polish);
+        connect(child, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+        connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+        polish();
+    } else if (change == ItemChildRemovedChange) {
+        disconnect(data.item, nullptr, this, nullptr);
+        polish();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void FlowLayout::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.width() != before.width())
+        polish();
+}
+
+void FlowLayout::updatePolish()
+{
+    relayout();
+}
+
+QList<QQuickItem*> FlowLayout::subviews() const
+{
+    QList<QQuickItem*> items;
+    const bool shown = isVisible();
+    for (QQuickItem* child : childItems()) {
+        // A Repeater stands among the items it makes but is none of them; a
+        // hidden item is left out, as the positioners do.
+        if (child->inherits("QQuickRepeater") || (shown && !child->isVisible()))
+            continue;
+        items << child;
+    }
+    return items;
+}
+
 void FlowLayout::relayout()
 {
-    const QList<QQuickItem*> items = placed();
+    const QList<QQuickItem*> items = subviews();
     QList<QSizeF> sizes;
     sizes.reserve(items.size());
     for (const QQuickItem* item : items)
         sizes << item->size();
 
     const std::optional<qreal> proposed = widthValid() ? std::optional<qreal>(width()) : std::nullopt;
-    const QSizeF needed = flow::size(proposed, sizes, spacing());
+    const QSizeF needed = flow::size(proposed, sizes, m_spacing);
     setImplicitSize(needed.width(), needed.height());
 
-    const QList<QPointF> origins = flow::place(QRectF(0, 0, width(), height()), sizes, spacing());
+    const QList<QPointF> origins = flow::place(QRectF(0, 0, width(), height()), sizes, m_spacing);
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i]->setPosition(origins[i]);
 }

@@ -14,8 +14,6 @@
 // starts `spacing` below the top edge); and a subview is never shrunk, so one
 // wider than the layout runs past its right edge.
 
-#include "childlayout.h"
-
 #include <QList>
 #include <QPointF>
 #include <QQuickItem>
@@ -39,15 +37,31 @@ QList<QPointF> place(const QRectF& bounds, const QList<QSizeF>& subviews, qreal 
 
 } // namespace flow
 
-class FlowLayout : public ormsel::ChildLayout {
+class FlowLayout : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
 
 public:
     explicit FlowLayout(QQuickItem* parent = nullptr);
 
+    qreal spacing() const { return m_spacing; }
+    void setSpacing(qreal spacing);
+
+signals:
+    void spacingChanged();
+
 protected:
-    void relayout() override;
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
+
+private:
+    QList<QQuickItem*> subviews() const;
+    void relayout();
+
+    qreal m_spacing = 0;
 };
 
 } // namespace ormsel

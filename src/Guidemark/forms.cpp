@@ -289,16 +289,72 @@ void ShareRowAttached::setLeast(qreal least)
             row->polish();
 }
 
+ShareRow::ShareRow(QQuickItem* parent) : QQuickItem(parent) {}
+
+void ShareRow::setSpacing(qreal spacing)
+{
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    emit spacingChanged();
+    polish();
+}
+
+void ShareRow::componentComplete()
+{
+    QQuickItem::componentComplete();
+    relayout();
+}
+
+void ShareRow::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemChildAddedChange) {
+        QQuickItem* child = data.item;
+        connect(child, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
+        connect(child, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+        connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+        polish();
+    } else if (change == ItemChildRemovedChange) {
+        disconnect(data.item, nullptr, this, nullptr);
+        polish();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void ShareRow::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.width() != before.width())
+        polish();
+}
+
+void ShareRow::updatePolish()
+{
+    relayout();
+}
+
+QList<QQuickItem*> ShareRow::items() const
+{
+    QList<QQuickItem*> list;
+    const bool shown = isVisible();
+    for (QQuickItem* child : childItems()) {
+        if (child->inherits("QQuickRepeater") || (shown && !child->isVisible()))
+            continue;
+        list << child;
+    }
+    return list;
+}
+
 void ShareRow::relayout()
 {
-    const QList<QQuickItem*> row = placed();
+    const QList<QQuickItem*> row = items();
     QList<qreal> ideal, least;
     for (QQuickItem* item : row) {
         ideal << item->implicitWidth();
         const auto* attached = qobject_cast<ShareRowAttached*>(qmlAttachedPropertiesObject<ShareRow>(item, false));
         least << (attached ? attached->least() : 0);
     }
-    const qreal gaps = row.isEmpty() ? 0 : spacing() * qreal(row.size() - 1);
+    const qreal gaps = row.isEmpty() ? 0 : m_spacing * qreal(row.size() - 1);
     const qreal wanted = std::accumulate(ideal.begin(), ideal.end(), gaps);
     const QList<qreal> widths = shareWidth(ideal, least, (widthValid() ? width() : wanted) - gaps);
 
@@ -306,7 +362,7 @@ void ShareRow::relayout()
     for (qsizetype i = 0; i < row.size(); ++i) {
         row[i]->setPosition({x, 0});
         row[i]->setWidth(widths[i]);
-        x += widths[i] + spacing();
+        x += widths[i] + m_spacing;
         tallest = std::max(tallest, row[i]->height());
     }
     setImplicitSize(wanted, tallest);

@@ -8,7 +8,6 @@
 // state live here; Forms.qml and its section files lay them out.
 
 #include "chapters.h"
-#include "childlayout.h"
 #include "comm.h"
 #include "curve.h"
 
@@ -16,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -515,18 +515,34 @@ private:
 //
 // Its implicit size is what the items want; the items' implicit widths must
 // not follow the widths it gives them.
-class ShareRow : public ormsel::ChildLayout {
+class ShareRow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     QML_ATTACHED(ormsel::ShareRowAttached)
+    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
 
 public:
-    using ChildLayout::ChildLayout;
+    explicit ShareRow(QQuickItem* parent = nullptr);
+
+    qreal spacing() const { return m_spacing; }
+    void setSpacing(qreal spacing);
 
     static ShareRowAttached* qmlAttachedProperties(QObject* object) { return new ShareRowAttached(object); }
 
+signals:
+    void spacingChanged();
+
 protected:
-    void relayout() override;
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
+
+private:
+    QList<QQuickItem*> items() const;
+    void relayout();
+
+    qreal m_spacing = 0;
 };
 
 } // namespace ormsel
