@@ -5,6 +5,7 @@
 #include "quickharness.h"
 #include "router.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -78,15 +79,6 @@ struct OnePage {
     }
     void click(QQuickItem* item) { ui.click(item); }
 };
-
-// What the sent view's sentence reads, as plain text.
-QString sentText(QQuickItem* line)
-{
-    QString text;
-    for (QQuickItem* run : line->childItems())
-        text += run->property("text").toString();
-    return text;
-}
 
 } // namespace
 
@@ -290,16 +282,28 @@ void FormsTest::inviteAnotherKeepsTheRest()
 
 void FormsTest::sentRunsKeepTheAddressAsTyped()
 {
+    auto texts = [](const QList<Run>& runs) {
+        QStringList list;
+        for (const Run& run : runs)
+            list << run.text + (run.bold ? u" (bold)"_s : QString());
+        return list;
+    };
+    QCOMPARE(texts(sentRuns(u" <b>x</b>@y.z "_s, u"member"_s, false, u"Gleamor"_s)),
+             (QStringList{u"Invite sent to "_s, u" <b>x</b>@y.z  (bold)"_s, u" as member, on the Gleamor team."_s}));
+    QCOMPARE(texts(sentRuns(u"a@b.co"_s, u"person"_s, true, u"Tibbet"_s)),
+             (QStringList{u"Invite sent to "_s, u"a@b.co (bold)"_s, u" as person, admin, on the Tibbet team."_s}));
+
+    // The markup the view is given escapes the address and follows the cells.
     Fixture f;
-    f.chapter.setEmail(u" <b>x</b>@y.z "_s);
-    f.chapter.setTeam(u"Gleamor"_s);
+    f.chapter.setEmail(u"<b>x</b>@y.z"_s);
     f.chapter.sendInvite();
     QVERIFY(f.chapter.sent());
-    QCOMPARE(f.chapter.sentRuns(), (QList<Run>{{u"Invite sent to "_s, false},
-                                               {u" <b>x</b>@y.z "_s, true},
-                                               {u" as member, on the Gleamor team."_s, false}}));
-    f.chapter.setAdmin(true);
-    QCOMPARE(f.chapter.sentRuns().last().text, u" as member, admin, on the Gleamor team."_s);
+    QVERIFY2(!f.chapter.sentLine().contains(u"<b>x"_s), qPrintable(f.chapter.sentLine()));
+    QVERIFY(f.chapter.sentLine().contains(u"<b>&lt;b&gt;x&lt;/b&gt;@y.z</b>"_s));
+    QSignalSpy changed(&f.chapter, &Chapter::sentLineChanged);
+    f.chapter.setTeam(u"Plaqo"_s);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(f.chapter.sentLine(), styledRuns(sentRuns(u"<b>x</b>@y.z"_s, u"member"_s, false, u"Plaqo"_s)));
 }
 
 void FormsTest::sharingTheRow_data()
@@ -434,6 +438,7 @@ void FormsTest::selectsFollowTheTeam()
     };
     look(p.ui.window()->contentItem());
     QVERIFY(plaqo);
+    p.ui.frame(); // the rows take their places as the list is drawn
     p.ui.click(plaqo);
     p.ui.advance(0.5);
     QCOMPARE(chapter->team(), u"Plaqo"_s);
@@ -557,7 +562,12 @@ void FormsTest::sendInvite()
     p.ui.advance(1.5);
     QCOMPARE(p.find(u"inviteForm"_s)->opacity(), 0.0);
     QCOMPARE(p.find(u"sentView"_s)->opacity(), 1.0);
-    QCOMPARE(sentText(p.find(u"sentLine"_s)), u"Invite sent to <b>x</b>@y.z as member, on the Tibbet team."_s);
+    // The address as text: escaped in the markup of a styled line.
+    QQuickItem* line = p.find(u"sentLine"_s);
+    QCOMPARE(line->property("textFormat").toInt(), 4); // Text.StyledText
+    const QString shown = line->property("text").toString();
+    QCOMPARE(shown, styledRuns(sentRuns(u"<b>x</b>@y.z"_s, u"member"_s, false, u"Tibbet"_s)));
+    QVERIFY2(shown.contains(u"<b>&lt;b&gt;x&lt;/b&gt;@y.z</b>"_s), qPrintable(shown));
 
     p.click(p.find(u"inviteAnother"_s));
     p.ui.advance(1.5);

@@ -119,7 +119,7 @@ void Chapter::setEmail(const QString& email)
     const auto before = emailError();
     m_email = email;
     emit emailChanged();
-    emit sentRunsChanged();
+    emit sentLineChanged();
     if (emailError() != before)
         emit emailErrorChanged();
 }
@@ -147,7 +147,7 @@ void Chapter::setRole(const QString& role)
         return;
     m_role = role;
     emit roleChanged();
-    emit sentRunsChanged();
+    emit sentLineChanged();
 }
 
 void Chapter::setAdmin(bool admin)
@@ -156,7 +156,7 @@ void Chapter::setAdmin(bool admin)
         return;
     m_admin = admin;
     emit adminChanged();
-    emit sentRunsChanged();
+    emit sentLineChanged();
     say(adminLine(admin), Stakes::low);
 }
 
@@ -166,7 +166,7 @@ void Chapter::setTeam(const QString& team)
         return;
     m_team = team;
     emit teamChanged();
-    emit sentRunsChanged();
+    emit sentLineChanged();
 }
 
 void Chapter::submitEmail()
@@ -289,8 +289,6 @@ void ShareRowAttached::setLeast(qreal least)
             row->polish();
 }
 
-ShareRow::ShareRow(QQuickItem* parent) : QQuickItem(parent) {}
-
 void ShareRow::setSpacing(qreal spacing)
 {
     if (spacing == m_spacing)
@@ -300,54 +298,17 @@ void ShareRow::setSpacing(qreal spacing)
     polish();
 }
 
-void ShareRow::componentComplete()
-{
-    QQuickItem::componentComplete();
-    relayout();
-}
-
 void ShareRow::itemChange(ItemChange change, const ItemChangeData& data)
 {
-    if (change == ItemChildAddedChange) {
-        QQuickItem* child = data.item;
-        connect(child, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-        connect(child, &QQuickItem::heightChanged, this, &QQuickItem::polish);
-        connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-        polish();
-    } else if (change == ItemChildRemovedChange) {
-        disconnect(data.item, nullptr, this, nullptr);
-        polish();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void ShareRow::geometryChange(const QRectF& now, const QRectF& before)
-{
-    QQuickItem::geometryChange(now, before);
-    if (now.width() != before.width())
-        polish();
-}
-
-void ShareRow::updatePolish()
-{
-    relayout();
-}
-
-QList<QQuickItem*> ShareRow::items() const
-{
-    QList<QQuickItem*> list;
-    const bool shown = isVisible();
-    for (QQuickItem* child : childItems()) {
-        if (child->inherits("QQuickRepeater") || (shown && !child->isVisible()))
-            continue;
-        list << child;
-    }
-    return list;
+    // The row gives each item its width, so what an item wants is its implicit width.
+    if (change == ItemChildAddedChange)
+        connect(data.item, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
+    ChildLayout::itemChange(change, data);
 }
 
 void ShareRow::relayout()
 {
-    const QList<QQuickItem*> row = items();
+    const QList<QQuickItem*> row = subviews();
     QList<qreal> ideal, least;
     for (QQuickItem* item : row) {
         ideal << item->implicitWidth();

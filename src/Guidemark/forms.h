@@ -8,8 +8,10 @@
 // state live here; Forms.qml and its section files lay them out.
 
 #include "chapters.h"
+#include "childlayout.h"
 #include "comm.h"
 #include "curve.h"
+#include "styledruns.h"
 
 #include <QList>
 #include <QObject>
@@ -96,20 +98,8 @@ QString adminLine(bool on);
 // "Invite sent to x as member. 2 notifications on.": the address as typed.
 QString invitedLine(QStringView email, QStringView role, bool admin, int notifications);
 
-// One run of the sent view's sentence; the address is the bold one.
-struct Run {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString text MEMBER text CONSTANT)
-    Q_PROPERTY(bool bold MEMBER bold CONSTANT)
-
-public:
-    QString text;
-    bool bold = false;
-
-    friend bool operator==(const Run&, const Run&) = default;
-};
-// "Invite sent to ", the address as typed (bold), " as lead, admin, on the Plaqo team."
+// The sent view's sentence, "Invite sent to ", the address as typed (bold),
+// " as lead, admin, on the Plaqo team.", as runs for a styled text.
 QList<Run> sentRuns(QStringView email, QStringView role, bool admin, QStringView team);
 
 // ---- section 01: inputs ---------------------------------------------------------
@@ -360,8 +350,9 @@ class Chapter : public QObject {
     Q_PROPERTY(bool sent READ sent NOTIFY sentChanged)
     // How the latest change of `sent` animates.
     Q_PROPERTY(ormsel::Curve sentChange READ sentChange NOTIFY sentChanged)
-    // The sent view's sentence, which follows the cells it names.
-    Q_PROPERTY(QVariantList sentRuns READ sentRunsForQml NOTIFY sentRunsChanged)
+    // The sent view's sentence, markup for a styled text in which what the
+    // reader typed shows as typed; it follows the cells it names.
+    Q_PROPERTY(QString sentLine READ sentLine NOTIFY sentLineChanged)
     // Agents may merge, quiet hours, auto-deploy, in the order of `switches`.
     Q_PROPERTY(QList<bool> switched READ switched NOTIFY switchedChanged)
 
@@ -404,8 +395,7 @@ public:
     void setTeam(const QString& team);
     bool sent() const { return m_sent; }
     Curve sentChange() const { return m_sentChange; }
-    QList<Run> sentRuns() const { return forms::sentRuns(m_email, m_role, m_admin, m_team); }
-    QVariantList sentRunsForQml() const { return rowsForQml(sentRuns()); }
+    QString sentLine() const { return styledRuns(forms::sentRuns(m_email, m_role, m_admin, m_team)); }
     QList<bool> switched() const { return {m_agentsMerge, m_quiet, m_autoDeploy}; }
 
     // Return in the e-mail field of section 01: the address counts as given.
@@ -429,7 +419,7 @@ signals:
     void adminChanged();
     void teamChanged();
     void sentChanged();
-    void sentRunsChanged();
+    void sentLineChanged();
     void switchedChanged();
 
 private:
@@ -515,14 +505,15 @@ private:
 //
 // Its implicit size is what the items want; the items' implicit widths must
 // not follow the widths it gives them.
-class ShareRow : public QQuickItem {
+// The base is named in full so the QML type tools find it.
+class ShareRow : public ormsel::ChildLayout {
     Q_OBJECT
     QML_ELEMENT
     QML_ATTACHED(ormsel::ShareRowAttached)
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
 
 public:
-    explicit ShareRow(QQuickItem* parent = nullptr);
+    using ChildLayout::ChildLayout;
 
     qreal spacing() const { return m_spacing; }
     void setSpacing(qreal spacing);
@@ -533,15 +524,10 @@ signals:
     void spacingChanged();
 
 protected:
-    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void updatePolish() override;
+    void relayout() override;
 
 private:
-    QList<QQuickItem*> items() const;
-    void relayout();
-
     qreal m_spacing = 0;
 };
 

@@ -6,13 +6,13 @@ import OrmselUI
 // (yet take the focus, to show what focus looks like), the shared e-mail
 // address whose error shows once it was submitted, a disabled owner and a
 // read-only session id.
-Grid {
+AdaptiveGrid {
     id: inputs
 
     required property FormsChapter chapter
     readonly property var rows: chapter.inputs
 
-    columns: Math.max(1, Math.floor((width + 24) / (300 + 24)))
+    minimum: 300
     columnSpacing: 24
     rowSpacing: 24
 
@@ -21,7 +21,6 @@ Grid {
 
     OField {
         objectName: "emailField"
-        width: inputs.cell
         label: inputs.rows.email.label
         optional: inputs.rows.email.optional
         help: inputs.rows.email.help
@@ -38,7 +37,6 @@ Grid {
     }
 
     OField {
-        width: inputs.cell
         label: inputs.rows.owner.label
         help: inputs.rows.owner.help
         disabled: inputs.rows.owner.disabled
@@ -52,7 +50,6 @@ Grid {
     }
 
     OField {
-        width: inputs.cell
         label: inputs.rows.session.label
         help: inputs.rows.session.help
 
@@ -64,9 +61,7 @@ Grid {
         }
     }
 
-    readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
-
-    // A field that shows its constant and refuses every edit, but still takes
+    // A field that shows its constant and refuses every edit, yet still takes
     // the focus and the caret.
     component ConstantField: OField {
         id: constant
@@ -74,7 +69,6 @@ Grid {
         required property var row
         required property string inputName
 
-        width: inputs.cell
         label: row.label
         help: row.help
 

@@ -124,21 +124,17 @@ Item {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, invite.width - 140)
             spacing: 10
 
-            // TODO styled runs
-            Row {
+            // Styled runs escape what the reader typed: markup in the
+            // address shows as typed.
+            OText {
                 objectName: "sentLine"
-                Repeater {
-                    model: invite.chapter.sentRuns
-                    OText {
-                        required property var modelData
-                        text: modelData.text
-                        style: "body"
-                        weight: modelData.bold ? Font.Bold : Font.Normal
-                    }
-                }
+                width: Math.min(implicitWidth, invite.width - 140)
+                wrapMode: Text.Wrap
+                textFormat: Text.StyledText
+                text: invite.chapter.sentLine
+                style: "body"
             }
             OButton {
                 objectName: "inviteAnother"

@@ -102,7 +102,7 @@ T.ComboBox {
         required property string modelData
         required property int index
 
-        width: ListView.view ? ListView.view.width : implicitWidth
+        width: parent ? parent.width : implicitWidth
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
         leftPadding: 8
@@ -146,12 +146,9 @@ T.ComboBox {
         implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: 5
 
-        contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: select.delegateModel
-            currentIndex: select.highlightedIndex
-            boundsBehavior: Flickable.StopAtBounds
+        // A handful of rows: all of them at once, no scrolling list.
+        contentItem: Column {
+            Repeater { model: select.delegateModel }
         }
 
         background: Rectangle {
