@@ -265,6 +265,9 @@ void FormsTest::inviteAnotherKeepsTheRest()
     f.chapter.sendInvite();
     QVERIFY(f.chapter.sent());
 
+    f.chapter.sendInvite(); // a second click as the form fades out sends nothing
+    QCOMPARE(f.said().size(), 2);
+
     f.chapter.inviteAnother();
     QVERIFY(!f.chapter.sent());
     QCOMPARE(f.chapter.sentChange(), Curve::standard());
@@ -276,8 +279,13 @@ void FormsTest::inviteAnotherKeepsTheRest()
     QVERIFY(f.chapter.admin());
     QCOMPARE(f.chapter.notified(), (QList<bool>{false, true, true}));
     QCOMPARE(f.chapter.switched(), (QList<bool>{true, true, false}));
-    // Going back says nothing.
+    // Going back says nothing, and only the sent view goes back.
     QCOMPARE(f.said().size(), 2);
+    f.chapter.setEmail(u"grace@tibbet.io"_s);
+    f.chapter.submitEmail();
+    f.chapter.inviteAnother();
+    QCOMPARE(f.chapter.email(), u"grace@tibbet.io"_s);
+    QVERIFY(f.chapter.touched());
 }
 
 void FormsTest::sentRunsKeepTheAddressAsTyped()
@@ -555,8 +563,8 @@ void FormsTest::sendInvite()
 
     p.click(p.find(u"inviteEmail"_s));
     p.ui.type(u"<b>x</b>@y.z"_s);
-    p.click(send);
-    QCOMPARE(react->property("seq").toInt(), 3);
+    p.ui.doubleClick(send);
+    QCOMPARE(react->property("seq").toInt(), 4);
     QVERIFY(chapter->sent());
     QCOMPARE(comm->items().last().text, u"Invite sent to <b>x</b>@y.z as member. 2 notifications on."_s);
     p.ui.advance(1.5);
@@ -575,7 +583,8 @@ void FormsTest::sendInvite()
     QCOMPARE(p.find(u"sentView"_s)->opacity(), 0.0);
     QCOMPARE(p.find(u"inviteEmail"_s)->property("text").toString(), QString());
     QCOMPARE(p.find(u"inviteEmailField"_s)->property("error"), QVariant());
-    QCOMPARE(react->property("seq").toInt(), 3);
+    QCOMPARE(react->property("seq").toInt(), 4);
+    QCOMPARE(comm->items().size(), 5); // one invite, however fast the clicks
 }
 
 void FormsTest::choicesFitTheColumn_data()

@@ -194,6 +194,10 @@ void Chapter::setSwitch(int which, bool on)
 
 void Chapter::sendInvite()
 {
+    // The form stays under the pointer while it fades out: a second click
+    // there must not send the invite twice.
+    if (m_sent)
+        return;
     setTouched(true);
     if (emailError()) {
         say(kAskingLine.toString(), Stakes::failure);
@@ -205,6 +209,8 @@ void Chapter::sendInvite()
 
 void Chapter::inviteAnother()
 {
+    if (!m_sent)
+        return;
     setSent(false, Curve::standard());
     setEmail(QString());
     setTouched(false);

@@ -404,9 +404,11 @@ public:
     Q_INVOKABLE void flipNotification(int which);
     // A switch of section 02; a disabled one keeps its value.
     Q_INVOKABLE void setSwitch(int which, bool on);
-    // Says what is wrong with the address, or sends the invite and says so.
+    // Says what is wrong with the address, or sends the invite and says so;
+    // once sent, nothing until the next invite.
     Q_INVOKABLE void sendInvite();
-    // Back to an empty, untouched form; everything else stays as it was.
+    // From the sent view, back to an empty, untouched form; everything else
+    // stays as it was.
     Q_INVOKABLE void inviteAnother();
 
 signals:

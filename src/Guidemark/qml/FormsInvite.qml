@@ -20,9 +20,7 @@ Item {
 
         width: invite.width
         spacing: 32
-        // Only faded out, never hidden: a hidden layout forgets its rows'
-        // widths and lays them out anew when it shows again.
-        enabled: !invite.chapter.sent
+        visible: opacity > 0
         opacity: invite.chapter.sent ? 0 : 1
         Behavior on opacity { OAnimation { motion: invite.chapter.sentChange } }
 
@@ -113,7 +111,7 @@ Item {
         objectName: "sentView"
 
         spacing: 20
-        enabled: invite.chapter.sent
+        visible: opacity > 0
         opacity: invite.chapter.sent ? 1 : 0
         Behavior on opacity { OAnimation { motion: invite.chapter.sentChange } }
 
