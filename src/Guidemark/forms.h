@@ -472,10 +472,6 @@ private:
     QString m_text;
 };
 
-} // namespace ormsel
-
-namespace ormsel {
-
 // The widths of items side by side in `available` points: each its `ideal`
 // when they all fit; otherwise the widest give way first, towards an equal
 // share, and none below its `least` (least wins over ideal).
@@ -506,8 +502,8 @@ private:
 //   ShareRow { width: parent.width; spacing: 28; OField { ShareRow.least: 200; … } … }
 //
 // Its implicit size is what the items want; the items' implicit widths must
-// not follow the widths it gives them.
-// The base is named in full so the QML type tools find it.
+// not follow the widths it gives them. (The base is named in full so the QML
+// type tools find it.)
 class ShareRow : public ormsel::ChildLayout {
     Q_OBJECT
     QML_ELEMENT
