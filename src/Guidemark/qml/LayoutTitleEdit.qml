@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Templates as T
+import Guidemark
+import OrmselUI
+
+// A title edited where it stands. Showing, it is a plain button with a
+// pencil; a tap opens the editor at once on the title as it is. Return and
+// "Save Title" save the draft unless it is blank, Escape in the field and
+// "Cancel" drop it; either way the editor closes. The editor is built anew
+// each time it opens and asks for no keyboard focus of its own.
+Item {
+    id: edit
+
+    required property LayoutState chapter
+
+    implicitHeight: chapter.editing ? editor.height : titleButton.height
+
+    T.AbstractButton {
+        id: titleButton
+        objectName: "titleButton"
+
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !edit.chapter.editing
+        implicitWidth: implicitContentWidth
+        implicitHeight: implicitContentHeight
+        focusPolicy: Qt.TabFocus
+        onClicked: edit.chapter.edit()
+
+        contentItem: Row {
+            spacing: 8
+
+            OText {
+                id: title
+                objectName: "title"
+
+                anchors.verticalCenter: parent.verticalCenter
+                // A long title wraps inside the column, the pencil beside it.
+                width: Math.min(implicitWidth, edit.width - 8 - pencil.width)
+                wrapMode: Text.Wrap
+                text: edit.chapter.title
+                size: 24
+                weight: Font.Bold
+                tracking: -0.6
+            }
+            OSymbol {
+                id: pencil
+
+                anchors.verticalCenter: parent.verticalCenter
+                name: "pencil"
+                color: O.slate
+            }
+        }
+    }
+
+    Loader {
+        id: editor
+
+        anchors.verticalCenter: parent.verticalCenter
+        active: edit.chapter.editing
+
+        sourceComponent: Row {
+            spacing: 12
+
+            OTextField {
+                objectName: "titleField"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 380
+                placeholderText: "Title"
+                text: edit.chapter.draft
+                onTextEdited: edit.chapter.draft = text
+                onAccepted: edit.chapter.commit()
+                Keys.onEscapePressed: edit.chapter.cancel()
+            }
+            OButton {
+                objectName: "saveTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Save Title"
+                small: true
+                onClicked: edit.chapter.commit()
+            }
+            OButton {
+                objectName: "cancelTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Cancel"
+                kind: "secondary"
+                small: true
+                onClicked: edit.chapter.cancel()
+            }
+        }
+    }
+}
