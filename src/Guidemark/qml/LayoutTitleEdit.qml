@@ -3,6 +3,10 @@ import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
 
+// The editor's component below reads ids of this file; the linter of Qt 6.4
+// cannot see through a component's boundary, though the engine can.
+// qmllint disable unqualified
+
 // A title edited where it stands. Showing, it is a plain button with a
 // pencil; a tap opens the editor at once on the title as it is. Return and
 // "Save Title" save the draft unless it is blank, Escape in the field and
@@ -21,16 +25,17 @@ Item {
 
         anchors.verticalCenter: parent.verticalCenter
         visible: !edit.chapter.editing
-        implicitWidth: implicitContentWidth
-        implicitHeight: implicitContentHeight
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
         focusPolicy: Qt.TabFocus
         onClicked: edit.chapter.edit()
 
-        contentItem: Row {
+        Row {
+            id: label
+
             spacing: 8
 
             OText {
-                id: title
                 objectName: "title"
 
                 anchors.verticalCenter: parent.verticalCenter
