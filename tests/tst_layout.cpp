@@ -439,30 +439,30 @@ void LayoutTest::editingWithTheKeyboard()
     field = p.find(u"titleField"_s);
     QCOMPARE(field->property("text").toString(), kStartTitle.toString());
     QVERIFY(!field->hasActiveFocus());
-    p.ui.click(field);
-    p.ui.key(Qt::Key_A, Qt::ControlModifier);
-    p.ui.type(u"  Rows that resume  "_s);
+    // Replaces the field's whole text as a reader would.
+    auto retype = [&](const QString& text) {
+        p.ui.click(p.find(u"titleField"_s));
+        p.ui.key(Qt::Key_A, Qt::ControlModifier);
+        p.ui.type(text);
+    };
+    retype(u"  Rows that resume  "_s);
     p.ui.key(Qt::Key_Return);
     QVERIFY(!chapter->editing());
     QCOMPARE(chapter->title(), u"Rows that resume"_s);
     QCOMPARE(p.find(u"title"_s)->property("text").toString(), u"Rows that resume"_s);
 
     // "Cancel" drops the draft; "Save Title" with blanks keeps the title.
-    p.ui.click(title);
-    p.ui.click(p.find(u"titleField"_s));
-    p.ui.key(Qt::Key_A, Qt::ControlModifier);
-    p.ui.type(u"Dropped"_s);
-    p.ui.click(p.find(u"cancelTitle"_s));
-    QVERIFY(!chapter->editing());
-    QCOMPARE(chapter->title(), u"Rows that resume"_s);
-
-    p.ui.click(title);
-    p.ui.click(p.find(u"titleField"_s));
-    p.ui.key(Qt::Key_A, Qt::ControlModifier);
-    p.ui.type(u"   "_s);
-    p.ui.click(p.find(u"saveTitle"_s));
-    QVERIFY(!chapter->editing());
-    QCOMPARE(chapter->title(), u"Rows that resume"_s);
+    const struct {
+        const char* text;
+        const char* button;
+    } closings[] = {{"Dropped", "cancelTitle"}, {"   ", "saveTitle"}};
+    for (const auto& closing : closings) {
+        p.ui.click(title);
+        retype(QString::fromLatin1(closing.text));
+        p.ui.click(p.find(QString::fromLatin1(closing.button)));
+        QVERIFY(!chapter->editing());
+        QCOMPARE(chapter->title(), u"Rows that resume"_s);
+    }
 }
 
 void LayoutTest::aLongTitleWraps()
