@@ -344,10 +344,9 @@ void LayoutTest::questionnaireOnThePage()
     QVERIFY(child(q2, u"yes"_s)->property("on").toBool()); // dimmed, still showing its answer
     QVERIFY(!child(q2, u"yes"_s)->isEnabled());
 
-    // Only the face of the verdict shown takes a click.
     QQuickItem* again = nullptr;
     for (QQuickItem* face : p.all(u"verdict"_s)) {
-        if (face->isEnabled())
+        if (face->isVisible())
             again = child(face, u"askAgain"_s);
     }
     QVERIFY(again);

@@ -165,7 +165,8 @@ Item {
     }
 
     // One face of the verdict box: as high as what it holds while shown and
-    // flat otherwise, fading on the box's spring; a fading face takes no clicks.
+    // flat otherwise, fading on the box's spring. The face shown lies on top,
+    // so it takes the clicks; a face fading out keeps its look to the end.
     component Face: Item {
         id: layer
 
@@ -174,7 +175,7 @@ Item {
 
         width: content.width
         height: shown ? body.implicitHeight : 0
-        enabled: shown
+        z: shown ? 1 : 0
         visible: opacity > 0
         opacity: shown ? 1 : 0
         Behavior on opacity { OAnimation { motion: questionnaire.verdictMotion } }
