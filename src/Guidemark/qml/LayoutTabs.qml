@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
 
@@ -67,7 +66,7 @@ Rectangle {
             Repeater {
                 model: card.chapter.facets
 
-                T.AbstractButton {
+                OPlainButton {
                     id: tab
 
                     required property var modelData
@@ -80,9 +79,6 @@ Rectangle {
                     rightPadding: 12
                     topPadding: 8
                     bottomPadding: 8
-                    implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                    focusPolicy: Qt.TabFocus
                     onClicked: card.chapter.select(modelData.label)
                     Behavior on ink { OColorAnimation { motion: card.tabMotion } }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
 
@@ -16,31 +15,26 @@ Item {
     id: edit
 
     required property LayoutState chapter
+    readonly property real pencilSize: 17
 
     implicitHeight: chapter.editing ? editor.height : titleButton.height
 
-    T.AbstractButton {
+    OPlainButton {
         id: titleButton
         objectName: "titleButton"
 
         anchors.verticalCenter: parent.verticalCenter
         visible: !edit.chapter.editing
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-        focusPolicy: Qt.TabFocus
         onClicked: edit.chapter.edit()
 
-        Row {
-            id: label
-
+        contentItem: Row {
             spacing: 8
 
             OText {
                 objectName: "title"
-
                 anchors.verticalCenter: parent.verticalCenter
                 // A long title wraps inside the column, the pencil beside it.
-                width: Math.min(implicitWidth, edit.width - 8 - pencil.width)
+                width: Math.min(implicitWidth, edit.width - 8 - edit.pencilSize)
                 wrapMode: Text.Wrap
                 text: edit.chapter.title
                 size: 24
@@ -48,10 +42,9 @@ Item {
                 tracking: -0.6
             }
             OSymbol {
-                id: pencil
-
                 anchors.verticalCenter: parent.verticalCenter
                 name: "pencil"
+                size: edit.pencilSize
                 color: O.slate
             }
         }
