@@ -56,6 +56,24 @@ struct AgentsPage {
     }
     QString text(const QString& name) const { return item(name)->property("text").toString(); }
 
+    // Puts `input` into the focused `field` as a reader would: typed key by
+    // key, pasted, or composed by an input method and then committed.
+    void enter(QQuickItem* field, const QString& how, const QString& input)
+    {
+        if (how == u"type") {
+            ui.type(input);
+        } else if (how == u"paste") {
+            QGuiApplication::clipboard()->setText(input);
+            QMetaObject::invokeMethod(field, "paste");
+        } else if (how == u"compose") {
+            QInputMethodEvent composing(input, {});
+            QCoreApplication::sendEvent(field, &composing);
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QCoreApplication::sendEvent(field, &commit);
+        }
+    }
+
     // Everything the store holds: the page must never add to any of it.
     qsizetype storeSize() const
     {
@@ -187,20 +205,11 @@ void AgentsTest::theCodeFieldCutsHoweverTextArrives()
     field->forceActiveFocus();
     field->setProperty("cursorPosition", caret);
 
-    if (how == u"type") {
-        page.ui.type(input);
-    } else if (how == u"paste") {
-        QGuiApplication::clipboard()->setText(input);
-        QVERIFY(QMetaObject::invokeMethod(field, "paste"));
-    } else if (how == u"compose") {
-        QInputMethodEvent composing(input, {});
-        QCoreApplication::sendEvent(field, &composing);
-        QInputMethodEvent commit;
-        commit.setCommitString(input);
-        QCoreApplication::sendEvent(field, &commit);
+    if (how == u"erase") {
+        page.ui.key(Qt::Key_Backspace);
+        page.ui.key(Qt::Key_Backspace);
     } else {
-        page.ui.key(Qt::Key_Backspace);
-        page.ui.key(Qt::Key_Backspace);
+        page.enter(field, how, input);
     }
 
     QCOMPARE(field->property("text").toString(), text);
@@ -489,18 +498,7 @@ void AgentsTest::theReplyBoxStaysEmpty()
     field->forceActiveFocus();
     QVERIFY(field->hasActiveFocus());
 
-    if (how == u"type") {
-        page.ui.type(input);
-    } else if (how == u"paste") {
-        QGuiApplication::clipboard()->setText(input);
-        QVERIFY(QMetaObject::invokeMethod(field, "paste"));
-    } else {
-        QInputMethodEvent composing(input, {});
-        QCoreApplication::sendEvent(field, &composing);
-        QInputMethodEvent commit;
-        commit.setCommitString(input);
-        QCoreApplication::sendEvent(field, &commit);
-    }
+    page.enter(field, how, input);
     page.ui.frame();
     QCOMPARE(field->property("text").toString(), QString());
     QCOMPARE(field->property("placeholderText").toString(), u"Tell QV what you saw."_s);
