@@ -356,6 +356,10 @@ void AgentsTest::toolTurnsUnfoldOneAtATimeAndTurnTheirChevron()
     page.settle();
     QCOMPARE(look(second), Look(0, 0));
     QCOMPARE(sceneRect(page.turn(u"tr_s04"_s)).top(), agentTop);
+
+    // A quick double click is two taps: open, then folded again.
+    page.ui.doubleClick(wire);
+    QCOMPARE(page.chapter()->openToolText(), QString());
 }
 
 void AgentsTest::theRestCountsItsCharactersAndFoldsApartFromTheTools()

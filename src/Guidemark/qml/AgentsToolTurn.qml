@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
 
@@ -24,7 +23,9 @@ Item {
         target: tool.open ? 1 : 0
     }
 
-    T.AbstractButton {
+    // The label stands in the button rather than as its contentItem, so the
+    // line can measure its parts by id.
+    OPlainButton {
         id: wire
         objectName: "wire"
 
