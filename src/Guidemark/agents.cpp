@@ -134,6 +134,11 @@ ActorView Chapter::you()
     return cast::claude();
 }
 
+int Chapter::codeLength()
+{
+    return int(home::kCodeLength);
+}
+
 void Chapter::setCode(const QString& code)
 {
     const QString cut = home::cutCode(code);

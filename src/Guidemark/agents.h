@@ -312,6 +312,7 @@ class Chapter : public QObject {
 
     // As typed, cut to two characters; only the displays upper-case it.
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
+    Q_PROPERTY(int codeLength READ codeLength CONSTANT)
     Q_PROPERTY(QString shownCode READ shownCodeText NOTIFY codeChanged)
     Q_PROPERTY(QString namingLine READ namingLineText NOTIFY codeChanged)
     // The vendor's raw value, as the chips report it.
@@ -338,6 +339,7 @@ public:
 
     const QString& code() const { return m_code; }
     void setCode(const QString& code);
+    static int codeLength();
     QString shownCodeText() const { return shownCode(m_code); }
     QString namingLineText() const { return namingLine(m_code); }
 

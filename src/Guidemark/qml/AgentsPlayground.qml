@@ -67,10 +67,10 @@ Item {
 
             OTextField {
                 objectName: "codeField"
-                width: 80
+                implicitWidth: 80
                 placeholderText: "AZ"
                 text: playground.chapter.code
-                validator: GraphemeLimit { limit: 2 }
+                validator: GraphemeLimit { limit: playground.chapter.codeLength }
                 onTextEdited: playground.chapter.code = text
             }
         }
