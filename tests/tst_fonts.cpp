@@ -265,6 +265,24 @@ private slots:
             QVERIFY(line.width() > 20);
         }
     }
+
+    // Left to the sans's fallback, an emoji may come out as a black outline
+    // from whatever face fontconfig finds first; the emoji face draws it in colour.
+    void emojiFaceDrawsInColour()
+    {
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nOText { face: \"emoji\"; size: 26; text: \"\U0001F60A\" }"));
+        QCOMPARE(ui.root()->property("font").value<QFont>().family(), Fonts::emoji());
+        const QImage grab = ui.grab();
+        bool colour = false;
+        for (int y = 0; y < grab.height() && !colour; ++y) {
+            for (int x = 0; x < grab.width() && !colour; ++x) {
+                const QColor c = grab.pixelColor(x, y);
+                colour = c.hsvSaturation() > 120 && c.value() > 120;
+            }
+        }
+        QVERIFY2(colour, "the emoji is drawn without colour");
+    }
 };
 
 QTEST_MAIN(Fonts_)

@@ -10,6 +10,7 @@ const QList<Route>& writtenChapters()
         {u"communication"_s, u"Communication"_s},
         {u"forms"_s, u"Forms"_s},
         {u"layout"_s, u"LayoutChapter"_s},
+        {u"agents"_s, u"Agents"_s},
     };
     return routes;
 }

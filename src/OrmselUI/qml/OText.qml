@@ -27,7 +27,7 @@ Text {
     property string style: ""
     readonly property typeStep step: OFonts.step(style)
 
-    property string face: step.face     // sans, mono, hand or wordmark
+    property string face: step.face     // sans, mono, hand, wordmark or emoji
     property real size: step.size
     property int weight: step.weight
     property real tracking: step.tracking
@@ -41,6 +41,7 @@ Text {
     font.family: face === "mono" ? OFonts.mono
                : face === "hand" ? OFonts.hand
                : face === "wordmark" ? OFonts.wordmark
+               : face === "emoji" ? OFonts.emoji
                : OFonts.sansFamily
     font.pixelSize: size
     font.weight: face === "hand" ? Font.Normal : weight
