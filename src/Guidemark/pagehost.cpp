@@ -15,6 +15,8 @@ namespace {
 // scroll): building waits for the end of the next one, so a slice always
 // lies between two frames and never delays one.
 constexpr double kFramesFlowing = 0.02;
+// How long the window keeps one size before the pages built ahead follow it.
+constexpr double kResizeSettles = 0.3;
 
 } // namespace
 
@@ -305,6 +307,10 @@ bool PageHost::idleStep()
     for (const auto& build : std::as_const(m_ahead)) {
         QQuickItem* page = build->page();
         if (page && page->size() != size()) {
+            // Not while the window is being dragged to a new size: each page
+            // would be laid out again for every size it passes through.
+            if (m_book->services().clock->monotonic() - m_resized < kResizeSettles)
+                return true;
             page->setSize(size());
             return true;
         }
@@ -363,6 +369,8 @@ void PageHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeomet
             page->setSize(size());
     }
     // Pages built ahead follow in idle time, one a slice.
+    if (m_book)
+        m_resized = m_book->services().clock->monotonic();
     if (!m_ahead.isEmpty())
         wake();
 }

@@ -105,6 +105,7 @@ private:
     bool m_held = false;
     bool m_sliceDue = false;
     double m_lastFrame = -1;
+    double m_resized = -1;
     QPointer<QQuickItem> m_current;
     QUrl m_view;
     QPointer<QQuickItem> m_leaving;
