@@ -8,6 +8,7 @@ const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
         {u"communication"_s, u"Communication"_s},
+        {u"provenance"_s, u"Provenance"_s},
     };
     return routes;
 }
