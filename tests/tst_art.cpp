@@ -1,19 +1,31 @@
 // Illustrations and the placeholder that stands in for a missing one; the
-// mark's tint and height; the lockup's measures.
+// drawings themselves, from their sources to the bundle and onto every page;
+// the mark's tint and height; the lockup's measures.
 
 #include "brand.h"
 #include "bundle.h"
-#include "quickharness.h"
+#include "chapters.h"
 #include "tokens.h"
 
+#include "bookwindow.h"
+#include "quickharness.h"
+
 #include <QDir>
+#include <QImageReader>
 #include <QQmlProperty>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
 using namespace ormsel;
 using namespace ormsel::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,6 +46,205 @@ struct TestBundle {
         QVERIFY(image.save(dir.path() + u'/' + folder.toString() + u'/' + name + QStringLiteral(".png")));
     }
 };
+
+// The drawings' sources: just enough of SVG to follow each reference into
+// the shared parts and to know how wide each line ends up on the artboard.
+class Sources {
+public:
+    struct Node {
+        QString tag;
+        QHash<QString, QString> attributes; // by qualified name
+        std::vector<Node> children;
+        bool has(const QString& name) const { return attributes.contains(name); }
+        QString attribute(const QString& name) const { return attributes.value(name); }
+    };
+
+    // The outlines' one weight, in artboard units; white lines are highlights.
+    static constexpr double kWeight = 4;
+
+    const Node* file(const QString& path)
+    {
+        auto found = m_files.find(path);
+        if (found == m_files.end())
+            found = m_files.emplace(path, read(path)).first;
+        return found->second.get();
+    }
+
+    // What is wrong with the drawing at `path`: a reference that leads
+    // nowhere, a line of another weight, a stretched shape, a colour that is
+    // not one of the book's, a word.
+    QStringList faults(const QString& path)
+    {
+        m_faults.clear();
+        if (const Node* root = file(path))
+            walk(*root, path, {1.0, root->attribute(u"stroke-width"_s).toDouble(), root->attribute(u"stroke"_s)},
+                 QString());
+        else
+            m_faults << QStringLiteral("unreadable");
+        return m_faults;
+    }
+
+    static const Node* byId(const Node& node, const QString& id)
+    {
+        if (node.attribute(u"id"_s) == id)
+            return &node;
+        for (const Node& child : node.children) {
+            if (const Node* found = byId(child, id))
+                return found;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Context {
+        double scale;
+        double strokeWidth;
+        QString stroke;
+    };
+
+    static bool isToken(const QString& paint)
+    {
+        static const QList<QRgb> book{
+            tokens::magma,   tokens::magmaDeep, tokens::ink,   tokens::slate, tokens::mist,
+            tokens::soft,    tokens::rose,      tokens::white, tokens::success, tokens::warning,
+            tokens::error,   tokens::info,      tokens::inkSoft, tokens::placeholder,
+        };
+        const QColor colour = QColor::fromString(paint);
+        return colour.isValid() && paint.startsWith(u'#') && book.contains(colour.rgba());
+    }
+
+    static std::unique_ptr<Node> read(const QString& path)
+    {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            return nullptr;
+        QXmlStreamReader xml(&source);
+        auto root = std::make_unique<Node>();
+        std::vector<Node*> open{root.get()};
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                Node& child = open.back()->children.emplace_back();
+                child.tag = xml.name().toString();
+                for (const QXmlStreamAttribute& attribute : xml.attributes())
+                    child.attributes.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+                open.push_back(&child);
+            } else if (xml.isEndElement()) {
+                open.pop_back();
+            }
+        }
+        if (xml.hasError() || root->children.size() != 1)
+            return nullptr;
+        return std::make_unique<Node>(std::move(root->children.front()));
+    }
+
+    // How much a transform scales lengths, or nothing when it stretches them
+    // unevenly (and no single outline weight can survive it).
+    static std::optional<double> scaleOf(const QString& transform)
+    {
+        static const QRegularExpression step(QStringLiteral("(\\w+)\\(([^)]*)\\)"));
+        double scale = 1;
+        for (const auto& match : step.globalMatch(transform)) {
+            QList<double> args;
+            static const QRegularExpression separator(QStringLiteral("[ ,]+"));
+            for (const QString& arg : match.captured(2).split(separator, Qt::SkipEmptyParts))
+                args << arg.toDouble();
+            const QString name = match.captured(1);
+            if (name == u"scale") {
+                if (args.size() > 1 && std::abs(args[0] - args[1]) > 1e-9)
+                    return std::nullopt;
+                scale *= args.value(0, 1);
+            } else if (name == u"matrix" && args.size() == 6) {
+                if (std::abs(std::hypot(args[0], args[1]) - std::hypot(args[2], args[3])) > 1e-6)
+                    return std::nullopt;
+                scale *= std::hypot(args[0], args[1]);
+            } else if (name.startsWith(u"skew")) {
+                return std::nullopt;
+            }
+        }
+        return scale;
+    }
+
+    void walk(const Node& node, const QString& path, Context context, const QString& where)
+    {
+        const QString here = where + u'/' + (node.has(u"id"_s) ? node.attribute(u"id"_s) : node.tag);
+        if (node.has(u"transform"_s)) {
+            const std::optional<double> scale = scaleOf(node.attribute(u"transform"_s));
+            if (!scale)
+                m_faults << here + QStringLiteral(": stretched");
+            context.scale *= scale.value_or(1);
+        }
+        if (node.has(u"stroke-width"_s))
+            context.strokeWidth = node.attribute(u"stroke-width"_s).toDouble();
+        if (node.has(u"stroke"_s))
+            context.stroke = node.attribute(u"stroke"_s);
+        for (const QString& paint : {node.attribute(u"fill"_s), node.attribute(u"stroke"_s)}) {
+            if (!paint.isEmpty() && paint != u"none" && !isToken(paint))
+                m_faults << here + QStringLiteral(": the colour ") + paint;
+        }
+        if (node.tag == u"text")
+            m_faults << here + QStringLiteral(": lettering");
+
+        if (node.tag == u"use") {
+            const QString href = node.has(u"href"_s) ? node.attribute(u"href"_s) : node.attribute(u"xlink:href"_s);
+            const qsizetype hash = href.indexOf(u'#');
+            const QString file = hash < 0 ? href : href.left(hash);
+            const QString target = file.isEmpty() ? path : QFileInfo(path).dir().filePath(file);
+            const Node* root = this->file(target);
+            const Node* part = root && hash >= 0 ? byId(*root, href.mid(hash + 1)) : nullptr;
+            if (!part) {
+                m_faults << here + QStringLiteral(": nothing at ") + href;
+                return;
+            }
+            // The renderer does not follow a reference made inside a referenced file.
+            if (target != path && part->tag == u"use")
+                m_faults << here + QStringLiteral(": ") + href + QStringLiteral(" is itself a reference");
+            walk(*part, target, context, here);
+            return;
+        }
+        static const QStringList shapes{u"path"_s, u"rect"_s, u"circle"_s, u"ellipse"_s, u"line"_s,
+                                        u"polyline"_s, u"polygon"_s};
+        const bool stroked = !context.stroke.isEmpty() && context.stroke != u"none" && context.stroke != u"#FFFFFF";
+        if (shapes.contains(node.tag) && stroked) {
+            const double weight = context.strokeWidth * context.scale;
+            if (std::abs(weight - kWeight) > 0.06)
+                m_faults << here + QStringLiteral(": a line %1 wide").arg(weight, 0, 'f', 2);
+        }
+        for (const Node& child : node.children)
+            walk(child, path, context, here);
+    }
+
+    std::map<QString, std::unique_ptr<Node>> m_files;
+    QStringList m_faults;
+};
+
+QString artSource(const QString& name)
+{
+    return QStringLiteral(ORMSEL_ART_SOURCES "/") + name + QStringLiteral(".svg");
+}
+
+QImage bundled(QStringView folder, const QString& name)
+{
+    const QString path = Bundle::module().file(folder, name, u"png");
+    return path.isEmpty() ? QImage() : QImageReader(path).read().convertToFormat(QImage::Format_ARGB32);
+}
+
+// One row per illustration, by name.
+void addNameRows()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : Art::all())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Every item drawn under `item` that is an illustration.
+void collectArt(QQuickItem* item, QList<Art*>& found)
+{
+    if (auto* art = qobject_cast<Art*>(item))
+        found << art;
+    for (QQuickItem* child : item->childItems())
+        collectArt(child, found);
+}
 
 } // namespace
 
@@ -155,6 +366,110 @@ private slots:
         QuickHarness ui;
         QVERIFY(ui.load(qml));
         QVERIFY(qobject_cast<Art*>(ui.root())->missing());
+    }
+
+    void eachDrawingHasItsSource_data()
+    {
+        addNameRows();
+    }
+    // One source per name, square, with the group the sticker's style sheet
+    // cuts out; every part it places exists (the renderer skips a missing one
+    // without a word), every line has the one weight, every colour is the
+    // book's, and nothing is written.
+    void eachDrawingHasItsSource()
+    {
+        QFETCH(QString, name);
+        Sources sources;
+        const Sources::Node* root = sources.file(artSource(name));
+        QVERIFY2(root, qPrintable(artSource(name)));
+        const QStringList box = root->attribute(u"viewBox"_s).split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(box.size(), 4);
+        QCOMPARE(box[2], box[3]);
+        QVERIFY(Sources::byId(*root, u"art"_s));
+        const QStringList faults = sources.faults(artSource(name));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void bundleHoldsEveryDrawing_data()
+    {
+#if !ORMSEL_ART_RENDERED
+        QSKIP("rsvg-convert was not found when the build was configured: the bundle has no drawings");
+#endif
+        addNameRows();
+    }
+    // Each illustration and its sticker: readable, square, nothing cut off at
+    // the edge, and the sticker is the same drawing on a white border.
+    void bundleHoldsEveryDrawing()
+    {
+        QFETCH(QString, name);
+        const QImage art = bundled(Bundle::art, name);
+        const QImage sticker = bundled(Bundle::sticker, name);
+        for (const QImage& image : {art, sticker}) {
+            QVERIFY(!image.isNull());
+            QCOMPARE(image.width(), image.height());
+            const int last = image.width() - 1;
+            for (int i = 0; i <= last; ++i) {
+                for (QPoint edge : {QPoint(i, 0), QPoint(i, last), QPoint(0, i), QPoint(last, i)})
+                    QVERIFY2(qAlpha(image.pixel(edge)) == 0,
+                             qPrintable(QStringLiteral("drawn at the edge, at %1,%2").arg(edge.x()).arg(edge.y())));
+            }
+        }
+        QCOMPARE(sticker.size(), art.size());
+
+        qsizetype drawn = 0;
+        QRect drawing, cut;
+        QPoint leftmost(art.width(), 0);
+        for (int y = 0; y < art.height(); ++y) {
+            for (int x = 0; x < art.width(); ++x) {
+                const int a = qAlpha(art.pixel(x, y)), s = qAlpha(sticker.pixel(x, y));
+                drawn += a == 255;
+                if (a == 255 && x < leftmost.x())
+                    leftmost = QPoint(x, y);
+                if (a > 0)
+                    drawing |= QRect(x, y, 1, 1);
+                if (s > 0)
+                    cut |= QRect(x, y, 1, 1);
+                if (a == 255)
+                    QVERIFY2(sticker.pixel(x, y) == art.pixel(x, y),
+                             qPrintable(QStringLiteral("the sticker differs at %1,%2").arg(x).arg(y)));
+            }
+        }
+        // A drawing, not a few strays: a part that fails to load leaves a hole, silently.
+        QVERIFY2(drawn > art.width() * art.height() / 20, qPrintable(QString::number(drawn)));
+        // The white border runs round the whole drawing, some 7 pixels wide.
+        const QMargins around = QMargins(5, 5, 5, 5);
+        QVERIFY2(cut.contains(drawing.marginsAdded(around)),
+                 qPrintable(QStringLiteral("drawing %1,%2 %3x%4, sticker %5,%6 %7x%8")
+                                .arg(drawing.x()).arg(drawing.y()).arg(drawing.width()).arg(drawing.height())
+                                .arg(cut.x()).arg(cut.y()).arg(cut.width()).arg(cut.height())));
+        QCOMPARE(sticker.pixel(leftmost - QPoint(3, 0)), qRgba(255, 255, 255, 255));
+    }
+
+    void noPageShowsThePlaceholder_data()
+    {
+#if !ORMSEL_ART_RENDERED
+        QSKIP("rsvg-convert was not found when the build was configured: every page shows placeholders");
+#endif
+        QTest::addColumn<QString>("page");
+        QTest::newRow("home") << u"home"_s;
+        for (const ChapterMeta& chapter : CHAPTERS)
+            QTest::newRow(qPrintable(chapter.slug.toString())) << chapter.slug.toString();
+    }
+    void noPageShowsThePlaceholder()
+    {
+        QFETCH(QString, page);
+        testing::BookWindow o(page, u"expressive"_s);
+        QVERIFY2(o.window, qPrintable(o.error));
+        QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
+        for (int i = 0; i < 5; ++i) {
+            o.time.advance(0.5);
+            QCoreApplication::processEvents();
+        }
+        QList<Art*> arts;
+        collectArt(o.window->contentItem(), arts);
+        QVERIFY(!arts.isEmpty());
+        for (const Art* art : arts)
+            QVERIFY2(!art->missing(), qPrintable(art->name() + (art->sticker() ? u" (sticker)"_s : QString())));
     }
 
     void markTakesTheColourAndKeepsItsHeight()

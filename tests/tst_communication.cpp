@@ -128,7 +128,7 @@ void CommunicationTest::everyCombinationOfThePickers()
     f.chapter.choose(int(Picker::ask), position(ask));
     f.chapter.choose(int(Picker::outcome), outcome == Outcome::ok ? 0 : 1);
 
-    const CommEvent e = f.chapter.event();
+    const CommEvent e = f.chapter.derivedEvent();
     QCOMPARE(e.subject, subject);
     QCOMPARE(e.source, source);
     QCOMPARE(e.ask, ask);
@@ -428,14 +428,14 @@ void CommunicationTest::noteHeadlineCountsOpenNeeds()
     QFETCH(int, open);
     QFETCH(QString, headline);
 
-    QVariantList needs;
+    QList<Need> needs;
     for (int i = 0; i < done.size(); ++i)
-        needs << QVariant::fromValue(Need{i + 1, u"Need %1"_s.arg(i + 1), done[i]});
+        needs << Need{i + 1, u"Need %1"_s.arg(i + 1), done[i]};
+    NeedModel model;
+    model.update(needs);
+    QCOMPARE(model.open(), open);
     NeedsTally tally;
-    QSignalSpy changed(&tally, &NeedsTally::changed);
-    tally.setNeeds(needs);
-    QCOMPARE(changed.size(), 1);
-    QCOMPARE(tally.open(), open);
+    tally.setOpen(model.open());
     QCOMPARE(tally.headline(), headline);
 }
 
@@ -508,7 +508,7 @@ void CommunicationTest::noteListsEveryNeedAndStraightensUnderThePointer()
         import Guidemark
         Item {
             width: 420; height: 420
-            NeedsNote { objectName: "note"; x: 50; y: 50; needs: Book.comm.needs }
+            NeedsNote { objectName: "note"; x: 50; y: 50; needs: Book.comm.needsModel }
         }
     )"));
     QQuickItem* note = ui.item(u"note"_s);

@@ -1,10 +1,19 @@
 // The design system's controls, offscreen: what each draws at rest, under the
 // pointer, pressed, focused and disabled, read back from grabs of the window.
 
+#include "acklook.h"
+#include "agenttag.h"
+#include "buttonstyle.h"
+#include "origin.h"
 #include "quickharness.h"
+#include "segmented.h"
+#include "speech.h"
 #include "tokens.h"
 
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using namespace ormsel;
 using namespace ormsel::testing;
@@ -45,6 +54,12 @@ private slots:
     void buttonMeasures();
     void chip();
     void segmentedPill();
+    void segmentedGlide_data();
+    void segmentedGlide();
+    void actionKinds_data();
+    void actionKinds();
+    void looksTakeOnlyTheirWords_data();
+    void looksTakeOnlyTheirWords();
     void inputRing_data();
     void inputRing();
     void inputHalo();
@@ -53,6 +68,7 @@ private slots:
     void confirmKeys();
     void choiceAndToggle();
     void sidebarRow();
+    void aPlainSidebarRowTakesTheListsChromeOff();
     void symbols();
 };
 
@@ -263,6 +279,149 @@ Rectangle {
     // From no pill, a tap shows it in its cell at once: there is nothing to glide from.
     ui.click(cell(1));
     QCOMPARE(shows(1), Tokens::ink());
+}
+
+// What the pill does across taps and outside changes, step by step: "tap X"
+// is a tap on the cell of X that the caller writes back, "keep X" one it
+// ignores, "outside X" a selection changed from elsewhere, "moving" and
+// "still" the pill's springs starting and coming to rest.
+void Controls::segmentedGlide_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("glides");
+    QTest::addColumn<bool>("writeBackGlided"); // how the last tap's write-back moved the pill
+
+    const QString a = QStringLiteral("route");
+    QTest::newRow("a tap glides") << a << QStringList{"tap dialog", "moving"} << 2 << true << true;
+    QTest::newRow("the glide ends where the pill comes to rest")
+        << a << QStringList{"tap dialog", "moving", "still"} << 2 << false << true;
+    QTest::newRow("an outside change stops a glide midway")
+        << a << QStringList{"tap dialog", "moving", "outside panel"} << 1 << false << true;
+    QTest::newRow("a tap after an outside change glides again")
+        << a << QStringList{"tap dialog", "moving", "outside panel", "still", "tap route", "moving"} << 0 << true
+        << true;
+    QTest::newRow("from no pill a tap just shows it")
+        << QStringLiteral("nowhere") << QStringList{"tap panel", "moving"} << 1 << false << false;
+    QTest::newRow("tapping the selected cell moves nothing") << a << QStringList{"tap route"} << 0 << false << true;
+    QTest::newRow("a caller that ignores the tap keeps the pill")
+        << a << QStringList{"keep dialog"} << 0 << false << false;
+    QTest::newRow("a value in no option shows no pill") << a << QStringList{"outside nowhere"} << -1 << false << false;
+}
+
+void Controls::segmentedGlide()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, steps);
+
+    SegmentedGlide glide;
+    QVariantList options;
+    for (const char* value : {"route", "panel", "dialog"})
+        options << QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)}};
+    glide.setOptions(options);
+    glide.setSelection(start);
+
+    bool writeBack = true;
+    bool writeBackGlided = false;
+    QObject::connect(&glide, &SegmentedGlide::chosen, &glide, [&](const QVariant& value) {
+        if (!writeBack)
+            return;
+        glide.setSelection(value);
+        writeBackGlided = glide.glides();
+    });
+    for (const QString& step : steps) {
+        const QString word = step.section(u' ', 0, 0), value = step.section(u' ', 1);
+        writeBack = word != u"keep";
+        if (word == u"tap" || word == u"keep")
+            glide.choose(value);
+        else if (word == u"outside")
+            glide.setSelection(value);
+        else
+            glide.setSettling(word == u"moving");
+    }
+    QTEST(glide.current(), "current");
+    QTEST(glide.glides(), "glides");
+    QTEST(writeBackGlided, "writeBackGlided");
+    QVERIFY2(!glide.reporting(), "a tap reports only while it is being handled");
+}
+
+void Controls::actionKinds_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("the first") << 0 << "primary";
+    QTest::newRow("the second") << 1 << "secondary";
+    QTest::newRow("any later one") << 4 << "secondary";
+}
+
+void Controls::actionKinds()
+{
+    QFETCH(int, position);
+    QTEST(rawValue(actionKind(position)), "kind");
+}
+
+// A word from QML that names a case is taken; any other is refused with a
+// warning that lists the words there are, and changes nothing.
+void Controls::looksTakeOnlyTheirWords_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("warning"); // empty for none
+
+    QTest::newRow("a tone") << "speech" << QByteArray("tone") << "paper" << "ink" << "ink" << "";
+    QTest::newRow("a capital names no tone")
+        << "speech" << QByteArray("tone") << "paper" << "Ink" << "paper" << R"(no tone "Ink" (one of paper, ink, flat))";
+    QTest::newRow("the tails") << "speech" << QByteArray("tail") << "leading" << "up" << "leading"
+                               << R"(no tail "up" (one of bottomLeading, topLeading, leading, trailing))";
+    QTest::newRow("the same kind again") << "button" << QByteArray("kind") << "ghost" << "ghost" << "ghost" << "";
+    QTest::newRow("no such kind") << "button" << QByteArray("kind") << "ghost" << "danger" << "ghost"
+                                  << R"(no button kind "danger" (one of primary, secondary, ghost))";
+    QTest::newRow("tag sizes") << "tag" << QByteArray("size") << "l" << "xl" << "l" << R"(no tag size "xl" (one of s, m, l))";
+    QTest::newRow("a vendor") << "tag" << QByteArray("vendor") << "other" << "codex" << "codex" << "";
+    QTest::newRow("an origin's source") << "origin" << QByteArray("source") << "agent" << "" << "agent"
+                                        << R"(no source "" (one of you, agent, system, signal))";
+    QTest::newRow("an incident is never a bubble")
+        << "ack" << QByteArray("stakes") << "failure" << "incident" << "failure"
+        << R"(no bubble stakes "incident" (one of low, decision, failure))";
+    QTest::newRow("a bubble's origin may be none") << "ack" << QByteArray("origin") << "agent" << "" << "" << "";
+    QTest::newRow("but not an unknown source")
+        << "ack" << QByteArray("origin") << "agent" << "tweet" << "agent"
+        << R"(no source "tweet" (one of you, agent, system, signal, or "" for none))";
+}
+
+void Controls::looksTakeOnlyTheirWords()
+{
+    QFETCH(QString, look);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, before);
+    QFETCH(QString, word);
+    QFETCH(QString, after);
+    QFETCH(QString, warning);
+
+    const std::map<QString, std::function<QObject*()>> looks{
+        {QStringLiteral("speech"), [] { return new SpeechLook; }},
+        {QStringLiteral("button"), [] { return new ButtonStyle; }},
+        {QStringLiteral("tag"), [] { return new AgentTagLook; }},
+        {QStringLiteral("origin"), [] { return new OriginLook; }},
+        {QStringLiteral("ack"), [] { return new AckLook; }},
+    };
+    const std::unique_ptr<QObject> object(looks.at(look)());
+    QVERIFY(object->setProperty(property, before));
+    QCOMPARE(object->property(property).toString(), before);
+
+    const QMetaProperty meta = object->metaObject()->property(object->metaObject()->indexOfProperty(property));
+    QSignalSpy changes(object.get(), QByteArray("2" + meta.notifySignal().methodSignature()).constData());
+    if (warning.isEmpty())
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    else
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning) + u'$'));
+    object->setProperty(property, word);
+    QCOMPARE(object->property(property).toString(), after);
+    QCOMPARE(changes.count(), after == before ? 0 : 1);
 }
 
 void Controls::inputRing_data()
@@ -619,6 +778,53 @@ Rectangle {
     QVERIFY(near(ui.pixel(row, wash), blend(Tokens::magma(), white, 0.12), 1));
     ui.key(Qt::Key_Tab);
     QVERIFY(!row->hasActiveFocus());
+}
+
+// In a sidebar list, rows stand 1 apart from the list's edge above and below
+// and 6 in from its sides, on the sidebar's own colour, with nothing between.
+void Controls::aPlainSidebarRowTakesTheListsChromeOff()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 240; height: 120; color: O.soft
+    property string page: "voice"
+    ListView {
+        objectName: "list"; anchors.fill: parent
+        model: ["type", "voice", "forms"]
+        delegate: PlainSidebarRow {
+            required property string modelData
+            width: ListView.view.width
+            OSidebarRow {
+                objectName: "row-" + modelData
+                on: page === modelData
+                onClicked: page = modelData
+                OText { text: modelData }
+            }
+        }
+    }
+}
+)"));
+    QQuickItem* list = ui.item(u"list"_qs);
+    QQuickItem* voice = ui.item(u"row-voice"_qs);
+    QQuickItem* type = ui.item(u"row-type"_qs);
+    QCOMPARE(type->mapToItem(list, {0, 0}), QPointF(6, 1));
+    QCOMPARE(type->width(), list->width() - 12);
+    // One above and one below each row: two between neighbours.
+    QCOMPARE(voice->mapToItem(list, {0, 0}).y(), type->height() + 2 + 1);
+
+    // Between the rows and beside them, the sidebar shows through; the
+    // current row's bar stands in the inset.
+    const QColor soft = Tokens::soft();
+    QCOMPARE(ui.pixel(list, {3, type->height() + 1.5}), soft);
+    QCOMPARE(ui.pixel(list, {list->width() - 3, type->height() / 2}), soft);
+    QCOMPARE(ui.pixel(voice, {-4.5, voice->height() / 2}), Tokens::magma());
+    QCOMPARE(ui.pixel(type, {-4.5, type->height() / 2}), soft);
+
+    ui.click(type);
+    QCOMPARE(ui.root()->property("page").toString(), u"type"_qs);
 }
 
 // Every name draws something in its colour; an unknown name draws nothing.

@@ -1,8 +1,11 @@
 #include "text.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <clocale>
+#include <cstdio>
+#include <string>
 
 using namespace ormsel;
 using namespace Qt::StringLiterals;
@@ -18,6 +21,7 @@ private slots:
     void formatsIgnoreTheCLocale();
     void timeWithSecondsExtendsTheShortStyle_data();
     void timeWithSecondsExtendsTheShortStyle();
+    void everyLocaleShowsMinutesShortAndSecondsInFull();
 };
 
 void Text::graphemes_data()
@@ -71,14 +75,21 @@ void Text::base36()
 
 void Text::formatsIgnoreTheCLocale()
 {
-    // A German C locale writes "19,66" through printf; the book never does.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // A German C locale writes "19,50" through printf; the book never does.
+    // Without that locale the test would prove nothing, so it must be there
+    // (scripts/setup generates it).
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, before.c_str()); });
+    QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8"), "the de_DE.UTF-8 locale is missing: run scripts/setup");
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.2f", 19.5);
+    QCOMPARE(QByteArray(printed), QByteArray("19,50"));
+
     QCOMPARE(text::fixed2(19.655), u"19.66"_s);
     QCOMPARE(text::fixed2(-0.5), u"-0.50"_s);
     QCOMPARE(text::pad2(7), u"07"_s);
     QCOMPARE(text::hex6(0xE61924), u"E61924"_s);
     QCOMPARE(text::hex6(0xab), u"0000AB"_s);
-    std::setlocale(LC_ALL, "C");
 }
 
 void Text::timeWithSecondsExtendsTheShortStyle_data()
@@ -89,6 +100,8 @@ void Text::timeWithSecondsExtendsTheShortStyle_data()
     QTest::newRow("24-hour") << "de_DE" << "09:41" << "09:41:07";
     QTest::newRow("12-hour keeps its day period") << "en_US" << "9:41\u202FAM" << "9:41:07\u202FAM";
     QTest::newRow("dot separator") << "fi_FI" << "9.41" << "9.41.07";
+    QTest::newRow("C locale's short style carries seconds") << "C" << "09:41" << "09:41:07";
+    QTest::newRow("hours as a word before the minutes") << "fr_CA" << "09\u202Fh\u202F41" << "09\u202Fh\u202F41\u202Fmin\u202F07\u202Fs";
 }
 
 void Text::timeWithSecondsExtendsTheShortStyle()
@@ -103,6 +116,41 @@ void Text::timeWithSecondsExtendsTheShortStyle()
     withSeconds.replace(u' ', u'\u202F');
     QTEST(shortTime, "shortTime");
     QTEST(withSeconds, "withSeconds");
+}
+
+void Text::everyLocaleShowsMinutesShortAndSecondsInFull()
+{
+    QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    locales.prepend(QLocale::c());
+    const QDate day(2026, 3, 14);
+    const QDateTime at(day, QTime(21, 37, 23));
+    const QDateTime later(day, QTime(21, 37, 58));
+    // `short` written in order inside `full`, with things added between its characters.
+    auto within = [](const QString& part, const QString& full) {
+        qsizetype from = 0;
+        for (const QChar c : part) {
+            from = full.indexOf(c, from);
+            if (from < 0)
+                return false;
+            ++from;
+        }
+        return true;
+    };
+    for (const QLocale& l : std::as_const(locales)) {
+        const QString shortTime = text::shortTime(at, l);
+        const QString withSeconds = text::timeWithSeconds(at, l);
+        const QString why = l.name() + u": \""_s + shortTime + u"\", \""_s + withSeconds + u'"';
+        // The locale's own digits.
+        const QString minutes = l.toString(at.time(), u"mm"_s);
+        const QString seconds = l.toString(at.time(), u"ss"_s);
+        QVERIFY2(shortTime.contains(minutes) && !shortTime.contains(seconds), qPrintable(why));
+        QVERIFY2(shortTime == text::shortTime(later, l), qPrintable(why));
+        QVERIFY2(withSeconds.indexOf(seconds, withSeconds.indexOf(minutes) + minutes.size()) > 0, qPrintable(why));
+        QVERIFY2(withSeconds != text::timeWithSeconds(later, l), qPrintable(why));
+        QVERIFY2(!withSeconds.contains(at.timeZoneAbbreviation()), qPrintable(why));
+        // The same hours, the same day period: only the seconds are added.
+        QVERIFY2(within(shortTime, withSeconds), qPrintable(why));
+    }
 }
 
 QTEST_APPLESS_MAIN(Text)

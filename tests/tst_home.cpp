@@ -39,9 +39,10 @@ struct HomePage {
 
     // Shows the page and, unless told to stay on the first frame, lets the
     // entrances and counters finish.
-    bool open(bool firstFrame = false)
+    bool open(bool firstFrame = false, int width = 1050)
     {
-        if (!ui->load("import Guidemark\nHome { width: 1050; height: 5400 }", {1050, 5400}))
+        if (!ui->load("import Guidemark\nHome { width: " + QByteArray::number(width) + "; height: 5400 }",
+                      {width, 5400}))
             return false;
         if (!firstFrame)
             ui->advance(1.5);
@@ -87,6 +88,9 @@ private slots:
     void countersHeadForTheirSharesByMotion_data();
     void countersHeadForTheirSharesByMotion();
     void countersThatCountedStayWhenTheMotionChanges();
+    void aCounterStandsOneCellPerCharacter_data();
+    void aCounterStandsOneCellPerCharacter();
+    void onlyTheThirdDoseIsMagma();
     void theRuleCardLeansUnlessStatic_data();
     void theRuleCardLeansUnlessStatic();
     void voiceLinesSwapToTheirFixes();
@@ -102,13 +106,16 @@ private slots:
     void theIndexHighlightsTheRowUnderThePointer();
     void anIndexRowOpensItsChapterWithASpring();
     void aClickSwapsAStruckLineForItsFix();
+    void theHeroEnds70BelowItsLowerColumn_data();
+    void theHeroEnds70BelowItsLowerColumn();
+    void theHeroNoteSetsItsLinesFromTheSameEdge();
+    void voiceRowsStandAtTheirSizeUntilPressed_data();
+    void voiceRowsStandAtTheirSizeUntilPressed();
     void theTagTakesThePickedVendorAndKeepsItsCode();
     void codesKeepTwoCharacters_data();
     void codesKeepTwoCharacters();
     void theCodeFieldKeepsTwoCharactersAndItsCaret_data();
     void theCodeFieldKeepsTwoCharactersAndItsCaret();
-    void leavingARowClearsOnlyItsOwnHighlight_data();
-    void leavingARowClearsOnlyItsOwnHighlight();
 };
 
 void HomeTest::countersHeadForTheirSharesByMotion_data()
@@ -137,8 +144,10 @@ void HomeTest::countersHeadForTheirSharesByMotion()
     }
 
     // The page's counters stand at 0 until it is shown, then all head for their shares.
+    Book book{BookSetup{}};
     HomeState state;
-    state.setMotionRaw(motion);
+    state.setBook(&book);
+    book.setMotionRaw(motion);
     QCOMPARE(state.counts(), (QList<int>{0, 0, 0}));
     state.appear();
     QCOMPARE(state.counts(), targets);
@@ -149,13 +158,42 @@ void HomeTest::countersHeadForTheirSharesByMotion()
 
 void HomeTest::countersThatCountedStayWhenTheMotionChanges()
 {
+    Book book{BookSetup{}};
     HomeState state;
+    state.setBook(&book);
     state.appear();
     QSignalSpy counts(&state, &HomeState::countsChanged);
-    state.setMotion(Motion::static_);
+    book.setMotion(Motion::static_);
     state.appear(); // shown again by the same visit: nothing moves
     QCOMPARE(counts.count(), 0);
     QCOMPARE(state.counts(), (QList<int>{70, 20, 10}));
+}
+
+void HomeTest::aCounterStandsOneCellPerCharacter_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("zero") << 0 << QStringList{u"0"_s};
+    QTest::newRow("one digit") << 7 << QStringList{u"7"_s};
+    QTest::newRow("a share") << 70 << QStringList{u"7"_s, u"0"_s};
+    QTest::newRow("a whole") << 100 << QStringList{u"1"_s, u"0"_s, u"0"_s};
+    QTest::newRow("below zero") << -5 << QStringList{u"-"_s, u"5"_s};
+}
+
+void HomeTest::aCounterStandsOneCellPerCharacter()
+{
+    QFETCH(int, value);
+    QFETCH(QStringList, cells);
+    QCOMPARE(home::digits(value), cells);
+}
+
+void HomeTest::onlyTheThirdDoseIsMagma()
+{
+    const QVariantList mix = HomeState::mix();
+    QCOMPARE(mix.size(), 3);
+    const QList<QColor> colors{Tokens::ink(), Tokens::ink(), Tokens::magma()};
+    for (qsizetype i = 0; i < mix.size(); ++i)
+        QCOMPARE(mix[i].toMap().value(u"color"_s).value<QColor>(), colors[i]);
 }
 
 void HomeTest::theRuleCardLeansUnlessStatic_data()
@@ -171,9 +209,11 @@ void HomeTest::theRuleCardLeansUnlessStatic()
 {
     QFETCH(QString, motion);
     QFETCH(double, tilt);
+    Book book{BookSetup{}};
     HomeState state;
-    state.setMotion(Motion::static_);
-    state.setMotionRaw(motion);
+    state.setBook(&book);
+    book.setMotion(Motion::static_);
+    book.setMotionRaw(motion);
     QCOMPARE(state.ruleTilt(), tilt);
 }
 
@@ -361,31 +401,6 @@ void HomeTest::theCodeFieldKeepsTwoCharactersAndItsCaret()
     QCOMPARE(home.item(u"codeLine"_s)->property("text").toString(), text.toUpper());
 }
 
-void HomeTest::leavingARowClearsOnlyItsOwnHighlight_data()
-{
-    QTest::addColumn<QStringList>("events"); // "+slug" the pointer enters, "-slug" it leaves
-    QTest::addColumn<QString>("hot");
-    QTest::newRow("nothing yet") << QStringList{} << QString();
-    QTest::newRow("over a row") << QStringList{u"+type"_s} << u"type"_s;
-    QTest::newRow("out of the index") << QStringList{u"+type"_s, u"-type"_s} << QString();
-    QTest::newRow("to the next row, leave first") << QStringList{u"+type"_s, u"-type"_s, u"+forms"_s} << u"forms"_s;
-    QTest::newRow("to the next row, enter first") << QStringList{u"+type"_s, u"+forms"_s, u"-type"_s} << u"forms"_s;
-    QTest::newRow("a late leave of a row long gone")
-        << QStringList{u"+type"_s, u"+forms"_s, u"+layout"_s, u"-type"_s} << u"layout"_s;
-}
-
-void HomeTest::leavingARowClearsOnlyItsOwnHighlight()
-{
-    QFETCH(QStringList, events);
-    QFETCH(QString, hot);
-    home::Hover hover;
-    for (const QString& event : events) {
-        const QString slug = event.mid(1);
-        event.startsWith(u'+') ? hover.enter(slug) : hover.leave(slug);
-    }
-    QCOMPARE(hover.hot(), hot);
-}
-
 void HomeTest::thePageCountsUpOrStandsByMotion_data()
 {
     QTest::addColumn<QString>("motion");
@@ -408,6 +423,7 @@ void HomeTest::thePageCountsUpOrStandsByMotion()
             QCOMPARE(home.bar(i), shares[i]);
         QCOMPARE(home.item(u"hero"_s)->opacity(), 1.0);
         QCOMPARE(home.item(u"rule"_s)->opacity(), 1.0);
+        QCOMPARE(home.item(u"ruleCard"_s)->rotation(), 0.0);
         return;
     }
     for (int i = 0; i < 3; ++i)
@@ -479,7 +495,7 @@ void HomeTest::theIndexHighlightsTheRowUnderThePointer()
 
     home.ui->hover(row(2));
     home.ui->advance(0.3);
-    QCOMPARE(home.state()->hot(), u"provenance"_s);
+    QCOMPARE(home.state()->hover()->hot().toString(), u"provenance"_s);
     QVERIFY2(near(ground(2), Tokens::soft(), 1), qPrintable(ground(2).name()));
     QVERIFY2(near(ground(1), Tokens::white(), 1), qPrintable(ground(1).name()));
     QCOMPARE(arrow(2), 1.0);
@@ -490,11 +506,11 @@ void HomeTest::theIndexHighlightsTheRowUnderThePointer()
     // To the next row and out of the index altogether.
     home.ui->hover(row(1));
     home.ui->advance(0.3);
-    QCOMPARE(home.state()->hot(), u"communication"_s);
+    QCOMPARE(home.state()->hover()->hot().toString(), u"communication"_s);
     QCOMPARE(arrow(2), 0.0);
     home.ui->leave();
     home.ui->advance(0.3);
-    QCOMPARE(home.state()->hot(), QString());
+    QVERIFY(!home.state()->hover()->lit());
     QCOMPARE(line(0), Tokens::inkSoft());
     QVERIFY(near(ground(1), Tokens::white(), 1));
 }
@@ -530,6 +546,116 @@ void HomeTest::aClickSwapsAStruckLineForItsFix()
     home.ui->advance(1.5);
     QCOMPARE(fix(1)->opacity(), 0.0);
     QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
+}
+
+void HomeTest::theHeroEnds70BelowItsLowerColumn_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("noteLines");
+    QTest::addColumn<bool>("artLower");
+    QTest::newRow("narrow: the words reach lower") << 1050 << 2 << false;
+    QTest::newRow("wide: the words reach lower") << 1280 << 2 << false;
+    // As with an illustration taller than the square that stands in for a
+    // missing one: a longer note makes the art's column the lower.
+    QTest::newRow("wide: the art reaches lower") << 1280 << 7 << true;
+}
+
+void HomeTest::theHeroEnds70BelowItsLowerColumn()
+{
+    QFETCH(int, width);
+    QFETCH(int, noteLines);
+    QFETCH(bool, artLower);
+    HomePage home;
+    QVERIFY(home.open(false, width));
+    if (noteLines > 2) {
+        QStringList lines(noteLines, u"Against the world."_s);
+        home.item(u"heroNote"_s)->setProperty("text", lines.join(u'\n'));
+        home.ui->frame();
+    }
+    auto bottom = [](QQuickItem* item) { return item->mapToScene({0, item->height()}).y(); };
+    const double words = bottom(home.item(u"heroWords"_s));
+    const double art = bottom(home.item(u"heroArt"_s));
+    QCOMPARE(art > words, artLower);
+    // The rule card comes straight after the hero.
+    QCOMPARE(home.item(u"rule"_s)->mapToScene({0, 0}).y() - std::max(words, art), 70.0);
+    QCOMPARE(home.item(u"heroWords"_s)->mapToScene({0, 0}).y(), 80.0);
+}
+
+void HomeTest::theHeroNoteSetsItsLinesFromTheSameEdge()
+{
+    HomePage home;
+    QVERIFY(home.open());
+    QQuickItem* note = home.item(u"heroNote"_s);
+    // Upright, so each line's first stroke shows where the line starts.
+    note->setProperty("tilt", 0);
+    home.ui->frame();
+    const QImage image = home.ui->grab();
+    const QRectF box = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+    auto firstInk = [&](double fromY, double toY) {
+        int least = image.width();
+        for (int y = qFloor(fromY); y < qCeil(toY); ++y) {
+            for (int x = qFloor(box.left()); x < qCeil(box.right()) && x < least; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() - c.green() > 80) {
+                    least = x;
+                    break;
+                }
+            }
+        }
+        return least;
+    };
+    const int first = firstInk(box.top(), box.center().y());
+    const int second = firstInk(box.center().y(), box.bottom());
+    QVERIFY(first < image.width() && second < image.width());
+    // "You, Claude, Codex." and the shorter "Against the world." start
+    // together; centred, the second would start further in.
+    QVERIFY2(std::abs(first - second) <= 2, qPrintable(u"%1 and %2"_s.arg(first).arg(second)));
+}
+
+void HomeTest::voiceRowsStandAtTheirSizeUntilPressed_data()
+{
+    QTest::addColumn<QString>("motion");
+    QTest::newRow("static") << u"static"_s;
+    QTest::newRow("expressive") << u"expressive"_s;
+}
+
+void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
+{
+    QFETCH(QString, motion);
+    HomePage home(motion);
+    QVERIFY(home.open(true));
+    auto row = [&](int i) { return home.item(u"never%1"_s.arg(i)); };
+    // A row is its label, 4, and the line it shows.
+    auto laidOut = [&](int i, const QString& line) {
+        QQuickItem* r = row(i);
+        QQuickItem* label = r->childItems().at(0);
+        return label->height() + 4 + HomePage::showing(r, line)->height();
+    };
+    const QVariantList never = home.state()->never();
+    QList<double> first;
+    for (int i = 0; i < 4; ++i) {
+        first << row(i)->height();
+        QCOMPARE(first[i], laidOut(i, never[i].toMap().value(u"bad"_s).toString()));
+    }
+    const double below = home.item(u"speakers"_s)->y();
+    for (const double step : {0.15, 0.15, 1.2}) {
+        home.ui->advance(step);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(row(i)->height(), first[i]);
+        QCOMPARE(home.item(u"speakers"_s)->y(), below);
+    }
+
+    // A press springs the row to the height of its fix.
+    // The dashboard robot's two struck lines give way to a one-line fix.
+    const double fixedHeight = laidOut(2, never[2].toMap().value(u"fixed"_s).toString());
+    QVERIFY(fixedHeight < first[2]);
+    home.ui->click(row(2));
+    home.ui->advance(0.1);
+    const double during = row(2)->height();
+    QVERIFY2(during > fixedHeight && during < first[2],
+             qPrintable(u"%1 between %2 and %3"_s.arg(during).arg(fixedHeight).arg(first[2])));
+    home.ui->advance(1.5);
+    QCOMPARE(row(2)->height(), fixedHeight);
 }
 
 void HomeTest::theTagTakesThePickedVendorAndKeepsItsCode()

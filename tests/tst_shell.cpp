@@ -231,6 +231,15 @@ void ShellTest::theBookMenu()
     QObject* theBook = itemAt(13)->property("action").value<QObject*>();
     QCOMPARE(theBook->property("shortcut").value<QKeySequence>(), QKeySequence(u"Ctrl+0"_s));
     QVERIFY(itemAt(0)->property("action").value<QObject*>()->property("shortcut").value<QKeySequence>().isEmpty());
+
+    // Open, "The Book" shows its shortcut after its title; a chapter shows none.
+    QMetaObject::invokeMethod(menu, "open");
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QCOMPARE(texts(itemAt(13)), (QStringList{u"The Book"_s, u"Ctrl+0"_s}));
+    QCOMPARE(texts(itemAt(0)), QStringList{u"01 Character"_s});
+    QQuickItem* keys = find(itemAt(13), u"keys"_s);
+    QQuickItem* title = itemAt(13)->property("contentItem").value<QQuickItem*>()->childItems().first();
+    QVERIFY(keys->mapToScene({0, 0}).x() >= title->mapToScene({title->width(), 0}).x() + 16);
 }
 
 void ShellTest::ctrlZeroGoesHomeFromAnyPage()

@@ -129,6 +129,7 @@ void SnapshotTest::writtenAtItsDelay_data()
     QTest::newRow("a word") << Variables{{u"SNAP_DELAY"_s, u"later"_s}} << 2.0;
     QTest::newRow("half a second") << Variables{{u"SNAP_DELAY"_s, u"0.5"_s}} << 0.5;
     QTest::newRow("negative is at once") << Variables{{u"SNAP_DELAY"_s, u"-3"_s}} << 0.0;
+    QTest::newRow("below any number is at once") << Variables{{u"SNAP_DELAY"_s, u"-1e309"_s}} << 0.0;
 }
 
 void SnapshotTest::writtenAtItsDelay()

@@ -51,11 +51,15 @@ private slots:
     void clearEmptiesTheScreenAtOnce();
     void actionsWithoutAPlaceOnScreenAreDropped();
     void pressingRunsTheActionThenRemovesTheBubble();
+    void aBubbleActsOnceHoweverOftenItIsPressed_data();
+    void aBubbleActsOnceHoweverOftenItIsPressed();
     void actionsMayChangeTheStoreTheyArePressedIn();
     void needsSettle();
     void theBubbleModelMovesRowByRow();
     void anyTextIsTaken();
     void itemsWrittenByHandKeepTheInvariants();
+    void idsNeverOverflow_data();
+    void idsNeverOverflow();
 };
 
 void Store::oneSequenceNumbersEveryRecord()
@@ -286,6 +290,42 @@ void Store::pressingRunsTheActionThenRemovesTheBubble()
     QCOMPARE(order.size(), 2);
 }
 
+void Store::aBubbleActsOnceHoweverOftenItIsPressed_data()
+{
+    QTest::addColumn<QList<int>>("presses"); // the buttons pressed, before the first press runs
+    QTest::addColumn<QStringList>("ran");
+    QTest::newRow("one press") << QList<int>{0} << QStringList{u"first"_s};
+    QTest::newRow("the same button twice") << QList<int>{0, 0} << QStringList{u"first"_s};
+    QTest::newRow("three quick presses") << QList<int>{1, 1, 1} << QStringList{u"second"_s};
+    QTest::newRow("both buttons: the first pressed wins") << QList<int>{1, 0} << QStringList{u"second"_s};
+}
+
+void Store::aBubbleActsOnceHoweverOftenItIsPressed()
+{
+    QFETCH(QList<int>, presses);
+    QFETCH(QStringList, ran);
+    Fixture f;
+    QStringList order;
+    f.comm.send(eventOf(Subject::pr, Source::you, Ask::required, Outcome::ok),
+                {{u"Makes Sense"_s, [&] { order << u"first"_s; }}, {u"Push Back"_s, [&] { order << u"second"_s; }}});
+    const int id = f.comm.items().first().id;
+    for (int button : presses)
+        f.comm.press(id, button);
+    QCoreApplication::processEvents();
+    QCOMPARE(order, ran);
+    QVERIFY(f.comm.items().isEmpty());
+
+    // A bubble that comes back with the same id may be pressed again.
+    f.comm.send(eventOf(Subject::pr, Source::you, Ask::required, Outcome::ok),
+                {{u"Again"_s, [&] { order << u"again"_s; }}});
+    Ack back = f.comm.items().first();
+    back.id = id;
+    f.comm.setItems({back});
+    f.comm.press(id, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(order, ran + QStringList{u"again"_s});
+}
+
 void Store::actionsMayChangeTheStoreTheyArePressedIn()
 {
     Fixture f;
@@ -381,6 +421,49 @@ void Store::itemsWrittenByHandKeepTheInvariants()
     f.comm.setLog({old});
     f.comm.send(kFyi);
     QVERIFY(f.comm.log().first().id > 900);
+}
+
+void Store::idsNeverOverflow_data()
+{
+    QTest::addColumn<bool>("inTheLog"); // where the largest id is written by hand
+    QTest::newRow("an item") << false;
+    QTest::newRow("a log line") << true;
+}
+
+void Store::idsNeverOverflow()
+{
+    QFETCH(bool, inTheLog);
+    constexpr int largest = std::numeric_limits<int>::max();
+    Fixture f;
+    f.comm.send(kFailure); // trace 1, Ack 2, feed 3, log 4
+    const Ack failure = f.comm.items().first();
+    if (inTheLog) {
+        LogLine last = f.comm.log().first();
+        last.id = largest;
+        f.comm.setLog({f.comm.log().first(), last});
+    } else {
+        Ack last = failure;
+        last.id = largest;
+        f.comm.setItems({failure, last});
+    }
+
+    // Numbers start again from the lowest that no record holds: 1 was only a
+    // trace's; 2, 3 and 4 are the failure's records.
+    f.comm.send(kFailure);
+    QCOMPARE(f.comm.items().last().trace, std::optional<QString>(u"tr_0001"_s));
+    QCOMPARE(f.comm.items().last().id, 5);
+    QCOMPARE(f.comm.feed().last().id, 6);
+    QCOMPARE(f.comm.log().first().id, 7);
+
+    QList<int> every;
+    for (const Ack& a : f.comm.items())
+        every << a.id;
+    for (const FeedItem& item : f.comm.feed())
+        every << item.id;
+    for (const LogLine& line : f.comm.log())
+        every << line.id;
+    QCOMPARE(QSet<int>(every.begin(), every.end()).size(), every.size());
+    QVERIFY(std::all_of(every.begin(), every.end(), [](int id) { return id > 0; }));
 }
 
 QTEST_GUILESS_MAIN(Store)

@@ -6,6 +6,7 @@
 #include "quickharness.h"
 
 #include <QPainterPathStroker>
+#include <QPointer>
 #include <QQmlContext>
 #include <QTest>
 #include <QTransform>
@@ -137,6 +138,7 @@ private slots:
     void aBubbleIsTreatedByItsStakes_data();
     void aBubbleIsTreatedByItsStakes();
     void pressingAnActionRunsItThenRemovesTheBubble();
+    void anAnswerEntersOnItsSpringAsTheQuestionLeaves();
     void anActionMayChangeTheStoreItIsPressedIn_data();
     void anActionMayChangeTheStoreItIsPressedIn();
     void theCloseButtonDismisses();
@@ -147,9 +149,12 @@ private slots:
     void aNewIncidentKeepsThePanelAndItsFold();
     void incidentActionsRunAndNothingElse();
     void aTapLaunchesAWordUnlessAnIncidentShows();
+    void wordsTravelWithTheirControlAsThePageScrolls();
     void wordsGoWithTheirControl();
     void theOutlineReachesOutOnTheTailsSideOnly_data();
     void theOutlineReachesOutOnTheTailsSideOnly();
+    void theInkRunsAcrossTheTailsBase_data();
+    void theInkRunsAcrossTheTailsBase();
     void aSpeechBubblePopsOutOfItsTail_data();
     void aSpeechBubblePopsOutOfItsTail();
     void aSpeechButtonSaysItsTitle();
@@ -262,6 +267,35 @@ void SurfacesTest::pressingAnActionRunsItThenRemovesTheBubble()
     QVERIFY(bubble->opacity() < 1);
     s.show(0.5);
     QVERIFY(s.bubbles().isEmpty());
+}
+
+void SurfacesTest::anAnswerEntersOnItsSpringAsTheQuestionLeaves()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    // The question's answer is said by its action, so the answer comes in
+    // and the question goes in one turn, the removal last.
+    const Ack question = s.decision({{u"Per Card"_s, [&] {
+        s.comm.say(u"Per card. Same as my lean. Writing it up."_s, Stakes::low, kClaude);
+    }}});
+    s.show();
+    QPointer<QQuickItem> leaving = s.bubble(question.id);
+    s.ui.click(named(leaving, u"action Per Card"_s));
+    QCOMPARE(s.comm.change(), Curve::easeOut(0.25));
+    s.ui.frame();
+    QQuickItem* entering = s.bubble(s.comm.bubbles().first().id);
+    QVERIFY(entering);
+    QCOMPARE(entering->property("change").value<Curve>(), Curve::spring(0.4, 0.65));
+    QCOMPARE(leaving->property("change").value<Curve>(), Curve::easeOut(0.25));
+
+    // A quarter of a second on, the question has shrunk away while the answer
+    // overshoots its size, as the spring does and an ease-out never would.
+    s.show(0.25);
+    QVERIFY(!leaving || !leaving->isVisible() || leaving->scale() == 0.4);
+    QVERIFY2(entering->scale() > 1.01, qPrintable(QString::number(entering->scale())));
+    s.show(1.0);
+    QCOMPARE(entering->scale(), 1.0);
+    QCOMPARE(entering->opacity(), 1.0);
 }
 
 void SurfacesTest::anActionMayChangeTheStoreItIsPressedIn_data()
@@ -495,6 +529,7 @@ import OrmselUI
 Item {
     width: 1280; height: 840
     Flickable {
+        objectName: "scroller"
         x: 100; y: 300; width: 300; height: 100
         clip: true
         contentHeight: 400
@@ -527,6 +562,12 @@ QList<QQuickItem*> words(QQuickItem* layer)
     return list;
 }
 
+// The centre of a word's top edge (before its tilt and scale), in the window.
+QPointF topOf(QQuickItem* word)
+{
+    return word->parentItem()->mapToScene({word->x() + word->width() / 2, word->y()});
+}
+
 } // namespace
 
 void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
@@ -549,8 +590,7 @@ void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
     QQuickItem* word = flying.first();
     QVERIFY(word->parentItem()->parentItem() == layer);
     const QPointF top = button->mapToScene({button->width() / 2, 0});
-    QCOMPARE(word->x() + word->width() / 2, top.x());
-    QCOMPARE(word->y(), top.y() - 10);
+    QCOMPARE(topOf(word), top - QPointF(0, 10));
     const double tilt = word->rotation();
     QVERIFY(tilt >= -8 && tilt <= 8);
 
@@ -571,6 +611,35 @@ void SurfacesTest::aTapLaunchesAWordUnlessAnIncidentShows()
     QCOMPARE(button->property("clicks").toInt(), 3);
     QCOMPARE(react->property("seq").toInt(), 2);
     QCOMPARE(react->property("flying").toInt(), 0);
+}
+
+void SurfacesTest::wordsTravelWithTheirControlAsThePageScrolls()
+{
+    Screen s(kReacting);
+    QVERIFY(s.loaded);
+    QQuickItem* layer = s.ui.item(u"layer"_s);
+    QQuickItem* button = s.ui.item(u"button"_s);
+    QQuickItem* scroller = s.ui.item(u"scroller"_s);
+    s.ui.click(button);
+    s.ui.frame();
+    QQuickItem* word = words(layer).first();
+    // Where the word stands: risen by its part of the flight above the
+    // control's top edge, wherever the control is now.
+    auto offset = [&] {
+        const double t = word->property("t").toDouble();
+        return topOf(word) + QPointF(0, 10 + 80 * t) - button->mapToScene({button->width() / 2, 0});
+    };
+    QCOMPARE(offset(), QPointF());
+    const QPointF before = button->mapToScene({0, 0});
+    for (const double contentY : {60.0, 25.0, 0.0}) {
+        s.ui.advance(0.2);
+        scroller->setProperty("contentY", contentY);
+        s.ui.advance(0.016);
+        QCOMPARE(button->mapToScene({0, 0}), before - QPointF(0, contentY));
+        QCOMPARE(offset(), QPointF());
+        // Still above the page: in the window's layer, so the scroll view clips nothing of it.
+        QVERIFY(word->parentItem()->parentItem() == layer);
+    }
 }
 
 void SurfacesTest::wordsGoWithTheirControl()
@@ -618,12 +687,51 @@ void SurfacesTest::theOutlineReachesOutOnTheTailsSideOnly()
     // The tail is filled with the body: just inside its tip is inside the silhouette.
     const QPointF inward = tip + (body.center() - tip) / QLineF(tip, body.center()).length() * 2;
     QVERIFY(path.contains(inward));
-    // One outline: the ink goes round the tail and never across its base.
+    // Two closed pieces, body and tail; stroked, the ink runs along the body's
+    // edge across the tail's base.
+    QCOMPARE(path.toSubpathPolygons().size(), 2);
     const QPolygonF triangle = tailTriangle(body, tail);
     QPainterPathStroker ink;
     ink.setWidth(3);
-    QVERIFY2(!ink.createStroke(path).contains((triangle.at(0) + triangle.at(2)) / 2), "the outline crosses the tail's base");
-    QCOMPARE(path.toSubpathPolygons().size(), 1);
+    QVERIFY2(ink.createStroke(path).contains((triangle.at(0) + triangle.at(2)) / 2), "the body is open at the tail's base");
+}
+
+void SurfacesTest::theInkRunsAcrossTheTailsBase_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QPointF>("from"); // the base's ends, in the body's coordinates
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QPointF>("inward"); // one pixel towards the body's middle
+
+    // A body of 200 by 80.
+    QTest::newRow("bottomLeading") << u"bottomLeading"_s << QPointF(22, 80) << QPointF(38, 80) << QPointF(0, -1);
+    QTest::newRow("topLeading") << u"topLeading"_s << QPointF(22, 0) << QPointF(38, 0) << QPointF(0, 1);
+    QTest::newRow("leading") << u"leading"_s << QPointF(0, 31) << QPointF(0, 49) << QPointF(1, 0);
+    QTest::newRow("trailing") << u"trailing"_s << QPointF(200, 31) << QPointF(200, 49) << QPointF(-1, 0);
+}
+
+void SurfacesTest::theInkRunsAcrossTheTailsBase()
+{
+    QFETCH(QString, tail);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QPointF, inward);
+
+    QuickHarness ui;
+    QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nItem { width: 260; height: 140\n"
+                    "BubbleShape { objectName: \"shape\"; x: 30; y: 30; width: 200; height: 80; tail: \"" +
+                    tail.toUtf8() + "\" } }"));
+    QQuickItem* shape = ui.item(u"shape"_s);
+    // Across the middle of the base, on the edge and half the line's width
+    // inside it: ink, where a body open to its tail shows its white fill.
+    for (const double t : {0.25, 0.5, 0.75}) {
+        const QPointF point = from + t * (to - from);
+        for (const QPointF& at : {point + 0.5 * inward, point - 0.5 * inward}) {
+            const QColor seen = ui.pixel(shape, at);
+            QVERIFY2(near(seen, Tokens::ink(), 40),
+                     qPrintable(u"%1 at (%2, %3)"_s.arg(seen.name()).arg(at.x()).arg(at.y())));
+        }
+    }
 }
 
 void SurfacesTest::aSpeechBubblePopsOutOfItsTail_data()

@@ -5,8 +5,10 @@
 // setting that the reader picks on the home page.
 
 #include "curve.h"
+#include "tokens.h"
 #include "vocabulary.h"
 
+#include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -208,6 +210,10 @@ QVariantList rowsForQml(const Rows& rows)
     return list;
 }
 
+// The paragraph under a chapter's title, and under the home hero's: a grey
+// those two ledes keep for themselves, outside the tokens.
+inline constexpr quint32 kLede = 0x30323A;
+
 // The chapter table and its rules for QML.
 class Chapters : public QObject {
     Q_OBJECT
@@ -215,11 +221,13 @@ class Chapters : public QObject {
     QML_SINGLETON
     // Every `chapterMeta` in book order.
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    Q_PROPERTY(QColor lede READ lede CONSTANT)
 
 public:
     using QObject::QObject;
 
     static QVariantList rows() { return rowsForQml(CHAPTERS); }
+    static QColor lede() { return colorHex(kLede); }
     // The previous (prev true) or next link of the chapter `slug`.
     Q_INVOKABLE static ormsel::PagerLink pager(const QString& slug, bool prev) { return pagerLink(slug, prev); }
     // A rule's position as its marker: 01, 02, … 10, 11.

@@ -206,7 +206,7 @@ void Chapter::choose(int picker, int position)
 void Chapter::send()
 {
     if (m_comm)
-        m_comm->send(event(), actionsFor(plan().stakes, m_comm));
+        m_comm->send(derivedEvent(), actionsFor(plan().stakes, m_comm));
 }
 
 void Chapter::askPlaqo()
@@ -327,13 +327,11 @@ QString Chapter::persistsText() const
 
 // ---- NeedsTally ----------------------------------------------------------------
 
-void NeedsTally::setNeeds(const QVariantList& needs)
+void NeedsTally::setOpen(int open)
 {
-    m_needs = needs;
-    QList<Need> list;
-    for (const QVariant& need : needs)
-        list << qvariant_cast<Need>(need);
-    m_open = openNeeds(list);
+    if (open == m_open)
+        return;
+    m_open = open;
     emit changed();
 }
 

@@ -288,8 +288,9 @@ public:
     Source source() const { return m_source; }
     Ask ask() const { return m_ask; }
     Outcome outcome() const { return m_outcome; }
-    CommEvent event() const { return communication::event(m_subject, m_source, m_ask, m_outcome); }
-    Plan plan() const { return ormsel::plan(event()); }
+    // The event the pickers describe (named so as not to hide QObject::event).
+    CommEvent derivedEvent() const { return communication::event(m_subject, m_source, m_ask, m_outcome); }
+    Plan plan() const { return ormsel::plan(derivedEvent()); }
 
     ExportState exportState() const { return m_export; }
     bool gate() const { return m_gate; }
@@ -349,27 +350,24 @@ private:
     bool m_gate = false;
 };
 
-// The needs-you note's count and headline for the list it is given.
+// The needs-you note's headline for the number of open needs it is given.
 class NeedsTally : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList needs READ needs WRITE setNeeds NOTIFY changed)
-    Q_PROPERTY(int open READ open NOTIFY changed)
+    Q_PROPERTY(int open READ open WRITE setOpen NOTIFY changed)
     Q_PROPERTY(QString headline READ headline NOTIFY changed)
 
 public:
     using QObject::QObject;
 
-    QVariantList needs() const { return m_needs; }
-    void setNeeds(const QVariantList& needs);
     int open() const { return m_open; }
+    void setOpen(int open);
     QString headline() const { return needsHeadline(m_open); }
 
 signals:
     void changed();
 
 private:
-    QVariantList m_needs;
     int m_open = 0;
 };
 

@@ -42,7 +42,7 @@ QList<QPointF> place(const QRectF& bounds, const QList<QSizeF>& subviews, qreal 
 
 } // namespace flow
 
-FlowLayout::FlowLayout(QQuickItem* parent) : QQuickItem(parent)
+FlowLayout::FlowLayout(QQuickItem* parent) : ChildLayout(parent)
 {
     setImplicitWidth(flow::kOpenWidth);
 }
@@ -54,53 +54,6 @@ void FlowLayout::setSpacing(qreal spacing)
     m_spacing = spacing;
     emit spacingChanged();
     polish();
-}
-
-void FlowLayout::componentComplete()
-{
-    QQuickItem::componentComplete();
-    relayout();
-}
-
-void FlowLayout::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    if (change == ItemChildAddedChange) {
-        QQuickItem* child = data.item;
-        connect(child, &QQuickItem::widthChanged, this, &QQuickItem::polish);
-        connect(child, &QQuickItem::heightChanged, this, &QQuickItem::polish);
-        connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-        polish();
-    } else if (change == ItemChildRemovedChange) {
-        disconnect(data.item, nullptr, this, nullptr);
-        polish();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void FlowLayout::geometryChange(const QRectF& now, const QRectF& before)
-{
-    QQuickItem::geometryChange(now, before);
-    if (now.width() != before.width())
-        polish();
-}
-
-void FlowLayout::updatePolish()
-{
-    relayout();
-}
-
-QList<QQuickItem*> FlowLayout::subviews() const
-{
-    QList<QQuickItem*> items;
-    const bool shown = isVisible();
-    for (QQuickItem* child : childItems()) {
-        // A Repeater stands among the items it makes but is none of them; a
-        // hidden item is left out, as the positioners do.
-        if (child->inherits("QQuickRepeater") || (shown && !child->isVisible()))
-            continue;
-        items << child;
-    }
-    return items;
 }
 
 void FlowLayout::relayout()

@@ -14,9 +14,10 @@
 // starts `spacing` below the top edge); and a subview is never shrunk, so one
 // wider than the layout runs past its right edge.
 
+#include "childlayout.h"
+
 #include <QList>
 #include <QPointF>
-#include <QQuickItem>
 #include <QRectF>
 #include <QSizeF>
 
@@ -37,7 +38,8 @@ QList<QPointF> place(const QRectF& bounds, const QList<QSizeF>& subviews, qreal 
 
 } // namespace flow
 
-class FlowLayout : public QQuickItem {
+// The base is named in full so the QML type tools find it.
+class FlowLayout : public ormsel::ChildLayout {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
@@ -52,15 +54,9 @@ signals:
     void spacingChanged();
 
 protected:
-    void componentComplete() override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void updatePolish() override;
+    void relayout() override;
 
 private:
-    QList<QQuickItem*> subviews() const;
-    void relayout();
-
     qreal m_spacing = 0;
 };
 

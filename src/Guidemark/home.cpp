@@ -1,7 +1,12 @@
 #include "home.h"
 
+#include "book.h"
 #include "cast.h"
+#include "fonts.h"
 #include "text.h"
+#include "tokens.h"
+
+#include <QFontMetricsF>
 
 #include <algorithm>
 
@@ -50,25 +55,33 @@ std::array<CountUp, kMix.size()> countUp(Motion motion)
     return steps;
 }
 
+QColor doseColor(std::size_t position)
+{
+    return position == 2 ? Tokens::magma() : Tokens::ink();
+}
+
+double digitCell(const QFont& font, double tracking)
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return widest + tracking;
+}
+
+QStringList digits(int value)
+{
+    const QString number = QString::number(value);
+    QStringList cells;
+    cells.reserve(number.size());
+    for (QChar c : number)
+        cells << QString(c);
+    return cells;
+}
+
 QString cutCode(QStringView code)
 {
     return text::graphemeLeft(code, kCodeLength);
-}
-
-bool Hover::enter(const QString& slug)
-{
-    if (m_hot == slug)
-        return false;
-    m_hot = slug;
-    return true;
-}
-
-bool Hover::leave(const QString& slug)
-{
-    if (m_hot.isEmpty() || m_hot != slug)
-        return false;
-    m_hot.clear();
-    return true;
 }
 
 } // namespace ormsel::home
@@ -78,16 +91,19 @@ namespace ormsel {
 using namespace Qt::StringLiterals;
 
 HomeState::HomeState(QObject* parent)
-    : QObject(parent), m_counts(qsizetype(home::kMix.size()), 0), m_fixed(qsizetype(home::kNever.size()), false)
+    : QObject(parent), m_counts(qsizetype(home::kMix.size()), 0), m_fixed(qsizetype(home::kNever.size()), false),
+      m_hover(new HoverRule(this))
 {
 }
 
 QVariantList HomeState::mix()
 {
     QVariantList rows;
-    for (const auto& dose : home::kMix)
+    for (std::size_t i = 0; i < home::kMix.size(); ++i) {
+        const home::Dose& dose = home::kMix[i];
         rows << QVariantMap{{u"percent"_s, dose.percent}, {u"name"_s, dose.name.toString()},
-                            {u"line"_s, dose.line.toString()}};
+                            {u"line"_s, dose.line.toString()}, {u"color"_s, home::doseColor(i)}};
+    }
     return rows;
 }
 
@@ -151,24 +167,34 @@ QVariantList HomeState::motions()
     return options;
 }
 
-void HomeState::setMotion(Motion motion)
+void HomeState::setBook(Book* book)
 {
-    if (motion == m_motion)
+    if (book == m_book)
         return;
-    m_motion = motion;
+    disconnect(m_follow);
+    m_book = book;
+    if (book)
+        m_follow = connect(book, &Book::motionChanged, this, &HomeState::motionChanged);
     emit motionChanged();
 }
 
-void HomeState::setMotionRaw(const QString& raw)
+Motion HomeState::motion() const
 {
-    if (const auto motion = fromRaw<Motion>(raw))
-        setMotion(*motion);
+    return m_book ? m_book->motion() : Motion::expressive;
+}
+
+void HomeState::classBegin()
+{
+    // Before the view's bindings first read the motion, so a static page
+    // never starts out tilted.
+    if (QQmlEngine* engine = qmlEngine(this); engine && !m_book)
+        setBook(Book::create(engine, nullptr));
 }
 
 QVariantList HomeState::countUpForQml() const
 {
     QVariantList steps;
-    for (const auto& step : home::countUp(m_motion))
+    for (const auto& step : home::countUp(motion()))
         steps << QVariantMap{{u"delay"_s, qRound(step.delay * 1000.0)}, {u"curve"_s, QVariant::fromValue(step.curve)}};
     return steps;
 }
@@ -176,12 +202,18 @@ QVariantList HomeState::countUpForQml() const
 void HomeState::appear()
 {
     QList<int> counts;
-    for (const auto& step : home::countUp(m_motion))
+    for (const auto& step : home::countUp(motion()))
         counts << step.target;
     if (counts == m_counts)
         return;
     m_counts = counts;
     emit countsChanged();
+}
+
+double HomeState::digitCell()
+{
+    // The counters' number: sans 56 bold, tracking -2.
+    return home::digitCell(Fonts::oSans(56, QFont::Bold), -2);
 }
 
 QString HomeState::neverLabel() const
@@ -213,18 +245,6 @@ void HomeState::setPlayVendor(const QString& raw)
         return;
     m_playVendor = *vendor;
     emit playVendorChanged();
-}
-
-void HomeState::enter(const QString& slug)
-{
-    if (m_hover.enter(slug))
-        emit hotChanged();
-}
-
-void HomeState::leave(const QString& slug)
-{
-    if (m_hover.leave(slug))
-        emit hotChanged();
 }
 
 GraphemeLimit::GraphemeLimit(QObject* parent) : QValidator(parent) {}

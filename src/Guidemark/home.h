@@ -6,13 +6,19 @@
 
 #include "chapters.h"
 #include "curve.h"
+#include "hoverrule.h"
 #include "records.h"
 #include "vocabulary.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QValidator>
 #include <QVariant>
@@ -107,6 +113,16 @@ struct CountUp {
 };
 std::array<CountUp, kMix.size()> countUp(Motion motion);
 
+// The third dose, the weird one, is drawn in magma; the other two in ink.
+QColor doseColor(std::size_t position);
+
+// A counter's number keeps its width while it counts: each character of it
+// stands in a cell as wide as the widest digit of `font`, with the number's
+// tracking taken off.
+double digitCell(const QFont& font, double tracking);
+// The characters of a whole number, one per cell.
+QStringList digits(int value);
+
 // The label over the never-lines: it thanks the reader once every line is fixed.
 QString neverLabel(qsizetype fixedCount);
 
@@ -117,20 +133,6 @@ QString chapterCountLine(qsizetype chapters);
 // with its accents or an emoji with its skin tone counts once.
 inline constexpr qsizetype kCodeLength = 2;
 QString cutCode(QStringView code);
-
-// Where the pointer is over the chapter index. Moving from one row to the
-// next may deliver the new row's enter before the old row's leave; a leave
-// only clears the row that still holds the highlight, so the new row stays.
-class Hover {
-public:
-    const QString& hot() const { return m_hot; }
-    // Each returns whether the highlight changed.
-    bool enter(const QString& slug);
-    bool leave(const QString& slug);
-
-private:
-    QString m_hot;
-};
 
 } // namespace ormsel::home
 
@@ -165,14 +167,18 @@ private:
 
 namespace ormsel {
 
+class Book;
+
 // One visit to the home page, as its view reads it: the tables, the voice
 // lines fixed so far, the counters of the mix, the tag playground and the
 // index row under the pointer. A new visit builds a new one, so every visit
 // starts with nothing fixed, the counters at 0, "AZ" with Claude, no row hot.
-class HomeState : public QObject {
+// How much the page moves is the book's motion, read from the book itself.
+class HomeState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
-    // [{percent, name, line}, …]
+    Q_INTERFACES(QQmlParserStatus)
+    // [{percent, name, line, color}, …]
     Q_PROPERTY(QVariantList mix READ mix CONSTANT)
     // [{label, line}, …]
     Q_PROPERTY(QVariantList says READ says CONSTANT)
@@ -188,24 +194,26 @@ class HomeState : public QObject {
     Q_PROPERTY(QVariantList vendors READ vendors CONSTANT)
     Q_PROPERTY(QVariantList motions READ motions CONSTANT)
 
-    // The book's motion setting (its raw value), bound by the view.
-    Q_PROPERTY(QString motion READ motionRaw WRITE setMotionRaw NOTIFY motionChanged)
     Q_PROPERTY(double ruleTilt READ ruleTilt NOTIFY motionChanged)
     // [{delay (ms), curve}, …], one per counter: how each one counts up.
     Q_PROPERTY(QVariantList countUp READ countUpForQml NOTIFY motionChanged)
     Q_PROPERTY(QList<int> counts READ counts NOTIFY countsChanged)
+    // The width of one character's cell in the counters.
+    Q_PROPERTY(double digitCell READ digitCell CONSTANT)
 
     Q_PROPERTY(QList<bool> fixed READ fixed NOTIFY fixedChanged)
     Q_PROPERTY(QString neverLabel READ neverLabel NOTIFY fixedChanged)
 
     Q_PROPERTY(QString playCode READ playCode WRITE setPlayCode NOTIFY playCodeChanged)
+    // How many user-perceived characters the code keeps.
+    Q_PROPERTY(int codeLength READ codeLength CONSTANT)
     // The code as the line under the vendor's name shows it.
     Q_PROPERTY(QString codeLine READ codeLine NOTIFY playCodeChanged)
     Q_PROPERTY(QString playVendor READ playVendor WRITE setPlayVendor NOTIFY playVendorChanged)
     Q_PROPERTY(QString vendorName READ vendorName NOTIFY playVendorChanged)
 
-    // The slug of the index row under the pointer, empty for none.
-    Q_PROPERTY(QString hot READ hot NOTIFY hotChanged)
+    // Which index row the pointer lights, by slug.
+    Q_PROPERTY(ormsel::HoverRule* hover READ hover CONSTANT)
 
 public:
     explicit HomeState(QObject* parent = nullptr);
@@ -220,15 +228,17 @@ public:
     static QVariantList vendors();
     static QVariantList motions();
 
-    Motion motion() const { return m_motion; }
-    QString motionRaw() const { return rawValue(m_motion); }
-    void setMotion(Motion motion);
-    void setMotionRaw(const QString& raw);
-    double ruleTilt() const { return home::ruleTilt(m_motion); }
+    // The page follows this book's motion; built by QML, it takes its engine's book.
+    void setBook(Book* book);
+    // The book's motion; expressive, as a book starts, without a book.
+    Motion motion() const;
+    double ruleTilt() const { return home::ruleTilt(motion()); }
     QVariantList countUpForQml() const;
     const QList<int>& counts() const { return m_counts; }
     // The page is shown: every counter heads for its share.
     Q_INVOKABLE void appear();
+    static double digitCell();
+    Q_INVOKABLE static QStringList digits(int value) { return home::digits(value); }
 
     const QList<bool>& fixed() const { return m_fixed; }
     QString neverLabel() const;
@@ -237,14 +247,16 @@ public:
 
     const QString& playCode() const { return m_playCode; }
     void setPlayCode(const QString& code);
+    static int codeLength() { return int(home::kCodeLength); }
     QString codeLine() const { return m_playCode.toUpper(); }
     QString playVendor() const { return rawValue(m_playVendor); }
     void setPlayVendor(const QString& raw);
     QString vendorName() const { return name(m_playVendor); }
 
-    const QString& hot() const { return m_hover.hot(); }
-    Q_INVOKABLE void enter(const QString& slug);
-    Q_INVOKABLE void leave(const QString& slug);
+    HoverRule* hover() const { return m_hover; }
+
+    void classBegin() override;
+    void componentComplete() override {}
 
 signals:
     void motionChanged();
@@ -252,15 +264,15 @@ signals:
     void fixedChanged();
     void playCodeChanged();
     void playVendorChanged();
-    void hotChanged();
 
 private:
-    Motion m_motion = Motion::expressive;
+    QPointer<Book> m_book;
+    QMetaObject::Connection m_follow;
     QList<int> m_counts;
     QList<bool> m_fixed;
     QString m_playCode = QStringLiteral("AZ");
     Vendor m_playVendor = Vendor::claude;
-    home::Hover m_hover;
+    HoverRule* m_hover;
 };
 
 } // namespace ormsel

@@ -17,7 +17,7 @@ void nothing() {}
 
 QPalette lightPalette()
 {
-    QPalette palette(QColor(tokens::soft), QColor(tokens::white));
+    QPalette palette{QColor(tokens::soft), QColor(tokens::white)};
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
         palette.setColor(role, QColor(tokens::ink));
     palette.setColor(QPalette::Base, QColor(tokens::white));

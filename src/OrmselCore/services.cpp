@@ -33,10 +33,10 @@ class TimerScheduler final : public Scheduler {
 public:
     void after(double seconds, const QObject* context, std::function<void()> task) override
     {
-        // Order matters for staged demonstrations, so no coarse timers; a NaN
-        // or negative delay means now, and a huge one is capped.
-        const double clamped = std::isfinite(seconds) ? std::clamp(seconds, 0.0, kLongestDelaySeconds)
-                                                      : (std::isnan(seconds) ? 0.0 : kLongestDelaySeconds);
+        // Order matters for staged demonstrations, so no coarse timers. A
+        // delay of zero or less, minus infinity included, or a NaN means now;
+        // a huge one is capped.
+        const double clamped = seconds > 0 ? std::min(seconds, kLongestDelaySeconds) : 0.0;
         const int ms = int(std::llround(clamped * 1000.0));
         if (context)
             QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(task));

@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <charconv>
 
 namespace ormsel::text {
@@ -113,32 +114,176 @@ QString fixed2(double value)
     return QString::fromLatin1(buffer, end - buffer);
 }
 
+namespace {
+
+// A time format read as Qt reads it: fields (a run of one pattern letter, or
+// a day period) and the literal text between them, unquoted.
+struct Piece {
+    bool field = false;
+    QString text;
+    QChar letter() const { return field ? text.front().toLower() : QChar(); }
+};
+using Pieces = QList<Piece>;
+
+bool isFieldLetter(QChar c)
+{
+    return QStringView(u"hHmszaAt").contains(c);
+}
+
+Pieces readFormat(QStringView format)
+{
+    Pieces pieces;
+    auto literal = [&](QStringView text) {
+        if (text.isEmpty())
+            return;
+        if (pieces.isEmpty() || pieces.last().field)
+            pieces.append(Piece{false, {}});
+        pieces.last().text += text;
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            // Quoted text, in which (as on its own) two quotes stand for one.
+            QString quoted;
+            qsizetype j = i + 1;
+            for (; j < format.size(); ++j) {
+                if (format[j] == u'\'') {
+                    if (j + 1 >= format.size() || format[j + 1] != u'\'')
+                        break;
+                    ++j;
+                }
+                quoted += format[j];
+            }
+            literal(j == i + 1 && j < format.size() ? u"'" : QStringView(quoted));
+            i = j + 1;
+            continue;
+        }
+        if (!isFieldLetter(c)) {
+            literal(format.mid(i, 1));
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        if (c == u'a' || c == u'A') {
+            if (j < format.size() && (format[j] == u'p' || format[j] == u'P'))
+                ++j;
+        } else {
+            while (j < format.size() && format[j] == c)
+                ++j;
+        }
+        pieces.append(Piece{true, format.mid(i, j - i).toString()});
+        i = j;
+    }
+    return pieces;
+}
+
+QString writeFormat(const Pieces& pieces)
+{
+    QString format;
+    for (const Piece& piece : pieces) {
+        if (piece.field) {
+            format += piece.text;
+            continue;
+        }
+        // Quoted wherever Qt could read a letter of it as a field.
+        const bool plain = std::none_of(piece.text.begin(), piece.text.end(),
+                                        [](QChar c) { return c.isLetter() || c == u'\''; });
+        if (plain)
+            format += piece.text;
+        else
+            format += u'\'' + QString(piece.text).replace(u'\'', QStringLiteral("''")) + u'\'';
+    }
+    return format;
+}
+
+qsizetype fieldAt(const Pieces& pieces, QChar letter, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < pieces.size(); ++i) {
+        if (pieces[i].letter() == letter)
+            return i;
+    }
+    return -1;
+}
+
+bool hasLetters(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Takes out every field of those letters with the text that leads to it from
+// the field before ("HH:mm:ss" loses ":ss"), or, for a first field, the text
+// that leads from it to the next.
+void dropFields(Pieces& pieces, QStringView letters)
+{
+    for (qsizetype i = 0; i < pieces.size();) {
+        if (!pieces[i].field || !letters.contains(pieces[i].letter())) {
+            ++i;
+            continue;
+        }
+        const bool fieldBefore = std::any_of(pieces.cbegin(), pieces.cbegin() + i, [](const Piece& p) { return p.field; });
+        if (fieldBefore && !pieces[i - 1].field) {
+            pieces.remove(i - 1, 2);
+            --i;
+        } else if (!fieldBefore && i + 1 < pieces.size() && !pieces[i + 1].field) {
+            pieces.remove(i, 2);
+        } else {
+            pieces.remove(i);
+        }
+    }
+}
+
+Pieces shortPieces(const QLocale& locale)
+{
+    Pieces pieces = readFormat(locale.timeFormat(QLocale::ShortFormat));
+    // Some locales, Qt's C locale among them, carry seconds in their short style.
+    dropFields(pieces, u"szt");
+    return pieces;
+}
+
+} // namespace
+
 QString shortTimeFormat(const QLocale& locale)
 {
-    return locale.timeFormat(QLocale::ShortFormat);
+    return writeFormat(shortPieces(locale));
 }
 
 QString secondsTimeFormat(const QLocale& locale)
 {
-    // Qt offers no "time with seconds" style without a time zone, so the
-    // seconds go right after the minutes, with the separator the locale
-    // puts between hours and minutes.
-    QString format = shortTimeFormat(locale);
-    const qsizetype minutes = format.indexOf(u'm');
-    if (minutes < 0 || format.contains(u's'))
-        return format;
-    qsizetype minutesEnd = minutes;
-    while (minutesEnd < format.size() && format[minutesEnd] == u'm')
-        ++minutesEnd;
-    QString separator = QStringLiteral(":");
-    qsizetype cursor = minutes;
-    qsizetype sepStart = cursor;
-    while (sepStart > 0 && !format[sepStart - 1].isLetter())
-        --sepStart;
-    if (sepStart < cursor)
-        separator = format.mid(sepStart, cursor - sepStart);
-    format.insert(minutesEnd, separator + QStringLiteral("ss"));
-    return format;
+    // Qt's styles with seconds all add a time zone, and some set the seconds
+    // apart differently from the hours and minutes the short style shows. So
+    // the seconds follow the short style's minutes, set apart as the minutes
+    // are from the hours ("H.mm" gives "H.mm.ss"). Where that is a word, the
+    // unit of the hours ("HH 'h' mm"), the long style says how the locale
+    // writes the minutes and seconds ("mm 'min' ss 's'").
+    Pieces pieces = shortPieces(locale);
+    const qsizetype minutes = fieldAt(pieces, u'm');
+    if (minutes < 0)
+        return writeFormat(pieces);
+    QString between = QStringLiteral(":");
+    QString after;
+    if (minutes > 1 && !pieces[minutes - 1].field && pieces[minutes - 2].field) {
+        between = pieces[minutes - 1].text;
+        if (hasLetters(between)) {
+            const Pieces full = readFormat(locale.timeFormat(QLocale::LongFormat));
+            const qsizetype fullMinutes = fieldAt(full, u'm');
+            const qsizetype fullSeconds = fieldAt(full, u's', std::max<qsizetype>(fullMinutes, 0));
+            between = fullMinutes >= 0 && fullSeconds == fullMinutes + 2 ? full[fullMinutes + 1].text
+                                                                         : QStringLiteral(":");
+            if (fullSeconds >= 0 && fullSeconds + 1 < full.size() && !full[fullSeconds + 1].field &&
+                hasLetters(full[fullSeconds + 1].text)) {
+                const QString unit = full[fullSeconds + 1].text;
+                qsizetype end = unit.size();
+                while (end > 0 && isHorizontalSpace(unit[end - 1].unicode()))
+                    --end;
+                after = unit.left(end);
+            }
+        }
+    }
+    if (!after.isEmpty())
+        pieces.insert(minutes + 1, Piece{false, after});
+    pieces.insert(minutes + 1, Piece{true, QStringLiteral("ss")});
+    pieces.insert(minutes + 1, Piece{false, between});
+    return writeFormat(pieces);
 }
 
 QString shortTime(const QDateTime& at, const QLocale& locale)

@@ -1,8 +1,7 @@
 #include "acklook.h"
 
+#include "rawsetter.h"
 #include "tokens.h"
-
-#include <QQmlInfo>
 
 namespace ormsel {
 
@@ -24,31 +23,14 @@ bool showsOrigin(Stakes stakes, std::optional<Source> origin)
 
 void AckLook::setStakes(const QString& stakes)
 {
-    const auto parsed = fromRaw<Stakes>(stakes);
-    if (!parsed || !bubbleLook(*parsed)) {
-        qmlWarning(this) << "no bubble for the stakes \"" << stakes << "\"; bubbles are low, decision or failure";
-        return;
-    }
-    if (*parsed == m_stakes)
-        return;
-    m_stakes = *parsed;
-    emit changed();
+    if (assignRaw(this, stakes, m_stakes, "bubble stakes", +[](Stakes s) { return bubbleLook(s).has_value(); }))
+        emit changed();
 }
 
 void AckLook::setOrigin(const QString& origin)
 {
-    std::optional<Source> parsed;
-    if (!origin.isEmpty()) {
-        parsed = fromRaw<Source>(origin);
-        if (!parsed) {
-            qmlWarning(this) << "no source \"" << origin << "\"; the sources are you, agent, system and signal";
-            return;
-        }
-    }
-    if (parsed == m_origin)
-        return;
-    m_origin = parsed;
-    emit changed();
+    if (assignRaw(this, origin, m_origin, "source"))
+        emit changed();
 }
 
 BubbleLook AckLook::look() const

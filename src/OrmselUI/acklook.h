@@ -3,6 +3,7 @@
 // How a corner bubble is treated by its stakes: colours, the close button,
 // the provenance chip and the "!" badge. QML's AckBubble binds to an AckLook.
 
+#include "buttonstyle.h"
 #include "comm.h"
 #include "vocabulary.h"
 
@@ -59,6 +60,8 @@ public:
     bool badge() const { return look().badge; }
     bool onInk() const { return look().onInk; }
     bool showsOrigin() const { return ormsel::showsOrigin(m_stakes, m_origin); }
+    // The kind of the button for the action at `position`.
+    Q_INVOKABLE QString actionKind(int position) const { return rawValue(ormsel::actionKind(position)); }
 
 signals:
     void changed();

@@ -1,9 +1,8 @@
 #include "agenttag.h"
 
+#include "rawsetter.h"
 #include "text.h"
 #include "tokens.h"
-
-#include <QQmlInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -61,28 +60,14 @@ void AgentTagLook::setCode(const QString& code)
 
 void AgentTagLook::setVendor(const QString& vendor)
 {
-    const auto parsed = fromRaw<Vendor>(vendor);
-    if (!parsed) {
-        qmlWarning(this) << "no vendor \"" << vendor << "\"; the vendors are claude, codex, ormsel and other";
-        return;
-    }
-    if (*parsed == m_vendor)
-        return;
-    m_vendor = *parsed;
-    emit lookChanged();
+    if (assignRaw(this, vendor, m_vendor, "vendor"))
+        emit lookChanged();
 }
 
 void AgentTagLook::setSize(const QString& size)
 {
-    const auto parsed = fromRaw<TagSize>(size);
-    if (!parsed) {
-        qmlWarning(this) << "no tag size \"" << size << "\"; the sizes are s, m and l";
-        return;
-    }
-    if (*parsed == m_size)
-        return;
-    m_size = *parsed;
-    emit lookChanged();
+    if (assignRaw(this, size, m_size, "tag size"))
+        emit lookChanged();
 }
 
 } // namespace ormsel

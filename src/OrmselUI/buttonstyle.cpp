@@ -1,8 +1,7 @@
 #include "buttonstyle.h"
 
+#include "rawsetter.h"
 #include "tokens.h"
-
-#include <QQmlInfo>
 
 namespace ormsel {
 
@@ -25,16 +24,15 @@ ButtonColors buttonColors(ButtonKind kind, bool onInk)
     return {};
 }
 
+ButtonKind actionKind(qsizetype position)
+{
+    return position == 0 ? ButtonKind::primary : ButtonKind::secondary;
+}
+
 void ButtonStyle::setKind(const QString& kind)
 {
-    const auto parsed = fromRaw<ButtonKind>(kind);
-    if (!parsed) {
-        qmlWarning(this) << "no button kind \"" << kind << "\"; the kinds are primary, secondary and ghost";
+    if (!assignRaw(this, kind, m_kind, "button kind"))
         return;
-    }
-    if (*parsed == m_kind)
-        return;
-    m_kind = *parsed;
     setAnimated(false);
     emit changed();
 }

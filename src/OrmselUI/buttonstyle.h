@@ -30,6 +30,10 @@ struct ButtonColors {
 
 ButtonColors buttonColors(ButtonKind kind, bool onInk);
 
+// A row of actions leads with the one we expect: the first is primary, the
+// others secondary.
+ButtonKind actionKind(qsizetype position);
+
 class ButtonStyle : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(OButtonStyle)

@@ -4,7 +4,8 @@
 #include "voice.h"
 
 #include <QMetaObject>
-#include <QSet>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -48,57 +49,68 @@ QVariant AckModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const Ack& ack = m_rows[index.row()];
+    const Row& row = m_rows[index.row()];
     switch (role) {
-    case AckRole: return QVariant::fromValue(ack);
-    case IdRole: return ack.id;
+    case AckRole: return QVariant::fromValue(row.ack);
+    case IdRole: return row.ack.id;
+    case ChangeRole: return QVariant::fromValue(row.change);
     default: return {};
     }
 }
 
 QHash<int, QByteArray> AckModel::roleNames() const
 {
-    return {{AckRole, "ack"}, {IdRole, "ackId"}};
+    return {{AckRole, "ack"}, {IdRole, "ackId"}, {ChangeRole, "change"}};
 }
 
 QVariant AckModel::get(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? QVariant::fromValue(m_rows[row]) : QVariant();
+    return row >= 0 && row < m_rows.size() ? QVariant::fromValue(m_rows[row].ack) : QVariant();
 }
 
 void AckModel::sync()
 {
     const QList<Ack> now = m_comm->bubbles();
+    const Curve change = m_comm->change();
     const int before = int(m_rows.size());
 
     // Rows go and come one by one so that a view animates exactly those;
-    // rows that stay only report that their content changed.
+    // rows that stay only report that their content changed. A row that
+    // goes first takes the curve it leaves on, which its view still reads
+    // while it leaves.
     QSet<int> staying;
     for (const Ack& ack : now)
         staying.insert(ack.id);
     for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
-        if (!staying.contains(m_rows[row].id)) {
-            beginRemoveRows({}, row, row);
-            m_rows.removeAt(row);
-            endRemoveRows();
+        if (staying.contains(m_rows[row].ack.id))
+            continue;
+        if (m_rows[row].change != change) {
+            m_rows[row].change = change;
+            emit dataChanged(index(row), index(row), {ChangeRole});
         }
+        beginRemoveRows({}, row, row);
+        m_rows.removeAt(row);
+        endRemoveRows();
     }
     int row = 0;
     for (const Ack& ack : now) {
-        if (row < m_rows.size() && m_rows[row].id == ack.id) {
-            m_rows[row] = ack;
-            emit dataChanged(index(row), index(row));
+        if (row < m_rows.size() && m_rows[row].ack.id == ack.id) {
+            // It keeps the curve it came in on, which may still be running.
+            m_rows[row].ack = ack;
+            emit dataChanged(index(row), index(row), {AckRole});
         } else if (const auto at = std::find_if(m_rows.begin() + row, m_rows.end(),
-                                                [&](const Ack& a) { return a.id == ack.id; });
+                                                [&](const Row& r) { return r.ack.id == ack.id; });
                    at != m_rows.end()) {
             // Someone reordered the items by hand: start over rather than guess.
             beginResetModel();
-            m_rows = now;
+            m_rows.clear();
+            for (const Ack& each : now)
+                m_rows << Row{each, change};
             endResetModel();
             break;
         } else {
             beginInsertRows({}, row, row);
-            m_rows.insert(row, ack);
+            m_rows.insert(row, {ack, change});
             endInsertRows();
         }
         ++row;
@@ -110,11 +122,45 @@ void AckModel::sync()
 // ---- the store ---------------------------------------------------------------
 
 Comm::Comm(Services services, QObject* parent)
-    : QObject(parent), m_services(services), m_bubbles(new AckModel(this))
+    : QObject(parent), m_services(services), m_bubbles(new AckModel(this)), m_needsModel(new NeedModel(this)),
+      m_logModel(new LogModel(this))
 {
+    connect(this, &Comm::needsChanged, m_needsModel, [this] { m_needsModel->update(m_needs); });
+    connect(this, &Comm::logChanged, m_logModel, [this] { m_logModel->update(m_log); });
 }
 
 Comm::~Comm() = default;
+
+int Comm::next()
+{
+    // A record written by hand may carry any id, the largest included, and
+    // the sequence goes on past every id it has seen. Where it cannot, it
+    // starts again from 1 and skips the ids of the records it holds, so no
+    // number overflows and no two of them share one.
+    do {
+        if (m_seq == std::numeric_limits<int>::max()) {
+            m_seq = 0;
+            m_wrapped = true;
+        }
+        ++m_seq;
+    } while (m_wrapped && inUse(m_seq));
+    return m_seq;
+}
+
+void Comm::goPast(int id)
+{
+    // Once the numbers have started again, the ids in use are skipped instead.
+    if (!m_wrapped)
+        m_seq = std::max(m_seq, id);
+}
+
+bool Comm::inUse(int id) const
+{
+    auto has = [id](const auto& records) {
+        return std::any_of(records.begin(), records.end(), [id](const auto& r) { return r.id == id; });
+    };
+    return has(m_items) || has(m_feed) || has(m_needs) || has(m_log);
+}
 
 void Comm::setItems(QList<Ack> items, Curve change)
 {
@@ -129,7 +175,7 @@ void Comm::setItems(QList<Ack> items, Curve change)
         return extraIncident || repeated;
     });
     for (const Ack& ack : std::as_const(items))
-        m_seq = std::max(m_seq, ack.id);
+        goPast(ack.id);
     m_items = std::move(items);
     m_change = change;
     emit changeChanged();
@@ -139,7 +185,7 @@ void Comm::setItems(QList<Ack> items, Curve change)
 void Comm::setLog(QList<LogLine> log)
 {
     for (const LogLine& line : std::as_const(log))
-        m_seq = std::max(m_seq, line.id);
+        goPast(line.id);
     m_log = std::move(log);
     emit logChanged();
 }
@@ -361,11 +407,18 @@ std::optional<Action> Comm::actionOf(int ackId, int actionIndex) const
 
 void Comm::press(int ackId, int actionIndex)
 {
+    // Once per bubble: a second press before the first has run (a double
+    // click), or one on a bubble already on its way out, does nothing.
+    const bool shown = std::any_of(m_items.begin(), m_items.end(), [ackId](const Ack& a) { return a.id == ackId; });
+    if (!shown || m_pressed.contains(ackId))
+        return;
+    m_pressed.insert(ackId);
     const std::optional<Action> action = actionOf(ackId, actionIndex);
     QMetaObject::invokeMethod(this, [this, ackId, action] {
         if (action && action->run)
             action->run();
         dismiss(ackId);
+        m_pressed.remove(ackId);
     }, Qt::QueuedConnection);
 }
 

@@ -7,6 +7,7 @@
 
 #include "curve.h"
 #include "planner.h"
+#include "recordmodels.h"
 #include "records.h"
 #include "services.h"
 
@@ -14,6 +15,7 @@
 #include <QJSValue>
 #include <QObject>
 #include <QQmlEngine>
+#include <QSet>
 #include <QVariant>
 
 #include <optional>
@@ -24,13 +26,16 @@ namespace ormsel {
 class Comm;
 
 // The corner bubbles (the items that are not the incident) as a list model,
-// so a view can animate exactly the rows that come and go.
+// so a view can animate exactly the rows that come and go. Each row carries
+// its own curve (`change`): the one it came in on and, once it goes, the one
+// it leaves on. So a bubble that enters on the store's spring keeps it while
+// another leaves on an ease-out in the same turn of the event loop.
 class AckModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { AckRole = Qt::UserRole + 1, IdRole };
+    enum Role { AckRole = Qt::UserRole + 1, IdRole, ChangeRole };
 
     explicit AckModel(Comm* comm);
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -45,8 +50,12 @@ signals:
 private:
     void sync();
 
+    struct Row {
+        Ack ack;
+        Curve change;
+    };
     Comm* m_comm;
-    QList<Ack> m_rows;
+    QList<Row> m_rows;
 };
 
 class Comm : public QObject {
@@ -61,6 +70,9 @@ class Comm : public QObject {
     Q_PROPERTY(QVariantList needs READ needsForQml NOTIFY needsChanged)
     Q_PROPERTY(ormsel::Curve needsChange READ needsChange NOTIFY needsChanged)
     Q_PROPERTY(QVariantList log READ logForQml NOTIFY logChanged)
+    // The same two lists as models that insert and remove one row at a time.
+    Q_PROPERTY(ormsel::NeedModel* needsModel READ needsModel CONSTANT)
+    Q_PROPERTY(ormsel::LogModel* logModel READ logModel CONSTANT)
     Q_PROPERTY(int feedCount READ feedCount NOTIFY feedChanged)
 
 public:
@@ -118,6 +130,8 @@ public:
 
     int feedCount() const { return int(m_feed.size()); }
     AckModel* bubbleModel() const { return m_bubbles; }
+    NeedModel* needsModel() const { return m_needsModel; }
+    LogModel* logModel() const { return m_logModel; }
 
 signals:
     // Comes just before itemsChanged, so whatever animates a change already
@@ -130,7 +144,9 @@ signals:
     void lastChanged();
 
 private:
-    int next() { return ++m_seq; }
+    int next();
+    void goPast(int id);
+    bool inUse(int id) const;
     void removeId(int id, Curve change);
     std::optional<Action> actionOf(int ackId, int actionIndex) const;
 
@@ -146,9 +162,16 @@ private:
     QList<LogLine> m_log;
     std::optional<Last> m_last;
     int m_seq = 0;
+    // The numbers have run out once (a record written by hand took the
+    // largest): from then on they start again low, past those still in use.
+    bool m_wrapped = false;
+    // Bubbles whose button has been pressed and whose action has not run yet.
+    QSet<int> m_pressed;
     Curve m_change;
     Curve m_needsChange;
     AckModel* m_bubbles = nullptr;
+    NeedModel* m_needsModel = nullptr;
+    LogModel* m_logModel = nullptr;
 };
 
 // The log keeps this many lines, newest first.

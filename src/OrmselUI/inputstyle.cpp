@@ -11,7 +11,7 @@ QColor inputRing(const InputState& s)
     if (s.focused)
         return Tokens::ink();
     if (s.hover && s.enabled)
-        return colorHex(0xC9CCD3);
+        return colorHex(kPaleRing);
     return Tokens::mist();
 }
 

@@ -11,6 +11,10 @@
 
 namespace ormsel {
 
+// The pale ring of a field under the pointer and of a choice that cannot be
+// pressed: a grey those two views keep for themselves, outside the tokens.
+inline constexpr quint32 kPaleRing = 0xC9CCD3;
+
 struct InputState {
     bool readOnly = false;
     bool enabled = true; // where the field is placed; a read-only field is not disabled by it

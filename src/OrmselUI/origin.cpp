@@ -1,6 +1,6 @@
 #include "origin.h"
 
-#include <QQmlInfo>
+#include "rawsetter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,15 +35,8 @@ std::optional<QString> optionalText(const QVariant& value)
 
 void OriginLook::setSource(const QString& source)
 {
-    const auto parsed = fromRaw<Source>(source);
-    if (!parsed) {
-        qmlWarning(this) << "no source \"" << source << "\"; the sources are you, agent, system and signal";
-        return;
-    }
-    if (*parsed == m_source)
-        return;
-    m_source = *parsed;
-    emit changed();
+    if (assignRaw(this, source, m_source, "source"))
+        emit changed();
 }
 
 void OriginLook::setCode(const QString& code)

@@ -41,7 +41,7 @@ Services ReactState::services() const
     return m_comm ? m_comm->services() : Services{};
 }
 
-bool ReactState::tap(QPointF at)
+bool ReactState::tap()
 {
     if (m_comm && m_comm->serious())
         return false;
@@ -51,7 +51,7 @@ bool ReactState::tap(QPointF at)
     const double rot = s.random->closed(-kReactTilt, kReactTilt);
 
     beginInsertRows({}, int(m_pops.size()), int(m_pops.size()));
-    m_pops << Pop{id, text, rot, at};
+    m_pops << Pop{id, text, rot};
     endInsertRows();
     emit seqChanged();
     emit countChanged();
@@ -87,14 +87,14 @@ QVariant ReactState::data(const QModelIndex& index, int role) const
     case IdRole: return pop.id;
     case TextRole: return pop.text;
     case RotRole: return pop.rot;
-    case AtRole: return pop.at;
+    case FlightRole: return kReactFlight;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> ReactState::roleNames() const
 {
-    return {{IdRole, "popId"}, {TextRole, "word"}, {RotRole, "rot"}, {AtRole, "at"}};
+    return {{IdRole, "popId"}, {TextRole, "word"}, {RotRole, "rot"}, {FlightRole, "flight"}};
 }
 
 // ---- the window's layer --------------------------------------------------------

@@ -17,7 +17,6 @@
 #include "comm.h"
 
 #include <QAbstractListModel>
-#include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -41,9 +40,9 @@ public:
         int id;
         QString text;
         double rot;
-        QPointF at; // where the control's top edge is centred, in the layer
     };
-    enum Role { IdRole = Qt::UserRole + 1, TextRole, RotRole, AtRole };
+    // `flight` is how long the word rises, in seconds: the time it stays in the list.
+    enum Role { IdRole = Qt::UserRole + 1, TextRole, RotRole, FlightRole };
 
     explicit ReactState(QObject* parent = nullptr);
 
@@ -58,9 +57,9 @@ public:
     int count() const { return int(m_pops.size()); }
     const QList<Pop>& pops() const { return m_pops; }
 
-    // A tap seen on the control: launches a word from `at` unless the store
-    // is serious. Returns whether it did.
-    Q_INVOKABLE bool tap(QPointF at);
+    // A tap seen on the control: launches a word unless the store is
+    // serious. Returns whether it did.
+    Q_INVOKABLE bool tap();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,10 +1,10 @@
 #include "speech.h"
 
+#include "rawsetter.h"
 #include "tokens.h"
 
 #include <QHoverEvent>
 #include <QMouseEvent>
-#include <QQmlInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -12,54 +12,25 @@ namespace ormsel {
 
 namespace {
 
-// The body, a rectangle with a radius of its own at each corner (clockwise
-// from the top left), traced clockwise in one run with the tail's three points
-// let into the edge that carries them. One outline, so the ink line goes round
-// the tail and never across its base, and body and tail read as one shape.
-QPainterPath outline(const QRectF& r, double topLeft, double topRight, double bottomRight, double bottomLeft,
-                     Tail tail, const QPolygonF& triangle)
+// A rectangle with a radius of its own at each corner, clockwise from the top left.
+QPainterPath roundedRect(const QRectF& r, double topLeft, double topRight, double bottomRight, double bottomLeft)
 {
     const double most = std::min(r.width(), r.height()) / 2;
     auto clamp = [most](double radius) { return std::clamp(radius, 0.0, most); };
     const double tl = clamp(topLeft), tr = clamp(topRight), br = clamp(bottomRight), bl = clamp(bottomLeft);
-    // Clockwise, the tail's points come in the order the edge runs.
-    auto tailOn = [&](QPainterPath& path, Tail edge, bool reversed) {
-        if (tail != edge)
-            return;
-        for (int i = 0; i < 3; ++i)
-            path.lineTo(triangle.at(reversed ? 2 - i : i));
-    };
 
     QPainterPath path;
     path.moveTo(r.left() + tl, r.top());
-    tailOn(path, Tail::topLeading, false);
     path.lineTo(r.right() - tr, r.top());
     path.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
-    tailOn(path, Tail::trailing, false);
     path.lineTo(r.right(), r.bottom() - br);
     path.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
-    tailOn(path, Tail::bottomLeading, true);
     path.lineTo(r.left() + bl, r.bottom());
     path.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
-    tailOn(path, Tail::leading, true);
     path.lineTo(r.left(), r.top() + tl);
     path.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
     path.closeSubpath();
     return path;
-}
-
-template <class E>
-bool parse(QObject* owner, const QString& raw, E& field, const char* what, const char* choices)
-{
-    const auto parsed = fromRaw<E>(raw);
-    if (!parsed) {
-        qmlWarning(owner) << "no " << what << " \"" << raw << "\"; the " << what << "s are " << choices;
-        return false;
-    }
-    if (*parsed == field)
-        return false;
-    field = *parsed;
-    return true;
 }
 
 } // namespace
@@ -82,14 +53,20 @@ QPolygonF tailTriangle(const QRectF& b, Tail tail)
 
 QPainterPath bubblePath(const QRectF& body, Tail tail)
 {
-    const QPolygonF triangle = tailTriangle(body, tail);
+    QPainterPath path;
     switch (tail) {
-    case Tail::bottomLeading: return outline(body, 18, 18, 18, 6, tail, triangle);
-    case Tail::topLeading: return outline(body, 6, 18, 18, 18, tail, triangle);
+    case Tail::bottomLeading: path = roundedRect(body, 18, 18, 18, 6); break;
+    case Tail::topLeading: path = roundedRect(body, 6, 18, 18, 18); break;
     case Tail::leading:
-    case Tail::trailing: break;
+    case Tail::trailing: path = roundedRect(body, 18, 18, 18, 18); break;
     }
-    return outline(body, 18, 18, 18, 18, tail, triangle);
+    // The two pieces only meet along the tail's base: filled, they are one
+    // silhouette whichever way each runs; stroked, the ink closes the body
+    // across the base and rings the tail on its own.
+    path.setFillRule(Qt::WindingFill);
+    path.addPolygon(tailTriangle(body, tail));
+    path.closeSubpath();
+    return path;
 }
 
 SpeechColors speechColors(Tone tone)
@@ -126,13 +103,13 @@ QPointF tailAnchor(Tail tail, QSizeF frame)
 
 void SpeechLook::setTone(const QString& tone)
 {
-    if (parse(this, tone, m_tone, "tone", "paper, ink and flat"))
+    if (assignRaw(this, tone, m_tone, "tone"))
         emit changed();
 }
 
 void SpeechLook::setTail(const QString& tail)
 {
-    if (parse(this, tail, m_tail, "tail", "bottomLeading, topLeading, leading and trailing"))
+    if (assignRaw(this, tail, m_tail, "tail"))
         emit changed();
 }
 
@@ -174,7 +151,7 @@ BubbleArea::BubbleArea(QQuickItem* parent)
 
 void BubbleArea::setTail(const QString& tail)
 {
-    if (parse(this, tail, m_tail, "tail", "bottomLeading, topLeading, leading and trailing"))
+    if (assignRaw(this, tail, m_tail, "tail"))
         emit pathChanged();
 }
 

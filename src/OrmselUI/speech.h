@@ -4,6 +4,7 @@
 // outline and a hard offset shadow. BubbleArea traces it (BubbleShape.qml
 // draws it); SpeechLook holds what a tone and a tail decide for OSpeech.
 
+#include "buttonstyle.h"
 #include "vocabulary.h"
 
 #include <QColor>
@@ -24,10 +25,10 @@ template <> struct Cases<Tone> {
     static constexpr std::array<QStringView, 3> raw{u"paper", u"ink", u"flat"};
 };
 
-// One closed outline round the body, whose corner next to a top or bottom
-// tail is the tight one, and the tail triangle let into its edge, the base on
-// the body's edge and the tip 12 outside it: filled, one silhouette; stroked,
-// one line that goes round the tail and not across its base.
+// Two closed subpaths: the body, whose corner next to a top or bottom tail is
+// the tight one, and the tail triangle, whose base lies on the body's edge
+// and whose tip is 12 outside it. Stroked, the base's ink runs along the
+// body's edge.
 QPainterPath bubblePath(const QRectF& body, Tail tail);
 // The tail's triangle alone, for a test to find its tip.
 QPolygonF tailTriangle(const QRectF& body, Tail tail);
@@ -80,6 +81,8 @@ public:
 
     // The point of a frame of that size that the bubble grows out of.
     Q_INVOKABLE QPointF anchor(double width, double height) const { return tailAnchor(m_tail, {width, height}); }
+    // The kind of the button for the action at `position`.
+    Q_INVOKABLE QString actionKind(int position) const { return rawValue(ormsel::actionKind(position)); }
 
 signals:
     void changed();

@@ -78,7 +78,7 @@ PageFrame {
                 text: shell.lede
                 size: 21
                 lineSpacing: 5
-                color: "#30323A"
+                color: Chapters.lede
             }
         }
 

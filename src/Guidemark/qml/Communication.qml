@@ -46,7 +46,7 @@ ChapterShell {
         }
         NeedsNote {
             objectName: "needsNote"
-            needs: Book.comm.needs
+            needs: Book.comm.needsModel
         }
     }
 

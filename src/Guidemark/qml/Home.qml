@@ -12,7 +12,6 @@ PageFrame {
     HomeState {
         id: visit
         objectName: "homeState"
-        motion: Book.motion
     }
 
     HomeHero { width: parent.width }

@@ -5,16 +5,15 @@ import OrmselUI
 // through a delegate's boundary, though the engine can.
 // qmllint disable unqualified
 
-// A whole number in sans 56 bold whose digits each stand in a cell `cell`
-// wide (the widest digit's), so the number keeps its width while it counts.
-// The cells are made once per number of digits; counting only changes their
-// text.
+// A whole number in sans 56 bold whose characters (`digits`, one per cell)
+// each stand in a cell `cell` wide (the widest digit's), so the number keeps
+// its width while it counts. The cells are made once per number of digits;
+// counting only changes their text.
 Row {
     id: counter
 
-    property int value: 0
+    property var digits: []
     property real cell: 0
-    readonly property string digits: String(value)
 
     baselineOffset: cells.count > 0 && cells.itemAt(0) ? cells.itemAt(0).baselineOffset : 0
 
@@ -26,7 +25,7 @@ Row {
             required property int index
             width: counter.cell
             horizontalAlignment: Text.AlignHCenter
-            text: counter.digits.charAt(index)
+            text: counter.digits[index]
             size: 56
             weight: Font.Bold
         }

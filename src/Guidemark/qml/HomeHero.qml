@@ -1,4 +1,5 @@
 import QtQuick
+import Guidemark
 import OrmselUI
 
 // The top of the front page: what Ormsel is, in two lines and a paragraph,
@@ -7,7 +8,8 @@ Item {
     id: hero
     objectName: "hero"
 
-    implicitHeight: 80 + Math.max(words.height, art.y + art.height) + 70
+    // 80 above and 70 below whichever column reaches lower.
+    implicitHeight: Math.max(words.y + words.height, art.y + art.height) + 70
     opacity: reveal.fade
     transform: Translate { y: reveal.rise }
 
@@ -15,6 +17,7 @@ Item {
 
     Column {
         id: words
+        objectName: "heroWords"
 
         y: 80
         // The spacer between the words and the art keeps its least width
@@ -37,12 +40,13 @@ Item {
             text: "Ormsel is one human and a growing set of machines building useful software. The work is serious. The company is not impressed with itself."
             size: 21
             lineSpacing: 5
-            color: "#30323A"
+            color: Chapters.lede
         }
     }
 
     Column {
         id: art
+        objectName: "heroArt"
 
         x: hero.width - 250
         y: 80 + 30
@@ -55,8 +59,8 @@ Item {
             name: "28-relaxing-laptop-coffee"
         }
         OHandNote {
+            objectName: "heroNote"
             anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
             text: "You, Claude, Codex.\nAgainst the world."
             size: 26
             tilt: -5

@@ -29,8 +29,8 @@ Item {
                 id: entry
 
                 required property var modelData
-                readonly property bool hot: index.visit.hot === modelData.slug
-                readonly property bool dim: index.visit.hot !== "" && !hot
+                readonly property bool hot: index.visit.hover.hot === modelData.slug
+                readonly property bool dim: index.visit.hover.lit && !hot
 
                 width: rows.width
 
@@ -44,8 +44,8 @@ Item {
                     onClicked: Book.go(entry.modelData.slug, OAnim.spring(0.5, 0.85))
 
                     HoverHandler {
-                        onHoveredChanged: hovered ? index.visit.enter(entry.modelData.slug)
-                                                  : index.visit.leave(entry.modelData.slug)
+                        onHoveredChanged: hovered ? index.visit.hover.enter(entry.modelData.slug)
+                                                  : index.visit.hover.leave(entry.modelData.slug)
                     }
 
                     background: Rectangle {

@@ -16,16 +16,6 @@ Row {
 
     spacing: 28
 
-    FontMetrics {
-        id: metrics
-        font.family: OFonts.sansFamily
-        font.pixelSize: 56
-        font.weight: Font.Bold
-    }
-    // The widest digit, less the tracking of -2 the number is set with: one
-    // cell width for every digit of the three counters.
-    readonly property real cell: Math.max(...Array.from("0123456789", d => metrics.advanceWidth(d))) - 2
-
     Repeater {
         model: mix.visit.mix
 
@@ -62,7 +52,7 @@ Row {
                     objectName: "bar"
                     width: parent.width * dose.count / 100
                     height: parent.height
-                    color: dose.index === 2 ? O.magma : O.ink
+                    color: dose.modelData.color
                 }
             }
 
@@ -72,8 +62,8 @@ Row {
 
                 HomeCounter {
                     id: number
-                    value: Math.round(dose.count)
-                    cell: mix.cell
+                    digits: mix.visit.digits(Math.round(dose.count))
+                    cell: mix.visit.digitCell
                 }
                 OText {
                     anchors.left: number.right

@@ -128,7 +128,7 @@ Item {
                 width: 90
                 placeholderText: "AZ"
                 text: speakers.visit.playCode
-                validator: GraphemeLimit { limit: 2 }
+                validator: GraphemeLimit { limit: speakers.visit.codeLength }
                 onTextEdited: speakers.visit.playCode = text
             }
         }

@@ -63,21 +63,23 @@ Compare {
                 color: O.slate
             }
 
-            // The line in place animates its height; the other one fades
-            // out over it (the fix also slides up from below).
+            // A press springs the row from the height of one line to the
+            // other's while that one fades out over it (the fix also slides
+            // up from below). The spring runs between the two lines, not
+            // between heights, so the row stands at its size as it is laid
+            // out: only a press moves it.
             Item {
                 id: lines
 
                 y: label.height + 4
                 width: row.width
-                height: grow.value
+                height: badLine.height + (fixedLine.height - badLine.height) * swap.value
 
                 OSpringValue {
-                    id: grow
+                    id: swap
                     response: 0.5
                     damping: 0.85
-                    target: row.fixed ? fixedLine.height : badLine.height
-                    Component.onCompleted: jump(target)
+                    target: row.fixed ? 1 : 0
                 }
 
                 OText {

@@ -62,8 +62,51 @@ Controls.ApplicationWindow {
 
     // No item of the Book menu is checkable or opens a submenu, so the style's
     // check box and arrow are never built: they cost start-up time unseen.
+    // The style's label shows no shortcut, so the item sets its own beside it.
     component BookItem: Controls.MenuItem {
+        id: entry
+
+        readonly property string keys: action && action.shortcut ? String(action.shortcut) : ""
+        readonly property color ink: down || highlighted ? palette.highlightedText : palette.text
+
         indicator: null
         arrow: null
+        contentItem: ItemLabel {
+            text: entry.text
+            keys: entry.keys
+            font: entry.font
+            color: entry.ink
+        }
+    }
+
+    // A menu item's title, and the shortcut at its far end.
+    component ItemLabel: Item {
+        id: itemLabel
+
+        property string text
+        property string keys
+        property font font
+        property color color
+
+        implicitWidth: title.implicitWidth + (keys !== "" ? 32 + shortcut.implicitWidth : 0)
+        implicitHeight: title.implicitHeight
+
+        Text {
+            id: title
+            anchors.verticalCenter: parent.verticalCenter
+            text: itemLabel.text
+            font: itemLabel.font
+            color: itemLabel.color
+        }
+        Text {
+            id: shortcut
+            objectName: "keys"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            text: itemLabel.keys
+            font: itemLabel.font
+            color: itemLabel.color
+        }
     }
 }

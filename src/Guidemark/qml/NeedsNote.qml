@@ -14,9 +14,10 @@ import OrmselUI
 Item {
     id: note
 
-    required property var needs
+    // The store's needs as rows: each need keeps its row while others come.
+    required property NeedModel needs
     readonly property bool hover: pointer.hovered
-    readonly property int open: tally.open
+    readonly property int open: needs?.open ?? 0
 
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 28 + 24
@@ -25,7 +26,7 @@ Item {
 
     NeedsTally {
         id: tally
-        needs: note.needs
+        open: note.open
     }
     HoverHandler { id: pointer }
 
@@ -93,11 +94,13 @@ Item {
             lineSpacing: -6
         }
         Repeater {
-            model: note.open >= 1 ? note.needs : []
+            objectName: "rows"
+            model: note.needs
 
             Row {
                 id: row
-                required property var modelData
+                required property need need
+                visible: note.open >= 1
                 spacing: 12
 
                 Rectangle {
@@ -109,7 +112,7 @@ Item {
                     border.color: O.ink
 
                     OSymbol {
-                        visible: row.modelData.done
+                        visible: row.need.done
                         anchors.centerIn: parent
                         name: "checkmark"
                         size: 16
@@ -120,11 +123,11 @@ Item {
                 OText {
                     width: content.width - 22 - 12
                     wrapMode: Text.WordWrap
-                    text: row.modelData.label
+                    text: row.need.label
                     size: 15
                     weight: Font.Medium
-                    color: row.modelData.done ? O.slate : O.ink
-                    strikethrough: row.modelData.done
+                    color: row.need.done ? O.slate : O.ink
+                    strikethrough: row.need.done
                     strikeColor: O.magma
                 }
             }

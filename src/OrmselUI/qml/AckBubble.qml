@@ -14,6 +14,8 @@ Item {
 
     required property var ack
     required property int ackId
+    // The curve this bubble came in on, or is leaving on.
+    required property curve change
     property Comm comm
 
     // The bubble's 340 and the room of its tail, which points at the window's edge.
@@ -114,7 +116,7 @@ Item {
                                 required property int index
                                 objectName: "action " + modelData
                                 text: modelData
-                                kind: index === 0 ? "primary" : "secondary"
+                                kind: look.actionKind(index)
                                 small: true
                                 ink: look.onInk
                                 onClicked: bubble.comm.press(bubble.ackId, index)

@@ -54,15 +54,17 @@ Item {
         remove: stack.comm.change.animated ? leaving : null
         displaced: stack.comm.change.animated ? moving : null
 
+        // Each row on its own curve: an answer comes in on the store's
+        // spring while the question it answers leaves on an ease-out.
         Transition {
             id: entering
-            OAnimation { property: "opacity"; from: 0; to: 1; motion: stack.comm.change }
-            OAnimation { property: "scale"; from: 0.4; to: 1; motion: stack.comm.change }
+            OAnimation { property: "opacity"; from: 0; to: 1; motion: (entering.ViewTransition.item as AckBubble).change }
+            OAnimation { property: "scale"; from: 0.4; to: 1; motion: (entering.ViewTransition.item as AckBubble).change }
         }
         Transition {
             id: leaving
-            OAnimation { property: "opacity"; to: 0; motion: stack.comm.change }
-            OAnimation { property: "scale"; to: 0.4; motion: stack.comm.change }
+            OAnimation { property: "opacity"; to: 0; motion: (leaving.ViewTransition.item as AckBubble).change }
+            OAnimation { property: "scale"; to: 0.4; motion: (leaving.ViewTransition.item as AckBubble).change }
         }
         Transition {
             id: moving

@@ -15,7 +15,12 @@ T.AbstractButton {
     property bool on: false
     property bool disabled: false
 
-    readonly property color ring: disabled ? "#C9CCD3" : O.ink
+    readonly property color ring: look.ring
+
+    OChoiceStyle {
+        id: look
+        disabled: choice.disabled
+    }
 
     text: title
     enabled: !disabled

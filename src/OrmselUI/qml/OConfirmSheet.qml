@@ -26,21 +26,11 @@ T.Popup {
     focus: true
     padding: 0
 
-    // Layers of faint ink, each a little larger: a soft shadow, 8 points down,
-    // that the software renderer can draw.
-    background: Item {
-        Repeater {
-            model: 16
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -1.5 * index
-                anchors.topMargin: 8 - 1.5 * index
-                anchors.bottomMargin: -8 - 1.5 * index
-                radius: O.radius.l + 1.5 * index
-                color: O.alpha(O.ink, 0.008)
-            }
-        }
+    // A soft shadow, 8 points down, as a sheet's window casts one.
+    background: OSoftShadow {
+        radius: O.radius.l
+        spread: 22.5
+        offsetY: 8
     }
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding

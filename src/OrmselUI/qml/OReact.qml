@@ -15,7 +15,8 @@ import OrmselUI
 // reaction. While `comm` is serious (an incident is on screen) no word flies.
 // The words are drawn in the window's ReactLayer, above the page and below the
 // corner stack, so no scroll view or card clips them; in a window without a
-// layer they are drawn over the control itself. They go with the control.
+// layer they are drawn over the control itself. They go with the control:
+// away with it, and along with it when the page scrolls while they fly.
 Item {
     id: react
 
@@ -42,12 +43,28 @@ Item {
         parent: react.parent
         gesturePolicy: TapHandler.DragThreshold
         grabPermissions: PointerHandler.ApprovesTakeOverByAnything
-        onTapped: state.tap(react.mapToItem(flight.parent, react.width / 2, 0))
+        onTapped: {
+            flight.follow()
+            state.tap()
+        }
     }
 
+    // Stands on the centre of the control's top edge, where every word
+    // starts, and keeps to it on each frame of a flight.
     Item {
         id: flight
         parent: react.stage ?? react
+
+        function follow() {
+            const edge = react.mapToItem(flight.parent, react.width / 2, 0)
+            flight.x = edge.x
+            flight.y = edge.y
+        }
+
+        FrameAnimation {
+            running: state.count > 0
+            onTriggered: flight.follow()
+        }
         Repeater {
             model: state
             ReactPop {}

@@ -19,22 +19,16 @@ Item {
     signal selected(var value)
 
     // The cell of the selection, or -1 when no option has that value.
-    readonly property int current: options.findIndex(option => option.value === selection)
+    readonly property int current: glide.current
     readonly property Item currentCell: current >= 0 && cells.count > current ? cells.itemAt(current) : null
 
-    // True only while a tap reports its value, so the write-back it causes glides.
-    property bool gliding: false
-    // The pill's motion came from a tap; a change from outside ends it, even mid-glide.
-    property bool tapped: false
-
-    function choose(value) {
-        // From no pill at all there is nothing to glide from: the pill just appears.
-        gliding = current >= 0
-        tapped = gliding
-        selected(value)
-        gliding = false
+    SegmentedGlide {
+        id: glide
+        options: segmented.options
+        selection: segmented.selection
+        settling: pillX.running || pillWidth.running
+        onChosen: value => segmented.selected(value)
     }
-    onSelectionChanged: if (!gliding) tapped = false
 
     implicitWidth: row.implicitWidth + 6
     implicitHeight: row.implicitHeight + 6
@@ -50,14 +44,14 @@ Item {
         response: 0.25
         damping: 0.85
         target: segmented.currentCell ? segmented.currentCell.x : 0
-        enabled: segmented.gliding || (segmented.tapped && pillX.running)
+        enabled: glide.glides
     }
     OSpringValue {
         id: pillWidth
         response: 0.25
         damping: 0.85
         target: segmented.currentCell ? segmented.currentCell.width : 0
-        enabled: segmented.gliding || (segmented.tapped && pillWidth.running)
+        enabled: glide.glides
     }
 
     Rectangle {
@@ -104,12 +98,12 @@ Item {
                     weight: Font.DemiBold
                     color: cell.on ? O.white : O.ink
                     Behavior on color {
-                        enabled: segmented.gliding
+                        enabled: glide.reporting
                         OColorAnimation { motion: OAnim.spring(0.25, 0.85) }
                     }
                 }
 
-                TapHandler { onTapped: segmented.choose(cell.modelData.value) }
+                TapHandler { onTapped: glide.choose(cell.modelData.value) }
             }
             // qmllint enable unqualified
         }

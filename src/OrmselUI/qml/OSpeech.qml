@@ -107,7 +107,7 @@ Item {
                         required property string modelData
                         required property int index
                         text: modelData
-                        kind: index === 0 ? "primary" : "secondary"
+                        kind: look.actionKind(index)
                         small: true
                         ink: look.onInk
                         onClicked: speech.act(modelData)

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A button with no chrome of its own: what it shows is the caller's
+// contentItem (and background, for a tile whose whole surface is the
+// button), which may read `pressed` and `hovered`. Its whole rectangle takes
+// the click; Tab reaches it and Space presses it.
+//
+//   OPlainButton {
+//       width: parent.width; padding: 14
+//       onClicked: chapter.flip(index)
+//       background: Rectangle { radius: 12; color: … }
+//       contentItem: OText { text: …; wrapMode: Text.WordWrap }
+//   }
+T.AbstractButton {
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: 0
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+
+    // Once anything listens for a double click, the template swallows the
+    // second click of a quick pair; listening here gives it back, so two
+    // clicks always act twice.
+    onDoubleClicked: clicked()
+}

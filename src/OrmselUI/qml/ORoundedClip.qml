@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Shapes
+import OrmselUI
+
+// Shows what it holds inside a rounded outline: the ratio bar, a mock window,
+// a card with an illustration hanging over its corner. Qt Quick clips to
+// rectangles only, so the box clips to its rectangle and paints the four
+// corners outside the outline in `ground`, the colour of what lies behind it:
+// give it that colour. An optional stroke border is drawn on top.
+//
+//   ORoundedClip {
+//       width: parent.width; height: 90; radius: 14; ground: O.white
+//       borderWidth: 1.5; borderColor: O.mist      // or no border
+//       Row { anchors.fill: parent; … }
+//   }
+//
+// Unless sized, it is as large as what it holds reaches.
+Item {
+    id: box
+
+    property real radius: 0
+    property color ground: O.white
+    property real borderWidth: 0
+    property color borderColor: O.mist
+    default property alias content: holder.data
+
+    implicitWidth: holder.childrenRect.x + holder.childrenRect.width
+    implicitHeight: holder.childrenRect.y + holder.childrenRect.height
+    clip: true
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    // The rectangle less the rounded outline: just the four corners.
+    Shape {
+        anchors.fill: parent
+        visible: box.radius > 0
+        antialiasing: true
+
+        ShapePath {
+            strokeWidth: -1
+            fillColor: box.ground
+            fillRule: ShapePath.OddEvenFill
+            PathSvg {
+                path: "M0 0 H" + box.width + " V" + box.height + " H0 Z "
+                      + OPaths.roundedRect(0, 0, box.width, box.height, box.radius)
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: box.borderWidth > 0
+        radius: box.radius
+        color: "transparent"
+        border.width: box.borderWidth
+        border.color: box.borderColor
+    }
+}
