@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+
 using namespace ormsel;
 using namespace ormsel::testing;
 
@@ -177,6 +179,50 @@ private slots:
         QVERIFY2(qAbs(one - line) < 1, qPrintable(QStringLiteral("one line is %1 high, not %2").arg(one).arg(line)));
         QVERIFY2(qAbs(three - (3 * one + 2 * spacing)) < 0.5,
                  qPrintable(QStringLiteral("three lines are %1 high, one is %2").arg(three).arg(one)));
+    }
+
+    // A spacing moves the lines after the first, never the first: beside a
+    // twin without spacing its glyphs stand at the same height, so a line of
+    // body text sits level with what stands centred beside it.
+    void lineSpacingLeavesTheFirstLineWhereItIs_data()
+    {
+        QTest::addColumn<QString>("spaced");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("body, 5") << "style: \"body\"" << "size: 17";
+        QTest::newRow("small, 3") << "style: \"small\"" << "size: 14";
+        QTest::newRow("hand note, -4") << "face: \"hand\"; size: 22; lineSpacing: -4" << "face: \"hand\"; size: 22";
+        QTest::newRow("display, -4") << "style: \"display\"" << "style: \"display\"; lineSpacing: 0";
+    }
+    void lineSpacingLeavesTheFirstLineWhereItIs()
+    {
+        QFETCH(QString, spaced);
+        QFETCH(QString, plain);
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nItem { width: 1200; height: 400\n"
+                                       "  OText { objectName: \"spaced\"; x: 10; y: 100; text: \"Hg\"; %1 }\n"
+                                       "  OText { objectName: \"plain\"; x: 600; y: 100; text: \"Hg\"; %2 } }")
+                            .arg(spaced, plain)
+                            .toUtf8()));
+        const QImage image = ui.grab();
+        // The first and last rows of the window where the text leaves ink.
+        const auto ink = [&](QQuickItem* text) {
+            int top = -1;
+            int bottom = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = int(text->x()); x < int(text->x() + text->width()); ++x) {
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                    }
+                }
+            }
+            return std::pair(top, bottom);
+        };
+        const auto [top, bottom] = ink(ui.item(QStringLiteral("spaced")));
+        const auto [plainTop, plainBottom] = ink(ui.item(QStringLiteral("plain")));
+        QVERIFY(top > 0);
+        QCOMPARE(top, plainTop);
+        QCOMPARE(bottom, plainBottom);
     }
 
     void capitalsChangeOnlyWhatIsShown()

@@ -46,13 +46,13 @@ Text {
     font.weight: face === "hand" ? Font.Normal : weight
     font.letterSpacing: tracking
     font.capitalization: upper ? Font.AllUppercase : Font.MixedCase
-    // A fixed line height puts the extra room of a wider spacing above each
-    // line, and a tighter one keeps the last line whole but lifts the first;
-    // the paddings move the text back so the spacing sits between lines only.
+    // A fixed line height sets each line's glyphs at the top of its line, so
+    // the first line stands where it would without spacing. A wider spacing
+    // leaves its room below every line, the last one too, which the bottom
+    // padding gives back; a tighter one keeps the last line whole by itself.
     lineHeightMode: lineSpacing === 0 ? Text.ProportionalHeight : Text.FixedHeight
     lineHeight: lineSpacing === 0 ? 1 : metrics.lineSpacing + lineSpacing
-    topPadding: -lineSpacing
-    bottomPadding: Math.min(0, lineSpacing)
+    bottomPadding: -Math.max(0, lineSpacing)
 
     FontMetrics { id: metrics; font: label.font }
 
