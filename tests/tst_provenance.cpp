@@ -1,8 +1,12 @@
 #include "provenance.h"
 
+#include "book.h"
 #include "manualtime.h"
+#include "quickharness.h"
 #include "text.h"
+#include "tokens.h"
 
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,6 +63,52 @@ QString channelsOf(const Plan& plan)
     return names.join(u" \u00B7 "_s);
 }
 
+// The chapter as the book shows it, tall enough that every section is on
+// screen, on a store whose time the test moves.
+struct OnePage {
+    testing::ManualTime time;
+    testing::ScriptedRandom random{{0.9, 0.5}};
+    testing::QuickHarness ui;
+    Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(&random), Router()}};
+
+    OnePage() { Book::attach(ui.engine(), book); }
+    bool open(bool settle = true)
+    {
+        if (!ui.load("import Guidemark\nProvenance { width: 1100; height: 4200 }", {},
+                     {{u"meta"_s, QVariant::fromValue(*chapter(u"provenance"))}}))
+            return false;
+        if (settle)
+            ui.advance(1); // the entrances
+        return true;
+    }
+    QQuickItem* find(const QString& name) const { return ui.item(name); }
+    QString text(const QString& name) const { return find(name)->property("text").toString(); }
+    Comm& comm() const { return *book.comm(); }
+};
+
+// The child of `parent` (at any depth) made from the QML type `type`.
+QQuickItem* childOfType(QQuickItem* parent, const char* type)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith(type))
+            return child;
+        if (QQuickItem* found = childOfType(child, type))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* named(QQuickItem* parent, const QString& name)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = named(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class ProvenanceTest : public QObject {
@@ -73,6 +123,12 @@ private slots:
     void aReplayWritesElevenLinesAtTheirTimes();
     void aReplayClearsOnlyTheLog();
     void leavingMidReplayAndPlayingAgainInterleaves();
+    void landingSaysWhereAndWhat();
+    void everyFactChipIsHandedClaude_data();
+    void everyFactChipIsHandedClaude();
+    void theMeterAndPreviewFollowEveryEditAtOnce();
+    void theStreamKeepsItsRowsAsLinesArrive();
+    void leavingThePageMidReplayComesBackEnabled();
 };
 
 void ProvenanceTest::theStartDraftIsOneSentenceOver()
@@ -340,6 +396,243 @@ void ProvenanceTest::leavingMidReplayAndPlayingAgainInterleaves()
     QCOMPARE(QSet<QString>(traces.begin(), traces.end()).size(), traces.size());
     for (qsizetype i = 1; i < f.comm.log().size(); ++i)
         QVERIFY(f.comm.log()[i - 1].at >= f.comm.log()[i].at);
+}
+
+void ProvenanceTest::landingSaysWhereAndWhat()
+{
+    LogLine line;
+    line.channels = u"corner \u00B7 feed \u00B7 log"_s;
+    line.effect = u"a bubble, a feed message"_s;
+    QCOMPARE(landing(line), u"corner \u00B7 feed \u00B7 log \u2192 a bubble, a feed message"_s);
+}
+
+void ProvenanceTest::everyFactChipIsHandedClaude_data()
+{
+    QTest::addColumn<QString>("trace");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("a webhook") << u"tr_h1k2a1"_s << u"signal"_s
+                               << u"a signal from outside: github webhook \u00B7 trace tr_h1k2a1"_s;
+    QTest::newRow("the agent") << u"tr_h1k2a4"_s << u"agent"_s << u"from an agent: AZ \u00B7 trace tr_h1k2a4"_s;
+    QTest::newRow("CI") << u"tr_h1k2b0"_s << u"signal"_s << u"a signal from outside: ci \u00B7 trace tr_h1k2b0"_s;
+    QTest::newRow("the system") << u"tr_h1k2b3"_s << u"system"_s
+                                << u"from the system (automation) \u00B7 trace tr_h1k2b3"_s;
+    QTest::newRow("you") << u"tr_h1k2b7"_s << u"you"_s << u"you did this \u00B7 trace tr_h1k2b7"_s;
+    QTest::newRow("WhatsApp") << u"tr_h1k2c1"_s << u"signal"_s
+                              << u"a signal from outside: whatsapp \u00B7 trace tr_h1k2c1"_s;
+}
+
+void ProvenanceTest::everyFactChipIsHandedClaude()
+{
+    QFETCH(QString, trace);
+    QFETCH(QString, label);
+    QFETCH(QString, tooltip);
+
+    OnePage p;
+    QVERIFY(p.open());
+    QQuickItem* row = p.find(u"fact "_s + trace);
+    QVERIFY(row);
+    QQuickItem* chip = named(row, u"chip"_s);
+    QVERIFY(chip);
+    QCOMPARE(chip->property("label").toString(), label);
+    QCOMPARE(chip->property("tooltip").toString(), tooltip);
+    QCOMPARE(chip->width(), 150.0);
+
+    // Only the agent's row draws the tag, and it is Claude's.
+    QQuickItem* tag = childOfType(chip, "OAgentTag");
+    QVERIFY(tag);
+    QCOMPARE(tag->isVisible(), label == u"agent"_s);
+    QCOMPARE(tag->property("letters").toString(), u"AZ"_s);
+    if (tag->isVisible())
+        QVERIFY(testing::near(p.ui.pixel(tag, {3, 14}), Tokens::ink()));
+
+    // The trace again at the row's end, clear of the chip and the words.
+    QQuickItem* words = nullptr;
+    QQuickItem* end = nullptr;
+    for (QQuickItem* child : row->childItems()) {
+        const QString text = child->property("text").toString();
+        if (text == trace)
+            end = child;
+        else if (!text.isEmpty())
+            words = child;
+    }
+    QVERIFY(words && end);
+    QCOMPARE(end->x() + end->width(), row->width());
+    QVERIFY(words->x() >= chip->x() + 150 + 14);
+    QVERIFY(words->x() + words->width() < end->x());
+}
+
+void ProvenanceTest::theMeterAndPreviewFollowEveryEditAtOnce()
+{
+    OnePage p;
+    QVERIFY(p.open());
+    QQuickItem* area = p.find(u"editorArea"_s);
+    QQuickItem* track = p.find(u"track"_s);
+    QQuickItem* bar = p.find(u"bar"_s);
+    QQuickItem* over = p.find(u"over"_s);
+    QQuickItem* rest = p.find(u"rest"_s);
+    QVERIFY(area && track && bar && over && rest);
+
+    auto check = [&](const QString& counter, double fill, bool isOver, const QString& restLabel) {
+        QCOMPARE(p.text(u"counter"_s), counter);
+        QCOMPARE(bar->width(), track->width() * fill);
+        QCOMPARE(bar->property("color").value<QColor>(), isOver ? Tokens::error() : Tokens::ink());
+        QCOMPARE(over->isVisible(), isOver);
+        QCOMPARE(rest->isVisible(), !restLabel.isEmpty());
+        if (!restLabel.isEmpty())
+            QCOMPARE(p.text(u"rest"_s), restLabel);
+    };
+
+    // The start: one sentence over, the question cut off into the attachment.
+    QCOMPARE(area->property("text").toString(), kStartDraft.toString());
+    check(u"289 / 280"_s, 1.0, true, u"\U0001F4CE The rest \u00B7 34 chars"_s);
+    QCOMPARE(p.text(u"over"_s), u"9 over"_s);
+    QVERIFY(p.text(u"kept"_s).endsWith(u"every Monday."_s));
+    QVERIFY(track->width() > 300);
+
+    // Emptied: only the track, no preview text, no attachment. No time passes
+    // between an edit and what it shows: nothing animates.
+    area->forceActiveFocus();
+    p.ui.key(Qt::Key_A, Qt::ControlModifier);
+    p.ui.key(Qt::Key_Delete);
+    QCOMPARE(p.book.comm()->log().size(), 0);
+    check(u"0 / 280"_s, 0.0, false, {});
+    QCOMPARE(p.text(u"kept"_s), QString());
+
+    p.ui.type(u"Ship it? Or wait."_s);
+    check(u"17 / 280"_s, 17.0 / 280, false, {});
+    QCOMPARE(p.text(u"kept"_s), u"Ship it? Or wait."_s);
+
+    // A long paste: over at once, cut before the last space, the rest counted.
+    QGuiApplication::clipboard()->setText(repeated(u"word ", 60));
+    QVERIFY(QMetaObject::invokeMethod(area, "paste"));
+    QCoreApplication::processEvents();
+    check(u"317 / 280"_s, 1.0, true, u"\U0001F4CE The rest \u00B7 39 chars"_s);
+    QCOMPARE(p.text(u"over"_s), u"37 over"_s);
+
+    // The editor shows what its owner holds.
+    qobject_cast<Chapter*>(p.ui.root()->property("chapter").value<QObject*>())->setDraft(repeated(u"x", 280) + u"  "_s);
+    QCOMPARE(area->property("text").toString(), repeated(u"x", 280) + u"  "_s);
+    check(u"282 / 280"_s, 1.0, true, u"\U0001F4CE The rest \u00B7 0 chars"_s);
+}
+
+void ProvenanceTest::theStreamKeepsItsRowsAsLinesArrive()
+{
+    OnePage p;
+    QVERIFY(p.open());
+    QQuickItem* button = p.find(u"playDay"_s);
+    QQuickItem* nothing = p.find(u"nothingYet"_s);
+    QQuickItem* lines = p.find(u"lines"_s);
+    QVERIFY(button && nothing && lines);
+    QVERIFY(nothing->isVisible());
+    QCOMPARE(lines->parentItem()->height(), nothing->height() + 28);
+    QCOMPARE(button->property("text").toString(), u"Play A Day"_s);
+
+    p.ui.click(button);
+    QCOMPARE(button->property("text").toString(), u"Playing\u2026"_s);
+    QVERIFY(!button->isEnabled());
+    p.time.advance(0);
+    p.ui.advance(1);
+    QVERIFY(!nothing->isVisible());
+    const QString first = p.comm().log().first().trace;
+    QPointer<QQuickItem> opened = p.find(u"line "_s + first);
+    QVERIFY(opened);
+    QCOMPARE(opened->y(), 0.0);
+
+    // The review arrives on top; the first line keeps its row, one row lower.
+    p.time.advance(0.7);
+    p.ui.advance(0.05);
+    QQuickItem* review = p.find(u"line "_s + p.comm().log().first().trace);
+    QVERIFY(review && review != opened);
+    QVERIFY2(review->y() < 0 && review->opacity() < 1, "a new line comes in from the top as it fades in");
+    p.ui.advance(1);
+    QCOMPARE(review->y(), 0.0);
+    QCOMPARE(review->opacity(), 1.0);
+    QVERIFY(opened);
+    QCOMPARE(opened->y(), review->height());
+
+    // A row pushed down while it was still coming in finishes its entrance.
+    p.time.advance(0.8); // the question at 1.5 s writes no line
+    p.time.advance(0.9); // the push at 2.4 s
+    p.ui.advance(0.05);
+    QQuickItem* pushed = p.find(u"line "_s + p.comm().log().first().trace);
+    QVERIFY(pushed && pushed->opacity() < 1);
+    p.time.advance(0.7); // CI starts at 3.1 s
+    p.ui.advance(2);
+    QCOMPARE(pushed->opacity(), 1.0);
+    QCOMPARE(pushed->y(), p.find(u"line "_s + p.comm().log().first().trace)->height());
+
+    // The box follows the rows on a spring, not at once.
+    p.time.advance(1.1); // the CI failure at 4.2 s
+    p.ui.advance(0.1);
+    const qreal full = lines->property("contentHeight").toReal();
+    const qreal before = full - p.find(u"line "_s + p.comm().log().first().trace)->height();
+    const qreal grown = lines->parentItem()->height();
+    QVERIFY2(grown > before && grown < full, qPrintable(u"%1 outside (%2, %3)"_s.arg(grown).arg(before).arg(full)));
+
+    // The whole day: eleven rows, newest first, the box grown to hold them.
+    p.time.advance(kDaySeconds);
+    p.ui.advance(1.5);
+    QCOMPARE(lines->property("count").toInt(), 11);
+    QVERIFY(opened);
+    QCOMPARE(opened->y() + opened->height(), lines->property("contentHeight").toReal());
+    QCOMPARE(lines->parentItem()->height(), lines->property("contentHeight").toReal());
+    QVERIFY(button->isEnabled());
+
+    // Codex speaks the fix, yet its chip shows Claude's tag and names no one.
+    const LogLine& fix = p.comm().log()[5];
+    QQuickItem* row = p.find(u"line "_s + fix.trace);
+    QVERIFY(row);
+    QCOMPARE(named(row, u"said"_s)->property("text").toString(), fix.text);
+    QQuickItem* chip = named(row, u"chip"_s);
+    QQuickItem* tag = childOfType(chip, "OAgentTag");
+    QVERIFY(tag && tag->isVisible());
+    QCOMPARE(tag->property("letters").toString(), u"AZ"_s);
+    QCOMPARE(chip->property("tooltip").toString(), u"from an agent: AZ \u00B7 trace "_s + fix.trace);
+    QVERIFY(chip->childrenRect().width() <= 40);
+    for (QQuickItem* item : row->findChildren<QQuickItem*>())
+        QVERIFY(!item->property("text").toString().contains(u"Codex"_s));
+
+    // Play again: every old row goes at once, and the wire is empty until the first new line.
+    p.ui.click(button);
+    QCOMPARE(lines->property("count").toInt(), 0);
+    QVERIFY(nothing->isVisible());
+    p.time.advance(0);
+    p.ui.advance(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(lines->property("count").toInt(), 1);
+    QVERIFY2(!opened, "the rows of the cleared log are gone once they have left");
+}
+
+void ProvenanceTest::leavingThePageMidReplayComesBackEnabled()
+{
+    OnePage p;
+    QVERIFY(p.open());
+    p.ui.click(p.find(u"playDay"_s));
+    p.time.advance(2.0);
+
+    QVERIFY(p.ui.load("import QtQuick\nItem { width: 10; height: 10 }")); // another page
+    p.time.advance(0.5);
+    QCOMPARE(p.comm().log().size(), 3);
+
+    QVERIFY(p.open(false));
+    QQuickItem* button = p.find(u"playDay"_s);
+    QVERIFY(button->isEnabled());
+    // The lines already there stand in the box at once.
+    QQuickItem* lines = p.find(u"lines"_s);
+    QCOMPARE(lines->property("count").toInt(), 3);
+    QVERIFY(lines->property("contentHeight").toReal() > 0);
+    QCOMPARE(lines->parentItem()->height(), lines->property("contentHeight").toReal());
+    QCOMPARE(p.text(u"counter"_s), u"289 / 280"_s);
+
+    // The first day's 9.4 s pass with the new visit still playing its own.
+    p.ui.click(button);
+    p.time.advance(7.0);
+    QVERIFY(!button->isEnabled());
+    p.time.advance(2.4);
+    QVERIFY(button->isEnabled());
+    p.time.advance(5);
+    QCOMPARE(p.comm().log().size(), 8 + 11);
 }
 
 QTEST_MAIN(ProvenanceTest)

@@ -138,6 +138,11 @@ QString playLabel(bool playing)
     return playing ? u"Playing\u2026"_s : u"Play A Day"_s;
 }
 
+QString landing(const LogLine& line)
+{
+    return line.channels + u" \u2192 "_s + line.effect;
+}
+
 // ---- Chapter ------------------------------------------------------------------------
 
 Chapter::Chapter(QObject* parent)

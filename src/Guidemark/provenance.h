@@ -139,6 +139,10 @@ inline constexpr double kDaySeconds = 9.4;
 // "Play A Day", or "Playing…" while a replay runs.
 QString playLabel(bool playing);
 
+// Where a line of the log landed and what that put on screen:
+// "corner · log → a bubble".
+QString landing(const LogLine& line);
+
 // ---- section 04: text that is typed -----------------------------------------------
 
 inline constexpr std::array kRules{
@@ -204,6 +208,7 @@ public:
     // Play A Day: empties the log (and only the log), then sends the day's
     // events at their offsets from now. One replay at a time per visit.
     Q_INVOKABLE void playDay();
+    Q_INVOKABLE static QString landingOf(const ormsel::LogLine& line) { return landing(line); }
 
     static ChapterText text() { return kText; }
     static Sections sectionsForQml() { return sections(); }

@@ -27,8 +27,10 @@ Item {
             objectName: "draftEditor"
             width: parent.width
             height: 150
+            size: 15
+            weight: Font.Normal
             text: tweet.chapter.draft
-            onTextEdited: tweet.chapter.draft = text
+            onEdited: text => tweet.chapter.draft = text
         }
         Item {
             width: parent.width
