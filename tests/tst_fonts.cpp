@@ -179,6 +179,64 @@ private slots:
                  qPrintable(QStringLiteral("three lines are %1 high, one is %2").arg(three).arg(one)));
     }
 
+    // Spacing moves no line but the ones after the first: the first line's
+    // glyphs and baseline stand where they would without it, and the last
+    // line ends as far above the box's bottom, so a text centred on a row
+    // looks centred whatever its spacing.
+    void linesStayInsideTheirBox_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("small, 3") << "OText" << "style: \"small\"" << "size: 14";
+        QTest::newRow("body, 5") << "OText" << "style: \"body\"" << "size: 17";
+        QTest::newRow("wide, 10") << "OText" << "size: 40; lineSpacing: 10" << "size: 40";
+        QTest::newRow("hand note, -4") << "OHandNote" << "size: 40" << "face: \"hand\"; size: 40";
+    }
+    void linesStayInsideTheirBox()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, settings);
+        QFETCH(QString, plain);
+        struct Ink {
+            double baseline = 0;
+            int top = -1;    // below the box's top
+            int bottom = -1; // above the box's bottom
+        };
+        const auto ink = [](const QString& type, const QString& settings) {
+            QuickHarness ui;
+            Ink found;
+            if (!ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nItem { width: 240; height: 240\n"
+                                        "%1 { y: 20; %2; text: \"HHHH\\nHHHH\\nHHHH\" } }")
+                             .arg(type, settings)
+                             .toUtf8()))
+                return found;
+            const QQuickItem* text = ui.root()->childItems().first();
+            const QImage image = ui.grab();
+            int first = -1, last = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                    }
+                }
+            }
+            found.baseline = text->baselineOffset();
+            found.top = first - 20;
+            found.bottom = int(std::lround(20 + text->height())) - last;
+            return found;
+        };
+        const Ink spaced = ink(type, settings);
+        const Ink natural = ink(QStringLiteral("OText"), plain);
+        QVERIFY(spaced.top >= 0 && natural.top >= 0);
+        QCOMPARE(spaced.baseline, natural.baseline);
+        QVERIFY2(qAbs(spaced.top - natural.top) <= 1,
+                 qPrintable(QStringLiteral("the first line starts %1 down, not %2").arg(spaced.top).arg(natural.top)));
+        QVERIFY2(qAbs(spaced.bottom - natural.bottom) <= 1,
+                 qPrintable(QStringLiteral("the last line ends %1 up, not %2").arg(spaced.bottom).arg(natural.bottom)));
+    }
+
     void capitalsChangeOnlyWhatIsShown()
     {
         QuickHarness ui;

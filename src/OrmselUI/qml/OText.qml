@@ -46,13 +46,14 @@ Text {
     font.weight: face === "hand" ? Font.Normal : weight
     font.letterSpacing: tracking
     font.capitalization: upper ? Font.AllUppercase : Font.MixedCase
-    // A fixed line height puts the extra room of a wider spacing above each
-    // line, and a tighter one keeps the last line whole but lifts the first;
-    // the paddings move the text back so the spacing sits between lines only.
+    // A fixed line height keeps each line's glyphs at its top and puts the
+    // extra room of a wider spacing below it, the last line's too; a tighter
+    // one keeps the last line whole. Taking the last line's extra room away
+    // leaves the spacing between lines only, and the first line where it
+    // would stand without any.
     lineHeightMode: lineSpacing === 0 ? Text.ProportionalHeight : Text.FixedHeight
     lineHeight: lineSpacing === 0 ? 1 : metrics.lineSpacing + lineSpacing
-    topPadding: -lineSpacing
-    bottomPadding: Math.min(0, lineSpacing)
+    bottomPadding: -Math.max(0, lineSpacing)
 
     FontMetrics { id: metrics; font: label.font }
 
