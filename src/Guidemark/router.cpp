@@ -8,6 +8,7 @@ const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
         {u"communication"_s, u"Communication"_s},
+        {u"colour"_s, u"Colour"_s},
     };
     return routes;
 }
