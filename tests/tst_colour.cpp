@@ -61,6 +61,18 @@ struct Section {
     Comm& comm() { return *book.comm(); }
 };
 
+// What the texts under `item` show, in the order they are drawn.
+QStringList textsIn(const QQuickItem* item)
+{
+    QStringList texts;
+    for (const QQuickItem* child : item->childItems()) {
+        if (child->inherits("QQuickText"))
+            texts << child->property("text").toString();
+        texts << textsIn(child);
+    }
+    return texts;
+}
+
 const ReactState* reactionOf(QQuickItem* chip)
 {
     return chip ? chip->findChild<ReactState*>() : nullptr;
@@ -245,6 +257,7 @@ void ColourTest::everyClickCopiesSaysAndThrowsTheWord()
     QQuickItem* magma = s.ui.item(u"chip-Magma"_s);
     QVERIFY(magma);
     QVERIFY(magma->height() >= 92);
+    QCOMPARE(textsIn(magma), (QStringList{u"Magma"_s, u"#E61924"_s}));
     const ReactState* react = reactionOf(magma);
     QVERIFY(react);
 

@@ -55,28 +55,8 @@ AdaptiveGrid {
                         visible: chip.visualFocus
                     }
                 }
-                contentItem: Item {
-                    implicitHeight: Math.max(92 - 28, words.implicitHeight)
-
-                    Column {
-                        id: words
-                        anchors.bottom: parent.bottom
-                        spacing: 4
-
-                        OText {
-                            text: cell.modelData.name
-                            size: 17
-                            weight: Font.Bold
-                            color: cell.modelData.ink
-                        }
-                        OText {
-                            text: cell.modelData.code
-                            face: "mono"
-                            size: 12
-                            color: cell.modelData.ink
-                            opacity: 0.8
-                        }
-                    }
+                contentItem: Face {
+                    chip: cell.modelData
                 }
 
                 OReact {
@@ -90,6 +70,36 @@ AdaptiveGrid {
                 text: cell.modelData.job
                 style: "small"
                 color: O.inkSoft
+            }
+        }
+    }
+
+    // The name over the code, in the chip's own ink, at the bottom leading
+    // corner of a tile at least 92 high.
+    component Face: Item {
+        id: tile
+
+        required property var chip
+
+        implicitHeight: Math.max(92 - 28, words.implicitHeight)
+
+        Column {
+            id: words
+            anchors.bottom: parent.bottom
+            spacing: 4
+
+            OText {
+                text: tile.chip.name
+                size: 17
+                weight: Font.Bold
+                color: tile.chip.ink
+            }
+            OText {
+                text: tile.chip.code
+                face: "mono"
+                size: 12
+                color: tile.chip.ink
+                opacity: 0.8
             }
         }
     }
