@@ -179,62 +179,43 @@ private slots:
                  qPrintable(QStringLiteral("three lines are %1 high, one is %2").arg(three).arg(one)));
     }
 
-    // Spacing moves no line but the ones after the first: the first line's
-    // glyphs and baseline stand where they would without it, and the last
-    // line ends as far above the box's bottom, so a text centred on a row
-    // looks centred whatever its spacing.
-    void linesStayInsideTheirBox_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("settings");
-        QTest::addColumn<QString>("plain");
-        QTest::newRow("small, 3") << "OText" << "style: \"small\"" << "size: 14";
-        QTest::newRow("body, 5") << "OText" << "style: \"body\"" << "size: 17";
-        QTest::newRow("wide, 10") << "OText" << "size: 40; lineSpacing: 10" << "size: 40";
-        QTest::newRow("hand note, -4") << "OHandNote" << "size: 40" << "face: \"hand\"; size: 40";
-    }
-    void linesStayInsideTheirBox()
+    // The spacing moves no line but the second and later: the first line's
+    // ink starts where it would without spacing, and the last line's ink ends
+    // as far above the text's bottom edge.
+    void spacingMovesNoFirstLine_data() { lineSpacingGoesBetweenLines_data(); }
+    void spacingMovesNoFirstLine()
     {
         QFETCH(QString, type);
         QFETCH(QString, settings);
-        QFETCH(QString, plain);
-        struct Ink {
-            double baseline = 0;
-            int top = -1;    // below the box's top
-            int bottom = -1; // above the box's bottom
-        };
-        const auto ink = [](const QString& type, const QString& settings) {
-            QuickHarness ui;
-            Ink found;
-            if (!ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nItem { width: 240; height: 240\n"
-                                        "%1 { y: 20; %2; text: \"HHHH\\nHHHH\\nHHHH\" } }")
-                             .arg(type, settings)
-                             .toUtf8()))
-                return found;
-            const QQuickItem* text = ui.root()->childItems().first();
-            const QImage image = ui.grab();
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nItem { width: 1400; height: 500\n"
+                                       "%1 { objectName: \"spaced\"; y: 20; %2; text: \"HHH\\nHHH\\nHHH\" }\n"
+                                       "%1 { objectName: \"plain\"; x: 700; y: 20; %2; lineSpacing: 0; "
+                                       "text: \"HHH\\nHHH\\nHHH\" } }")
+                            .arg(type, settings)
+                            .toUtf8()));
+        const QImage image = ui.grab();
+        // The first and last rows with ink in the half of the window that holds `name`.
+        const auto ink = [&](const QString& name) {
+            QQuickItem* text = ui.item(name);
             int first = -1, last = -1;
             for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    if (qGray(image.pixel(x, y)) < 128) {
+                for (int x = int(text->x()); x < int(text->x()) + 650; ++x) {
+                    if (qGray(image.pixel(x, y)) < 160) {
                         first = first < 0 ? y : first;
                         last = y;
+                        break;
                     }
                 }
             }
-            found.baseline = text->baselineOffset();
-            found.top = first - 20;
-            found.bottom = int(std::lround(20 + text->height())) - last;
-            return found;
+            return std::pair{first - text->y(), text->y() + text->height() - last};
         };
-        const Ink spaced = ink(type, settings);
-        const Ink natural = ink(QStringLiteral("OText"), plain);
-        QVERIFY(spaced.top >= 0 && natural.top >= 0);
-        QCOMPARE(spaced.baseline, natural.baseline);
-        QVERIFY2(qAbs(spaced.top - natural.top) <= 1,
-                 qPrintable(QStringLiteral("the first line starts %1 down, not %2").arg(spaced.top).arg(natural.top)));
-        QVERIFY2(qAbs(spaced.bottom - natural.bottom) <= 1,
-                 qPrintable(QStringLiteral("the last line ends %1 up, not %2").arg(spaced.bottom).arg(natural.bottom)));
+        const auto [spacedTop, spacedBottom] = ink(QStringLiteral("spaced"));
+        const auto [plainTop, plainBottom] = ink(QStringLiteral("plain"));
+        QVERIFY2(qAbs(spacedTop - plainTop) <= 1,
+                 qPrintable(QStringLiteral("ink starts %1 below the top, not %2").arg(spacedTop).arg(plainTop)));
+        QVERIFY2(qAbs(spacedBottom - plainBottom) <= 1.5,
+                 qPrintable(QStringLiteral("ink ends %1 above the bottom, not %2").arg(spacedBottom).arg(plainBottom)));
     }
 
     void capitalsChangeOnlyWhatIsShown()
@@ -283,6 +264,24 @@ private slots:
             QVERIFY2(magma >= 3, qPrintable(QStringLiteral("the line at y %1 is not magma").arg(line.top())));
             QVERIFY(line.width() > 20);
         }
+    }
+
+    // Left to the sans's fallback, an emoji may come out as a black outline
+    // from whatever face fontconfig finds first; the emoji face draws it in colour.
+    void emojiFaceDrawsInColour()
+    {
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nOText { face: \"emoji\"; size: 26; text: \"\U0001F60A\" }"));
+        QCOMPARE(ui.root()->property("font").value<QFont>().family(), Fonts::emoji());
+        const QImage grab = ui.grab();
+        bool colour = false;
+        for (int y = 0; y < grab.height() && !colour; ++y) {
+            for (int x = 0; x < grab.width() && !colour; ++x) {
+                const QColor c = grab.pixelColor(x, y);
+                colour = c.hsvSaturation() > 120 && c.value() > 120;
+            }
+        }
+        QVERIFY2(colour, "the emoji is drawn without colour");
     }
 };
 

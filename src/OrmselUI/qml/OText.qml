@@ -27,7 +27,7 @@ Text {
     property string style: ""
     readonly property typeStep step: OFonts.step(style)
 
-    property string face: step.face     // sans, mono, hand or wordmark
+    property string face: step.face     // sans, mono, hand, wordmark or emoji
     property real size: step.size
     property int weight: step.weight
     property real tracking: step.tracking
@@ -41,16 +41,16 @@ Text {
     font.family: face === "mono" ? OFonts.mono
                : face === "hand" ? OFonts.hand
                : face === "wordmark" ? OFonts.wordmark
+               : face === "emoji" ? OFonts.emoji
                : OFonts.sansFamily
     font.pixelSize: size
     font.weight: face === "hand" ? Font.Normal : weight
     font.letterSpacing: tracking
     font.capitalization: upper ? Font.AllUppercase : Font.MixedCase
-    // A fixed line height keeps each line's glyphs at its top and puts the
-    // extra room of a wider spacing below it, the last line's too; a tighter
-    // one keeps the last line whole. Taking the last line's extra room away
-    // leaves the spacing between lines only, and the first line where it
-    // would stand without any.
+    // A fixed line height sets each line at the top of its pitch, so a wider
+    // spacing leaves its extra room below every line, the last one too, and a
+    // tighter one keeps the last line whole; the padding takes back the room
+    // under the last line, so the spacing sits between lines only.
     lineHeightMode: lineSpacing === 0 ? Text.ProportionalHeight : Text.FixedHeight
     lineHeight: lineSpacing === 0 ? 1 : metrics.lineSpacing + lineSpacing
     bottomPadding: -Math.max(0, lineSpacing)
