@@ -8,6 +8,8 @@ const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
         {u"communication"_s, u"Communication"_s},
+        {u"voice"_s, u"VoiceChapter"_s},
+        {u"type"_s, u"TypeChapter"_s},
     };
     return routes;
 }
