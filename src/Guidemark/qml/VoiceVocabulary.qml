@@ -38,42 +38,54 @@ AdaptiveGrid {
                 Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
             }
 
-            // The struck word fades out as the plain one fades in, and the
-            // tile springs from the height of one to the other's.
-            contentItem: Item {
-                implicitHeight: corporate.height + (plainWord.height - corporate.height) * turn.value
-
-                OSpringValue {
-                    id: turn
-                    response: 0.5
-                    damping: 0.85
-                    target: tile.plain ? 1 : 0
-                }
-
-                OText {
-                    id: corporate
-                    objectName: "corporate"
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    text: tile.modelData.corporate
-                    size: 18
-                    weight: Font.DemiBold
-                    color: O.slate
-                    strikethrough: true
-                    strikeColor: O.magma
-                    opacity: 1 - turn.value
-                }
-                OText {
-                    id: plainWord
-                    objectName: "plain"
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    text: tile.modelData.plain
-                    size: 18
-                    weight: Font.DemiBold
-                    opacity: turn.value
-                }
+            OSpringValue {
+                id: turning
+                response: 0.5
+                damping: 0.85
+                target: tile.plain ? 1 : 0
             }
+
+            contentItem: TileWords {
+                corporate: tile.modelData.corporate
+                plain: tile.modelData.plain
+                turn: turning.value
+            }
+        }
+    }
+
+    // The struck word fades out as the plain one fades in (`turn` from 0 to
+    // 1), and the tile springs from the height of one to the other's.
+    component TileWords: Item {
+        id: words
+
+        required property string corporate
+        required property string plain
+        required property real turn
+
+        implicitHeight: corporateWord.height + (plainWord.height - corporateWord.height) * turn
+
+        OText {
+            id: corporateWord
+            objectName: "corporate"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: words.corporate
+            size: 18
+            weight: Font.DemiBold
+            color: O.slate
+            strikethrough: true
+            strikeColor: O.magma
+            opacity: 1 - words.turn
+        }
+        OText {
+            id: plainWord
+            objectName: "plain"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: words.plain
+            size: 18
+            weight: Font.DemiBold
+            opacity: words.turn
         }
     }
 }
