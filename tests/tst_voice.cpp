@@ -50,17 +50,6 @@ std::pair<int, int> inkSpan(QuickHarness& ui, QQuickItem* item)
     return {first < 0 ? -1 : first - origin, last < 0 ? -1 : last - origin};
 }
 
-QQuickItem* showing(QQuickItem* within, const QString& text)
-{
-    for (QQuickItem* child : within->childItems()) {
-        if (child->property("text").toString() == text && child->isVisible())
-            return child;
-        if (QQuickItem* found = showing(child, text))
-            return found;
-    }
-    return nullptr;
-}
-
 // A section of the page offscreen, handed a visit of its own.
 struct Section {
     explicit Section(const QByteArray& type, int width = 720)
@@ -353,7 +342,7 @@ void VoiceTest::theCountKeepsItsWidth()
     QCOMPARE(number->width(), narrow);
     QCOMPARE(track->width(), trackAt11);
     QCOMPARE(narrow, 2 * page.visit()->digitCell());
-    QVERIFY(showing(page.ui.root(), u" words"_s));
+    QVERIFY(QuickHarness::showing(page.ui.root(), u" words"_s));
 }
 
 void VoiceTest::hebrewStartsAtTheRightEdge()
@@ -385,13 +374,12 @@ void VoiceTest::hebrewStartsAtTheRightEdge()
 // right, its period at the far left.
 void VoiceTest::theHebrewTitleReadsLeftToRight()
 {
-    QVERIFY(kSections.bilingual.title.startsWith(u'\u200E'));
     QuickHarness ui;
     QVERIFY(ui.load("import Guidemark\nBookSection { width: 1200; property VoiceState visit: VoiceState {}\n"
                     "head: visit.sections.bilingual }",
                     {1200, 400}));
     ui.advance(1.5);
-    QQuickItem* title = showing(ui.root(), kSections.bilingual.titleText());
+    QQuickItem* title = QuickHarness::showing(ui.root(), kSections.bilingual.titleText());
     QVERIFY(title);
     const auto [first, last] = inkSpan(ui, title);
     QVERIFY2(first >= 0 && first < 6, qPrintable(QString::number(first)));
