@@ -113,11 +113,6 @@ QList<double> drawTilts(Random& random)
 
 Chapter::Chapter(QObject* parent) : QObject(parent), m_random(&systemRandom()) {}
 
-Chapter::Chapter(Random& random, QObject* parent) : QObject(parent), m_random(&random)
-{
-    redraw();
-}
-
 void Chapter::classBegin()
 {
     m_random = Book::servicesOf(this).random;

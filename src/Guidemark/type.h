@@ -297,9 +297,8 @@ class Chapter : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList lockupRules READ lockupRules CONSTANT)
 
 public:
-    // Made by QML: it draws with its book's random source.
+    // Made by QML, it draws with its book's random source.
     explicit Chapter(QObject* parent = nullptr);
-    explicit Chapter(Random& random, QObject* parent = nullptr);
 
     static ChapterText text() { return kText; }
     static Sections sections() { return kSections; }
