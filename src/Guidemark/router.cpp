@@ -10,6 +10,9 @@ const QList<Route>& writtenChapters()
         {u"communication"_s, u"Communication"_s},
         {u"voice"_s, u"VoiceChapter"_s},
         {u"type"_s, u"TypeChapter"_s},
+        {u"forms"_s, u"Forms"_s},
+        {u"layout"_s, u"LayoutChapter"_s},
+        {u"agents"_s, u"Agents"_s},
     };
     return routes;
 }
