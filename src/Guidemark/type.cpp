@@ -154,18 +154,12 @@ LineFit Chapter::fitRow(int row, double available)
 
 QStringList Chapter::yes()
 {
-    QStringList notes;
-    for (QStringView note : kYes)
-        notes << note.toString();
-    return notes;
+    return textsForQml(kYes);
 }
 
 QStringList Chapter::never()
 {
-    QStringList lines;
-    for (QStringView line : kNever)
-        lines << line.toString();
-    return lines;
+    return textsForQml(kNever);
 }
 
 void Chapter::redraw()

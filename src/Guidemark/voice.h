@@ -7,6 +7,7 @@
 // visit live here; VoiceChapter.qml lays them out.
 
 #include "chapters.h"
+#include "home.h"
 #include "vocabulary.h"
 
 #include <QColor>
@@ -120,20 +121,7 @@ QRgb barColor(int words);
 inline constexpr QStringView kWordsSuffix = u" words";
 
 // The same idea, said our way, under the meter.
-struct Ours {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString line READ lineText CONSTANT)
-
-public:
-    QStringView label;
-    QStringView line;
-
-    QString labelText() const { return label.toString(); }
-    QString lineText() const { return line.toString(); }
-};
-inline constexpr Ours kOurs{u"The same idea, ours", u"We make software for organisations with actual work to do."};
+inline constexpr home::Say kOurs{u"The same idea, ours", u"We make software for organisations with actual work to do."};
 
 // ---- section 03: English and Hebrew ------------------------------------------
 
@@ -304,7 +292,7 @@ class Chapter : public QObject {
     Q_PROPERTY(double barFraction READ barFraction NOTIFY countChanged)
     Q_PROPERTY(QColor barColor READ barColor NOTIFY countChanged)
     Q_PROPERTY(QString verdict READ verdict NOTIFY countChanged)
-    Q_PROPERTY(ormsel::voice::Ours ours READ ours CONSTANT)
+    Q_PROPERTY(ormsel::home::Say ours READ ours CONSTANT)
 
     Q_PROPERTY(QString lang READ langRaw WRITE setLangRaw NOTIFY langChanged)
     // [{value, label}, …], as OSegmented takes them.
@@ -342,7 +330,7 @@ public:
     double barFraction() const { return voice::barFraction(m_count); }
     QColor barColor() const { return QColor::fromRgb(voice::barColor(m_count)); }
     QString verdict() const { return voice::verdict(m_count); }
-    static Ours ours() { return kOurs; }
+    static home::Say ours() { return kOurs; }
 
     Lang lang() const { return m_lang; }
     void setLang(Lang lang);
