@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVariant>
 
@@ -207,6 +208,17 @@ QVariantList rowsForQml(const Rows& rows)
     list.reserve(qsizetype(std::size(rows)));
     for (const auto& row : rows)
         list << QVariant::fromValue(row);
+    return list;
+}
+
+// A table of words as QML reads a list of strings.
+template <class Words>
+QStringList textsForQml(const Words& words)
+{
+    QStringList list;
+    list.reserve(qsizetype(std::size(words)));
+    for (QStringView word : words)
+        list << word.toString();
     return list;
 }
 

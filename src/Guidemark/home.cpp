@@ -123,10 +123,7 @@ QVariantList HomeState::feed()
 
 QStringList HomeState::notThis()
 {
-    QStringList words;
-    for (QStringView word : home::kNotThis)
-        words << word.toString();
-    return words;
+    return textsForQml(home::kNotThis);
 }
 
 QVariantList HomeState::settled()

@@ -9,7 +9,9 @@ const QList<Route>& writtenChapters()
     static const QList<Route> routes{
         {u"communication"_s, u"Communication"_s},
         {u"provenance"_s, u"Provenance"_s},
+        {u"voice"_s, u"VoiceChapter"_s},
         {u"colour"_s, u"Colour"_s},
+        {u"type"_s, u"TypeChapter"_s},
         {u"forms"_s, u"Forms"_s},
         {u"layout"_s, u"LayoutChapter"_s},
         {u"agents"_s, u"Agents"_s},

@@ -96,6 +96,17 @@ public:
     {
         return m_window ? find(m_window->contentItem(), name) : nullptr;
     }
+    // The first visible item under `within` that shows `text`.
+    static QQuickItem* showing(QQuickItem* within, const QString& text)
+    {
+        for (QQuickItem* child : within->childItems()) {
+            if (child->property("text").toString() == text && child->isVisible())
+                return child;
+            if (QQuickItem* found = showing(child, text))
+                return found;
+        }
+        return nullptr;
+    }
     template <typename T = QObject> T* object(const QString& name) const
     {
         return m_root ? m_root->findChild<T*>(name) : nullptr;
