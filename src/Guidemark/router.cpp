@@ -9,6 +9,8 @@ const QList<Route>& writtenChapters()
     static const QList<Route> routes{
         {u"communication"_s, u"Communication"_s},
         {u"forms"_s, u"Forms"_s},
+        {u"layout"_s, u"LayoutChapter"_s},
+        {u"agents"_s, u"Agents"_s},
     };
     return routes;
 }
