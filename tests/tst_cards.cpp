@@ -724,12 +724,14 @@ void Cards::onlyABlockLoadingWhenShownPulses_data()
     QTest::newRow("loading when shown at last")
         << QByteArray("kind: \"loading\"; visible: false") << u"show"_s << true;
     QTest::newRow("turned loading once shown") << QByteArray("kind: \"empty\"") << u"loading"_s << false;
+    QTest::newRow("turned loading while hidden")
+        << QByteArray("kind: \"empty\"") << u"hide,loading,show"_s << false;
     QTest::newRow("no longer loading") << QByteArray("kind: \"loading\"") << u"empty"_s << false;
     QTest::newRow("loading again") << QByteArray("kind: \"loading\"") << u"empty,loading"_s << true;
 }
 
 // The dot fades to 0.3 when the block is loading and was loading when it was
-// shown; a block turned loading later keeps a steady dot.
+// first shown; a block turned loading later keeps a steady dot.
 void Cards::onlyABlockLoadingWhenShownPulses()
 {
     QFETCH(QByteArray, start);
@@ -742,8 +744,8 @@ void Cards::onlyABlockLoadingWhenShownPulses()
     QQuickItem* dot = child(block, u"dot"_s);
     for (const QString& step : then.split(u',', Qt::SkipEmptyParts)) {
         ui.advance(0.3);
-        if (step == u"show")
-            block->setVisible(true);
+        if (step == u"show" || step == u"hide")
+            block->setVisible(step == u"show");
         else
             block->setProperty("kind", step);
     }

@@ -4,6 +4,8 @@
 #include "rawsetter.h"
 #include "tokens.h"
 
+#include <utility>
+
 namespace ormsel {
 
 StateLook stateLook(StateKind kind)
@@ -44,7 +46,7 @@ void StateBlockLook::setDetail(const QVariant& detail)
 
 void StateBlockLook::appeared()
 {
-    if (m_pulse || m_kind != StateKind::loading)
+    if (std::exchange(m_appeared, true) || m_kind != StateKind::loading)
         return;
     m_pulse = true;
     emit pulsesChanged();

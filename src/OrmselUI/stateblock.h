@@ -60,8 +60,9 @@ public:
 
     bool pulses() const { return m_pulse && m_kind == StateKind::loading; }
 
-    // The block is shown: a loading block starts its pulse. A kind that turns
-    // to loading while the block is on screen does not.
+    // The block is shown: the first time, a loading block starts its pulse.
+    // A kind that turns to loading afterwards does not, whether the block was
+    // on screen or hidden meanwhile.
     Q_INVOKABLE void appeared();
 
 signals:
@@ -73,6 +74,7 @@ private:
     StateKind m_kind = StateKind::empty;
     std::optional<QString> m_detail;
     bool m_pulse = false;
+    bool m_appeared = false;
 };
 
 } // namespace ormsel
