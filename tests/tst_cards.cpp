@@ -54,19 +54,6 @@ Item {
     return qml.replace("VENDOR", vendor).replace("EXTRA", extra);
 }
 
-QQuickItem* child(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* item : root->childItems()) {
-        if (QQuickItem* found = child(item, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Where the stamp stands in its drop: 0 up high, 1 landed.
 double landing(QQuickItem* stamp)
 {
@@ -233,12 +220,12 @@ void Cards::actionsBecomeSmallButtonsOfTheirKind()
     QVERIFY(ui.load(cardPage(R"(actions: [{label: "Hold"}, {label: "Promote", primary: true},
                                           {label: "Revert", disabled: true}])")));
     QQuickItem* card = ui.item(u"card"_s);
-    QQuickItem* text = child(card, u"text"_s);
+    QQuickItem* text = QuickHarness::find(card, u"text"_s);
     const QStringList labels{u"Hold"_s, u"Promote"_s, u"Revert"_s};
     const QStringList kinds{u"secondary"_s, u"primary"_s, u"secondary"_s};
     QQuickItem* previous = nullptr;
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        QQuickItem* button = child(card, u"action "_s + labels[i]);
+        QQuickItem* button = QuickHarness::find(card, u"action "_s + labels[i]);
         QVERIFY2(button, qPrintable(labels[i]));
         QCOMPARE(button->property("text").toString(), labels[i]);
         QCOMPARE(button->property("kind").toString(), kinds[i]);
@@ -281,7 +268,7 @@ void Cards::onlyAnEnabledActionOfTheCardActs()
                                           {label: "Revert", disabled: true}])")));
     QQuickItem* card = ui.item(u"card"_s);
     QSignalSpy acted(card, SIGNAL(act(QString)));
-    if (QQuickItem* button = child(card, u"action "_s + label)) {
+    if (QQuickItem* button = QuickHarness::find(card, u"action "_s + label)) {
         ui.click(button);
         ui.click(button);
     }
@@ -300,8 +287,8 @@ void Cards::withoutActionsNoRowIsLeft()
     QuickHarness ui;
     QVERIFY(ui.load(cardPage("actions: []")));
     QQuickItem* card = ui.item(u"card"_s);
-    QQuickItem* text = child(card, u"text"_s);
-    QVERIFY(!child(card, u"actions"_s)->isVisible());
+    QQuickItem* text = QuickHarness::find(card, u"text"_s);
+    QVERIFY(!QuickHarness::find(card, u"actions"_s)->isVisible());
     QCOMPARE(card->height(), text->mapToItem(card, QPointF(0, text->height())).y() + 20);
 }
 
@@ -345,7 +332,7 @@ void Cards::theStampLandsWheneverItIsFirstShown()
     }
     ui.frame();
     card = ui.item(u"card"_s);
-    QQuickItem* stamp = child(card, u"stamp"_s);
+    QQuickItem* stamp = QuickHarness::find(card, u"stamp"_s);
     QVERIFY(stamp && stamp->isVisible());
     QVERIFY(card->property("stamped").toBool());
     QCOMPARE(stamp->property("text").toString(), u"Shipped"_s);
@@ -401,7 +388,7 @@ void Cards::aStampedCardShowsANewWordAtOnce()
     QVERIFY(ui.load(cardPage("stamp: \"Shipped\"")));
     ui.advance(1.5);
     QQuickItem* card = ui.item(u"card"_s);
-    QQuickItem* stamp = child(card, u"stamp"_s);
+    QQuickItem* stamp = QuickHarness::find(card, u"stamp"_s);
     if (takenAway) {
         card->setProperty("stamp", QVariant());
         ui.advance(0.5);
@@ -461,7 +448,7 @@ void Cards::theStampMultipliesTheCardsGround()
     QuickHarness ui;
     QVERIFY(ui.load(cardPage("stamp: \"Shipped\"", vendor.toUtf8())));
     ui.advance(1.5);
-    QQuickItem* stamp = child(ui.item(u"card"_s), u"stamp"_s);
+    QQuickItem* stamp = QuickHarness::find(ui.item(u"card"_s), u"stamp"_s);
     QCOMPARE(stamp->property("ground").value<QColor>(), ground);
     const QColor printed = ui.pixel(stamp, strokeMiddle(stamp));
     QVERIFY2(near(printed, multiplied(Tokens::magma(), ground), 1), qPrintable(printed.name()));
@@ -587,7 +574,7 @@ void Cards::theBlockStandsAtLeast220High()
     QuickHarness ui;
     QVERIFY(ui.load(blockPage(props)));
     QQuickItem* block = ui.item(u"block"_s);
-    QQuickItem* dot = child(block, u"dot"_s);
+    QQuickItem* dot = QuickHarness::find(block, u"dot"_s);
     QQuickItem* column = dot->parentItem();
     QList<QQuickItem*> shown;
     for (QQuickItem* item : column->childItems()) {
@@ -608,7 +595,7 @@ void Cards::theBlockStandsAtLeast220High()
     QCOMPARE(dot->width(), 8.0);
     QCOMPARE(dot->height(), 8.0);
 
-    QQuickItem* art = child(block, u"art"_s);
+    QQuickItem* art = QuickHarness::find(block, u"art"_s);
     QCOMPARE(art->width(), 120.0);
     QCOMPARE(art->mapToItem(block, QPointF(0, 0)), QPointF(block->width() - 110, -6));
 }
@@ -640,7 +627,7 @@ void Cards::eachStateHasItsBorderAndArt()
     QCOMPARE(ui.pixel(block, {0.5, 150}), border);
     QCOMPARE(ui.pixel(block, {160, block->height() - 0.5}), border);
     QCOMPARE(ui.pixel(block, {2.5, 150}), Tokens::white());
-    QCOMPARE(child(block, u"art"_s)->isVisible(), art);
+    QCOMPARE(QuickHarness::find(block, u"art"_s)->isVisible(), art);
 
     const QImage before = ui.grab();
     ui.hover(block, {40, 60});
@@ -657,7 +644,7 @@ void Cards::theArtTiltsWithoutOvershoot()
     QuickHarness ui;
     QVERIFY(ui.load(blockPage("kind: \"success\"")));
     QQuickItem* block = ui.item(u"block"_s);
-    QQuickItem* art = child(block, u"art"_s);
+    QQuickItem* art = QuickHarness::find(block, u"art"_s);
     QCOMPARE(art->rotation(), 0.0);
 
     for (const double target : {-4.0, 0.0}) {
@@ -703,7 +690,7 @@ void Cards::theClipCutsTheArtAtTheCorner()
     if (tilted) {
         ui.hover(block, {40, 150});
         ui.advance(0.6);
-        QCOMPARE(child(block, u"art"_s)->rotation(), -4.0);
+        QCOMPARE(QuickHarness::find(block, u"art"_s)->rotation(), -4.0);
     }
     const double w = block->width();
     // The arc of radius 16 passes 4.7 in from the corner along the diagonal.
@@ -741,7 +728,7 @@ void Cards::onlyABlockLoadingWhenShownPulses()
     QuickHarness ui;
     QVERIFY(ui.load(blockPage(start)));
     QQuickItem* block = ui.item(u"block"_s);
-    QQuickItem* dot = child(block, u"dot"_s);
+    QQuickItem* dot = QuickHarness::find(block, u"dot"_s);
     for (const QString& step : then.split(u',', Qt::SkipEmptyParts)) {
         ui.advance(0.3);
         if (step == u"show" || step == u"hide")
@@ -769,7 +756,7 @@ void Cards::thePulseEasesEachWayIn0_6sWhileShown()
     QuickHarness ui;
     QVERIFY(ui.load(blockPage("kind: \"loading\"")));
     QQuickItem* block = ui.item(u"block"_s);
-    QQuickItem* dot = child(block, u"dot"_s);
+    QQuickItem* dot = QuickHarness::find(block, u"dot"_s);
     QCOMPARE(dot->opacity(), 1.0);
 
     struct Sample {
