@@ -198,9 +198,11 @@ public:
     }
     bool save(const QString& path) { return grab().save(path); }
 
-private:
+    // The item of that objectName at or under `from` (none under none).
     static QQuickItem* find(QQuickItem* from, const QString& name)
     {
+        if (!from)
+            return nullptr;
         if (from->objectName() == name)
             return from;
         const QList<QQuickItem*> children = from->childItems();
@@ -210,6 +212,8 @@ private:
         }
         return nullptr;
     }
+
+private:
 
     // Runs what the last input queued: deferred deliveries, polish, the
     // start of animations (the animation timer starts them from the event loop).
