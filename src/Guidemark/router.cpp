@@ -7,7 +7,9 @@ namespace ormsel {
 const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
+        {u"character"_s, u"Character"_s},
         {u"communication"_s, u"Communication"_s},
+        {u"boundaries"_s, u"Boundaries"_s},
     };
     return routes;
 }
