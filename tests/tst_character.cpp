@@ -224,8 +224,10 @@ void CharacterTest::aRepeatedRoomKeepsItsBubbleAnotherBuildsANewOne()
 import Guidemark
 CharacterRooms { width: 900; chapter: CharacterChapter {} }
 )", {900, 400}));
-    ui.advance(1);
     auto* chapter = ui.root()->property("chapter").value<Chapter*>();
+    // The room a visit starts on stands at once, note and all.
+    QCOMPARE(ui.item(u"roomNote"_s)->opacity(), 1.0);
+    ui.advance(1);
     QSignalSpy picked(chapter, &Chapter::roomChanged);
 
     QVERIFY(ui.item(u"room-pricing"_s)->property("on").toBool());
@@ -233,6 +235,7 @@ CharacterRooms { width: 900; chapter: CharacterChapter {} }
     QPointer<QQuickItem> bubble = ui.item(u"roomLine"_s);
     QCOMPARE(bubble->property("text").toString(), kRooms[0].lineText());
     QCOMPARE(ui.item(u"roomNote"_s)->property("text").toString(), u"candid about money"_s);
+    QCOMPARE(chapter->change(), Curve::instant());
 
     ui.click(ui.item(u"room-pricing"_s));
     ui.advance(0.1);
@@ -250,8 +253,14 @@ CharacterRooms { width: 900; chapter: CharacterChapter {} }
     QVERIFY(ui.item(u"room-outage"_s)->property("on").toBool());
     QVERIFY(!ui.item(u"room-pricing"_s)->property("on").toBool());
     QVERIFY2(fresh->opacity() < 0.5, "the new bubble enters from nothing");
+    // The note arrives on the chip's spring.
+    QCOMPARE(chapter->change(), Curve::spring(0.5, 0.85));
+    ui.advance(0.1);
+    const qreal note = ui.item(u"roomNote"_s)->opacity();
+    QVERIFY2(note > 0 && note < 1, qPrintable(u"the note fades in, at %1"_s.arg(note)));
     ui.advance(1);
     QCOMPARE(fresh->opacity(), 1.0);
+    QCOMPARE(ui.item(u"roomNote"_s)->opacity(), 1.0);
     // It stands on the 140-point stage's bottom edge.
     QQuickItem* said = ui.item(u"said"_s);
     QCOMPARE(said->mapToItem(ui.root(), {0, said->height()}).y(), ui.root()->height());

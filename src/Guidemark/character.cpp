@@ -36,6 +36,11 @@ std::optional<Room> roomFor(QStringView key)
     return found == kRooms.end() ? std::nullopt : std::optional(*found);
 }
 
+Curve pickChange()
+{
+    return Curve::spring(0.5, 0.85);
+}
+
 QList<qreal> ratioWidths(qreal width, const QList<qreal>& needs)
 {
     QList<qreal> least;
@@ -92,6 +97,7 @@ void Chapter::pick(const QString& key)
     if (key == m_room)
         return;
     m_room = key;
+    m_change = pickChange();
     emit roomChanged();
 }
 

@@ -183,6 +183,8 @@ inline constexpr std::array kRooms{
          u"deadpan on hype"},
 };
 inline constexpr QStringView kFirstRoom = u"pricing";
+// How a picked room replaces the one before.
+Curve pickChange();
 
 // The first room of the table with that key; none for a key no room has.
 std::optional<Room> roomFor(QStringView key);
@@ -250,6 +252,9 @@ class Chapter : public QObject {
     // The room picked, as a list of one, or of none when no room has the key;
     // a new list with every new room, so what shows it is built anew.
     Q_PROPERTY(QVariantList shown READ shown NOTIFY roomChanged)
+    // How the latest pick arrives: at once for the room a visit starts on,
+    // on a spring for every room picked after.
+    Q_PROPERTY(ormsel::Curve change READ change NOTIFY roomChanged)
 
 public:
     explicit Chapter(QObject* parent = nullptr);
@@ -274,6 +279,7 @@ public:
 
     const QString& room() const { return m_room; }
     QVariantList shown() const;
+    const Curve& change() const { return m_change; }
     // A chip of the room test; the room already picked changes nothing.
     Q_INVOKABLE void pick(const QString& key);
 
@@ -291,6 +297,7 @@ private:
     Motion m_motion = Motion::expressive;
     bool m_grown = false;
     QString m_room = kFirstRoom.toString();
+    Curve m_change = Curve::instant();
 };
 
 } // namespace ormsel::character

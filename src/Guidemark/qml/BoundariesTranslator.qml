@@ -40,44 +40,11 @@ Column {
                 Behavior on color { OColorAnimation { motion: translator.chapter.change } }
             }
 
-            contentItem: Item {
-                // The two sentences share what the arrow leaves, 14 either side of it.
-                readonly property real column: (width - arrow.width - 28) / 2
-
-                implicitHeight: Math.max(corporate.implicitHeight, arrow.implicitHeight, plain.implicitHeight)
-
-                OText {
-                    id: corporate
-                    objectName: "corporate"
-                    width: parent.column
-                    wrapMode: Text.WordWrap
-                    text: row.modelData.corporate
-                    style: "body"
-                    strikethrough: row.done
-                    strikeColor: O.magma
-                    color: row.done ? O.slate : O.ink
-                    Behavior on color { OColorAnimation { motion: translator.chapter.change } }
-                }
-                OText {
-                    id: arrow
-                    x: corporate.width + 14
-                    text: "\u2192"
-                    size: 18
-                    weight: Font.DemiBold
-                    color: O.magma
-                }
-                OText {
-                    id: plain
-                    objectName: "plain"
-                    x: arrow.x + arrow.width + 14
-                    width: parent.column
-                    wrapMode: Text.WordWrap
-                    text: row.modelData.plain
-                    size: 17
-                    weight: Font.DemiBold
-                    opacity: row.done ? 1 : 0
-                    Behavior on opacity { OAnimation { motion: translator.chapter.change } }
-                }
+            contentItem: Sentences {
+                from: row.modelData.corporate
+                to: row.modelData.plain
+                done: row.done
+                change: translator.chapter.change
             }
         }
     }
@@ -88,5 +55,52 @@ Column {
         kind: "secondary"
         small: true
         onClicked: translator.chapter.fog()
+    }
+
+    // The corporate sentence, the arrow and the plain sentence, top-aligned;
+    // the two sentences share what the arrow leaves, 14 either side of it.
+    component Sentences: Item {
+        id: sentences
+
+        required property string from
+        required property string to
+        required property bool done
+        required property curve change
+        readonly property real column: (width - arrow.width - 28) / 2
+
+        implicitHeight: Math.max(corporate.implicitHeight, arrow.implicitHeight, plain.implicitHeight)
+
+        OText {
+            id: corporate
+            objectName: "corporate"
+            width: sentences.column
+            wrapMode: Text.WordWrap
+            text: sentences.from
+            style: "body"
+            strikethrough: sentences.done
+            strikeColor: O.magma
+            color: sentences.done ? O.slate : O.ink
+            Behavior on color { OColorAnimation { motion: sentences.change } }
+        }
+        OText {
+            id: arrow
+            x: corporate.width + 14
+            text: "\u2192"
+            size: 18
+            weight: Font.DemiBold
+            color: O.magma
+        }
+        OText {
+            id: plain
+            objectName: "plain"
+            x: arrow.x + arrow.width + 14
+            width: sentences.column
+            wrapMode: Text.WordWrap
+            text: sentences.to
+            size: 17
+            weight: Font.DemiBold
+            opacity: sentences.done ? 1 : 0
+            Behavior on opacity { OAnimation { motion: sentences.change } }
+        }
     }
 }

@@ -19,23 +19,22 @@ ORoundedClip {
         height: parent.height
         spacing: 4
 
-        Segment { id: clear; position: 0 }
-        Segment { id: dry; position: 1 }
-        Segment { id: weird; position: 2 }
+        Segment { id: clear; row: ratio.chapter.segments[0]; width: ratio.widths[0] ?? 0 }
+        Segment { id: dry; row: ratio.chapter.segments[1]; width: ratio.widths[1] ?? 0 }
+        Segment { id: weird; row: ratio.chapter.segments[2]; width: ratio.widths[2] ?? 0 }
     }
 
     // One segment: its share over its label, at the bottom leading corner.
     component Segment: Rectangle {
         id: segment
 
-        required property int position
-        readonly property var row: ratio.chapter.segments[position]
+        // A row of the chapter's segments: percent, label and colours.
+        required property var row
         // What its words take with their padding.
         readonly property real need: words.implicitWidth
 
         objectName: "segment" + row.percent
-        width: ratio.widths[position] ?? 0
-        height: parent.height
+        height: 90
         color: row.background
 
         Column {

@@ -63,12 +63,24 @@ Column {
                         tone: "paper"
                     }
                     OHandNote {
+                        id: note
                         objectName: "roomNote"
+
+                        // Arrives with the pick that brought it; the bubble grows on its own.
+                        property real arrival: 0
+
                         anchors.bottom: parent.bottom
                         text: room.modelData.note
                         size: 24
                         tilt: -4
                         color: O.magma
+                        opacity: arrival
+
+                        Behavior on arrival {
+                            enabled: rooms.chapter.change.animated
+                            OAnimation { motion: rooms.chapter.change }
+                        }
+                        OAppear { onAppeared: note.arrival = 1 }
                     }
                 }
             }
