@@ -10,6 +10,9 @@ const QList<Route>& writtenChapters()
         {u"character"_s, u"Character"_s},
         {u"communication"_s, u"Communication"_s},
         {u"boundaries"_s, u"Boundaries"_s},
+        {u"forms"_s, u"Forms"_s},
+        {u"layout"_s, u"LayoutChapter"_s},
+        {u"agents"_s, u"Agents"_s},
     };
     return routes;
 }

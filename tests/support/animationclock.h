@@ -34,7 +34,8 @@ public:
             if (each)
                 each(double(next - m_elapsed) / 1000.0);
             m_elapsed = next;
-            advance();
+            if (isRunning())
+                advance();
         }
     }
     qint64 elapsed() const override { return m_elapsed; }
