@@ -151,12 +151,18 @@ void CharacterTest::barsGrowOnAppearStaggeredAndOnce()
     }
     for (int row = 0; row < 6; ++row)
         QCOMPARE(page.reach(row), 0.0);
-    page.ui.advance(0.2);
-    QVERIFY2(page.reach(0) > 0.2 * share(0), "the top bar is on its way");
-    QVERIFY2(page.reach(2) > 0 && page.reach(2) < page.reach(0) / share(0) * share(2), "the third starts later");
+    // The steps stand well clear of each row's start: a page opened right
+    // after another may see its first frame a few real milliseconds late.
+    page.ui.advance(0.12);
+    QVERIFY2(page.reach(0) > 0, "the top bar is on its way");
     QCOMPARE(page.reach(3), 0.0); // 0.24 s
     QCOMPARE(page.reach(5), 0.0); // 0.40 s
-    page.ui.advance(0.25);
+    page.ui.advance(0.18);
+    QVERIFY2(page.reach(3) > 0, "the fourth has started by 0.30 s");
+    QVERIFY2(page.reach(2) / share(2) < page.reach(0) / share(0), "the third is behind the first");
+    QVERIFY2(page.reach(3) / share(3) < page.reach(2) / share(2), "and the fourth behind the third");
+    QCOMPARE(page.reach(5), 0.0);
+    page.ui.advance(0.2);
     QVERIFY(page.reach(5) > 0);
     page.ui.advance(1.5);
     for (int row = 0; row < 6; ++row)

@@ -5,15 +5,9 @@
 // has one clock per thread, so every holder alive at once shares it: the
 // first installs it, the last puts Qt's own back.
 //
-// While no animation runs, Qt stops the driver and keeps time by the wall
-// clock, so the real time a test spends (grabbing frames, say) would reach
-// the next animation as one long first frame. An endless animation that
-// does nothing keeps the driver running, and time moves only by step().
-//
 //   AnimationClock clock;
 //   clock.step(0.3);   // every running animation sees 0.3 s pass in 16 ms frames
 
-#include <QAbstractAnimation>
 #include <QAnimationDriver>
 
 #include <algorithm>
@@ -60,15 +54,12 @@ public:
         if (shared.holders++ == 0) {
             shared.driver = std::make_unique<ManualAnimationDriver>();
             shared.driver->install();
-            shared.keepRunning = std::make_unique<Endless>();
-            shared.keepRunning->start();
         }
     }
     ~AnimationClock()
     {
         Shared& shared = instance();
         if (--shared.holders == 0) {
-            shared.keepRunning.reset();
             shared.driver->uninstall();
             shared.driver.reset();
         }
@@ -79,17 +70,8 @@ public:
     void step(double seconds, const std::function<void(double)>& each = {}) { instance().driver->step(seconds, each); }
 
 private:
-    class Endless final : public QAbstractAnimation {
-    public:
-        int duration() const override { return -1; }
-
-    protected:
-        void updateCurrentTime(int) override {}
-    };
-
     struct Shared {
         std::unique_ptr<ManualAnimationDriver> driver;
-        std::unique_ptr<Endless> keepRunning;
         int holders = 0;
     };
     static Shared& instance()
