@@ -9,7 +9,9 @@ const QList<Route>& writtenChapters()
     static const QList<Route> routes{
         {u"character"_s, u"Character"_s},
         {u"communication"_s, u"Communication"_s},
+        {u"provenance"_s, u"Provenance"_s},
         {u"boundaries"_s, u"Boundaries"_s},
+        {u"colour"_s, u"Colour"_s},
         {u"forms"_s, u"Forms"_s},
         {u"layout"_s, u"LayoutChapter"_s},
         {u"agents"_s, u"Agents"_s},
