@@ -7,9 +7,11 @@ namespace ormsel {
 const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
+        {u"character"_s, u"Character"_s},
         {u"communication"_s, u"Communication"_s},
         {u"provenance"_s, u"Provenance"_s},
         {u"voice"_s, u"VoiceChapter"_s},
+        {u"boundaries"_s, u"Boundaries"_s},
         {u"colour"_s, u"Colour"_s},
         {u"type"_s, u"TypeChapter"_s},
         {u"forms"_s, u"Forms"_s},
