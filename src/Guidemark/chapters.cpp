@@ -6,6 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace ormsel {
 
+QVariantList motionOptions()
+{
+    QVariantList options;
+    for (Motion motion : allCases<Motion>())
+        options << QVariantMap{{u"value"_s, rawValue(motion)}, {u"label"_s, rawValue(motion)}};
+    return options;
+}
+
 Curve entrance(Motion motion)
 {
     switch (motion) {

@@ -161,10 +161,7 @@ QVariantList HomeState::vendors()
 
 QVariantList HomeState::motions()
 {
-    QVariantList options;
-    for (Motion motion : allCases<Motion>())
-        options << QVariantMap{{u"value"_s, rawValue(motion)}, {u"label"_s, rawValue(motion)}};
-    return options;
+    return motionOptions();
 }
 
 void HomeState::setBook(Book* book)

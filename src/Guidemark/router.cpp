@@ -8,6 +8,8 @@ const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
         {u"communication"_s, u"Communication"_s},
+        {u"mischief"_s, u"Mischief"_s},
+        {u"products"_s, u"Products"_s},
     };
     return routes;
 }
