@@ -64,6 +64,7 @@ private slots:
     void inputRing();
     void inputHalo();
     void fieldLines();
+    void fieldNarrowerThanItsWords();
     void fieldInvalidFlowsDown();
     void confirmKeys();
     void choiceAndToggle();
@@ -576,6 +577,48 @@ Rectangle {
     ui.root()->setProperty("error", QVariant());
     QCOMPARE(visible(), (QList<bool>{true, true, false, true}));
     QCOMPARE(input->property("invalid").toBool(), false);
+}
+
+// Given less than its words want, a field wraps them inside its width; what
+// it wants stays what its words and its content want, whatever it is given,
+// so a row that narrows it can still ask.
+void Controls::fieldNarrowerThanItsWords()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Item {
+    width: 420; height: 200
+    OField {
+        objectName: "field"; width: 400
+        label: "Checkbox · independent · and a little more"
+        help: "Native. Keyboard works because we didn’t rebuild it."
+        OTextField { width: parent.width }
+    }
+}
+)"));
+    QQuickItem* field = ui.item("field");
+    const qreal wants = field->implicitWidth();
+    QVERIFY2(wants > 300, qPrintable(QString::number(wants)));
+
+    for (const qreal width : {400.0, 120.0, 300.0}) {
+        field->setWidth(width);
+        ui.frame();
+        QCOMPARE(field->implicitWidth(), wants);
+        std::function<void(QQuickItem*)> within = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText")) {
+                const qreal right = item->mapToItem(field, {item->property("contentWidth").toReal(), 0}).x();
+                QVERIFY2(right <= width + 0.5,
+                         qPrintable(item->property("text").toString() + u" ends at "_qs + QString::number(right)));
+            }
+            for (QQuickItem* child : item->childItems())
+                within(child);
+        };
+        within(field);
+    }
 }
 
 // The invalid flag reaches every item below the one that sets it, follows it,

@@ -196,7 +196,9 @@ void Planner::budgetIsLinear()
     QElapsedTimer timer;
     timer.start();
     const Budgeted cut = budget(megabyte, TWEET);
-    QVERIFY2(timer.elapsed() < 2000, "a megabyte took too long to budget");
+    // Linear work takes milliseconds; a cut that rescans the text would take
+    // hours. The bound is loose, so a busy machine under the sanitizers passes.
+    QVERIFY2(timer.elapsed() < 30000, "a megabyte took too long to budget");
     QCOMPARE(text::graphemeLength(cut.kept), 281 - 6);
     QVERIFY(cut.kept.endsWith(u"Word."_s));
 }

@@ -179,6 +179,45 @@ private slots:
                  qPrintable(QStringLiteral("three lines are %1 high, one is %2").arg(three).arg(one)));
     }
 
+    // The spacing moves no line but the second and later: the first line's
+    // ink starts where it would without spacing, and the last line's ink ends
+    // as far above the text's bottom edge.
+    void spacingMovesNoFirstLine_data() { lineSpacingGoesBetweenLines_data(); }
+    void spacingMovesNoFirstLine()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, settings);
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nItem { width: 1400; height: 500\n"
+                                       "%1 { objectName: \"spaced\"; y: 20; %2; text: \"HHH\\nHHH\\nHHH\" }\n"
+                                       "%1 { objectName: \"plain\"; x: 700; y: 20; %2; lineSpacing: 0; "
+                                       "text: \"HHH\\nHHH\\nHHH\" } }")
+                            .arg(type, settings)
+                            .toUtf8()));
+        const QImage image = ui.grab();
+        // The first and last rows with ink in the half of the window that holds `name`.
+        const auto ink = [&](const QString& name) {
+            QQuickItem* text = ui.item(name);
+            int first = -1, last = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = int(text->x()); x < int(text->x()) + 650; ++x) {
+                    if (qGray(image.pixel(x, y)) < 160) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            return std::pair{first - text->y(), text->y() + text->height() - last};
+        };
+        const auto [spacedTop, spacedBottom] = ink(QStringLiteral("spaced"));
+        const auto [plainTop, plainBottom] = ink(QStringLiteral("plain"));
+        QVERIFY2(qAbs(spacedTop - plainTop) <= 1,
+                 qPrintable(QStringLiteral("ink starts %1 below the top, not %2").arg(spacedTop).arg(plainTop)));
+        QVERIFY2(qAbs(spacedBottom - plainBottom) <= 1.5,
+                 qPrintable(QStringLiteral("ink ends %1 above the bottom, not %2").arg(spacedBottom).arg(plainBottom)));
+    }
+
     void capitalsChangeOnlyWhatIsShown()
     {
         QuickHarness ui;
@@ -225,6 +264,24 @@ private slots:
             QVERIFY2(magma >= 3, qPrintable(QStringLiteral("the line at y %1 is not magma").arg(line.top())));
             QVERIFY(line.width() > 20);
         }
+    }
+
+    // Left to the sans's fallback, an emoji may come out as a black outline
+    // from whatever face fontconfig finds first; the emoji face draws it in colour.
+    void emojiFaceDrawsInColour()
+    {
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nOText { face: \"emoji\"; size: 26; text: \"\U0001F60A\" }"));
+        QCOMPARE(ui.root()->property("font").value<QFont>().family(), Fonts::emoji());
+        const QImage grab = ui.grab();
+        bool colour = false;
+        for (int y = 0; y < grab.height() && !colour; ++y) {
+            for (int x = 0; x < grab.width() && !colour; ++x) {
+                const QColor c = grab.pixelColor(x, y);
+                colour = c.hsvSaturation() > 120 && c.value() > 120;
+            }
+        }
+        QVERIFY2(colour, "the emoji is drawn without colour");
     }
 };
 

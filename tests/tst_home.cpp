@@ -151,9 +151,9 @@ void HomeTest::countersHeadForTheirSharesByMotion()
     QCOMPARE(state.counts(), (QList<int>{0, 0, 0}));
     state.appear();
     QCOMPARE(state.counts(), targets);
-    const QVariantMap third = state.countUpForQml().at(2).toMap();
-    QCOMPARE(third.value(u"delay"_s).toInt(), qRound(delays[2] * 1000));
-    QCOMPARE(third.value(u"curve"_s).value<Curve>(), curve);
+    const auto third = state.countUpForQml().at(2).value<home::CountUp>();
+    QCOMPARE(third.delayMs(), qRound(delays[2] * 1000));
+    QCOMPARE(third.curve, curve);
 }
 
 void HomeTest::countersThatCountedStayWhenTheMotionChanges()
@@ -193,7 +193,7 @@ void HomeTest::onlyTheThirdDoseIsMagma()
     QCOMPARE(mix.size(), 3);
     const QList<QColor> colors{Tokens::ink(), Tokens::ink(), Tokens::magma()};
     for (qsizetype i = 0; i < mix.size(); ++i)
-        QCOMPARE(mix[i].toMap().value(u"color"_s).value<QColor>(), colors[i]);
+        QCOMPARE(mix[i].value<home::MixRow>().color, colors[i]);
 }
 
 void HomeTest::theRuleCardLeansUnlessStatic_data()
@@ -635,7 +635,7 @@ void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
     QList<double> first;
     for (int i = 0; i < 4; ++i) {
         first << row(i)->height();
-        QCOMPARE(first[i], laidOut(i, never[i].toMap().value(u"bad"_s).toString()));
+        QCOMPARE(first[i], laidOut(i, never[i].value<home::Never>().badText()));
     }
     const double below = home.item(u"speakers"_s)->y();
     for (const double step : {0.15, 0.15, 1.2}) {
@@ -647,7 +647,7 @@ void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
 
     // A press springs the row to the height of its fix.
     // The dashboard robot's two struck lines give way to a one-line fix.
-    const double fixedHeight = laidOut(2, never[2].toMap().value(u"fixed"_s).toString());
+    const double fixedHeight = laidOut(2, never[2].value<home::Never>().fixedText());
     QVERIFY(fixedHeight < first[2]);
     home.ui->click(row(2));
     home.ui->advance(0.1);

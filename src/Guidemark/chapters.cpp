@@ -1,5 +1,6 @@
 #include "chapters.h"
 
+#include "segmented.h"
 #include "text.h"
 
 using namespace Qt::StringLiterals;
@@ -8,10 +9,10 @@ namespace ormsel {
 
 QVariantList motionOptions()
 {
-    QVariantList options;
+    QList<SegmentOption> options;
     for (Motion motion : allCases<Motion>())
-        options << QVariantMap{{u"value"_s, rawValue(motion)}, {u"label"_s, rawValue(motion)}};
-    return options;
+        options << SegmentOption{rawValue(motion), rawValue(motion)};
+    return rowsForQml(options);
 }
 
 Curve entrance(Motion motion)

@@ -98,39 +98,27 @@ HomeState::HomeState(QObject* parent)
 
 QVariantList HomeState::mix()
 {
-    QVariantList rows;
+    QList<home::MixRow> rows;
     for (std::size_t i = 0; i < home::kMix.size(); ++i) {
         const home::Dose& dose = home::kMix[i];
-        rows << QVariantMap{{u"percent"_s, dose.percent}, {u"name"_s, dose.name.toString()},
-                            {u"line"_s, dose.line.toString()}, {u"color"_s, home::doseColor(i)}};
+        rows << home::MixRow{dose.percent, dose.name.toString(), dose.line.toString(), home::doseColor(i)};
     }
-    return rows;
+    return rowsForQml(rows);
 }
 
 QVariantList HomeState::says()
 {
-    QVariantList rows;
-    for (const auto& say : home::kSays)
-        rows << QVariantMap{{u"label"_s, say.label.toString()}, {u"line"_s, say.line.toString()}};
-    return rows;
+    return rowsForQml(home::kSays);
 }
 
 QVariantList HomeState::never()
 {
-    QVariantList rows;
-    for (const auto& never : home::kNever)
-        rows << QVariantMap{{u"label"_s, never.label.toString()}, {u"bad"_s, never.bad.toString()},
-                            {u"fixed"_s, never.fixed.toString()}};
-    return rows;
+    return rowsForQml(home::kNever);
 }
 
 QVariantList HomeState::feed()
 {
-    QVariantList rows;
-    for (const auto& post : home::feed())
-        rows << QVariantMap{{u"speaker"_s, QVariant::fromValue(ActorView(post.speaker))}, {u"time"_s, post.time},
-                            {u"message"_s, post.message}};
-    return rows;
+    return rowsForQml(home::feed());
 }
 
 QStringList HomeState::notThis()
@@ -153,10 +141,10 @@ QString HomeState::chapterCount()
 
 QVariantList HomeState::vendors()
 {
-    QVariantList options;
+    QList<SegmentOption> options;
     for (Vendor vendor : allCases<Vendor>())
-        options << QVariantMap{{u"value"_s, rawValue(vendor)}, {u"label"_s, name(vendor)}};
-    return options;
+        options << SegmentOption{rawValue(vendor), name(vendor)};
+    return rowsForQml(options);
 }
 
 QVariantList HomeState::motions()
@@ -190,10 +178,7 @@ void HomeState::classBegin()
 
 QVariantList HomeState::countUpForQml() const
 {
-    QVariantList steps;
-    for (const auto& step : home::countUp(motion()))
-        steps << QVariantMap{{u"delay"_s, qRound(step.delay * 1000.0)}, {u"curve"_s, QVariant::fromValue(step.curve)}};
-    return steps;
+    return rowsForQml(home::countUp(motion()));
 }
 
 void HomeState::appear()

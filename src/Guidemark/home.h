@@ -7,6 +7,7 @@
 #include "chapters.h"
 #include "curve.h"
 #include "hoverrule.h"
+#include "segmented.h"
 #include "records.h"
 #include "vocabulary.h"
 
@@ -33,6 +34,21 @@ struct Dose {
     QStringView name;
     QStringView line;
 };
+// A dose as the page draws it, with the colour of its bar and counter.
+struct MixRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(int percent MEMBER percent CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString line MEMBER line CONSTANT)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+
+public:
+    int percent = 0;
+    QString name;
+    QString line;
+    QColor color;
+};
 inline constexpr std::array kMix{
     Dose{70, u"Clear and capable",
          u"Information first. Strong hierarchy. No ambiguity about what happened, what matters, or what happens next."},
@@ -44,8 +60,17 @@ inline constexpr std::array kMix{
 
 // How the book sounds, by occasion.
 struct Say {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QString line READ lineText CONSTANT)
+
+public:
     QStringView label;
     QStringView line;
+
+    QString labelText() const { return label.toString(); }
+    QString lineText() const { return line.toString(); }
 };
 inline constexpr std::array kSays{
     Say{u"Pricing", u"The price is right there. Revolutionary, we know."},
@@ -58,9 +83,20 @@ inline constexpr std::array kSays{
 
 // Lines that never go out, each with the line that goes out instead.
 struct Never {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QString bad READ badText CONSTANT)
+    Q_PROPERTY(QString fixed READ fixedText CONSTANT)
+
+public:
     QStringView label;
     QStringView bad;
     QStringView fixed;
+
+    QString labelText() const { return label.toString(); }
+    QString badText() const { return bad.toString(); }
+    QString fixedText() const { return fixed.toString(); }
 };
 inline constexpr std::array kNever{
     Never{u"Corporate", u"Leverage AI-powered insights to optimise your software development lifecycle.",
@@ -75,9 +111,18 @@ inline constexpr std::array kNever{
 
 // A morning of messages to Talo, each with its speaker.
 struct Post {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::ActorView speaker READ speakerView CONSTANT)
+    Q_PROPERTY(QString time MEMBER time CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+
+public:
     Actor speaker;
     QString time;
     QString message;
+
+    ActorView speakerView() const { return speaker; }
 };
 const QList<Post>& feed();
 
@@ -105,9 +150,18 @@ double ruleTilt(Motion motion);
 // the page is shown, on `curve`. They start a tenth of a second apart and
 // stand at their shares at once when nothing may move.
 struct CountUp {
+    Q_GADGET
+    QML_ANONYMOUS
+    // In milliseconds, as a pause takes it.
+    Q_PROPERTY(int delay READ delayMs CONSTANT)
+    Q_PROPERTY(ormsel::Curve curve MEMBER curve CONSTANT)
+
+public:
     int target;
     double delay;
     Curve curve;
+
+    int delayMs() const { return qRound(delay * 1000.0); }
 
     friend bool operator==(const CountUp&, const CountUp&) = default;
 };

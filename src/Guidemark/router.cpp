@@ -8,7 +8,10 @@ const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
         {u"communication"_s, u"Communication"_s},
+        {u"forms"_s, u"Forms"_s},
+        {u"layout"_s, u"LayoutChapter"_s},
         {u"mischief"_s, u"Mischief"_s},
+        {u"agents"_s, u"Agents"_s},
         {u"products"_s, u"Products"_s},
     };
     return routes;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The four faces of the book by family name, whether the brand sans is there,
-// and the type scale; QML reads them as the singleton `OFonts`.
+// The four faces of the book by family name, the colour emoji face, whether
+// the brand sans is there, and the type scale; QML reads them as the
+// singleton `OFonts`.
 
 #include <QByteArrayView>
 #include <QColor>
@@ -82,6 +83,7 @@ class Fonts : public QObject {
     Q_PROPERTY(QString hand READ hand CONSTANT)
     Q_PROPERTY(QString mono READ mono CONSTANT)
     Q_PROPERTY(QString wordmark READ wordmark CONSTANT)
+    Q_PROPERTY(QString emoji READ emoji CONSTANT)
     Q_PROPERTY(bool hasSans READ hasSans CONSTANT)
     Q_PROPERTY(QString sansFamily READ sansFamily CONSTANT)
 
@@ -93,6 +95,10 @@ public:
     static QString hand() { return QStringLiteral("Square Peg"); }
     static QString mono() { return QStringLiteral("JetBrains Mono"); }
     static QString wordmark() { return QStringLiteral("Ormsel Wordmark"); }
+    // Emoji that the book shows as pictures ask for this face by name: left to
+    // the fallback of the brand sans, fontconfig may pick a face that draws
+    // them as black outlines.
+    static QString emoji() { return QStringLiteral("Noto Color Emoji"); }
 
     // Registers every .ttf of the bundle's Resources/fonts and sets hasSans;
     // call once at start, before the first window. (`register` is a C++ keyword.)

@@ -14,6 +14,13 @@ void SegmentedGlide::changeGlide(Change&& change)
         emit glideChanged();
 }
 
+QVariant optionValue(const QVariant& option)
+{
+    if (option.metaType() == QMetaType::fromType<SegmentOption>())
+        return option.value<SegmentOption>().value;
+    return option.toMap().value(u"value"_s);
+}
+
 void SegmentedGlide::setOptions(const QVariantList& options)
 {
     if (options == m_options)
@@ -55,7 +62,7 @@ void SegmentedGlide::locate()
 {
     int current = -1;
     for (int i = 0; i < m_options.size(); ++i) {
-        if (m_options.at(i).toMap().value(u"value"_s) == m_selection) {
+        if (optionValue(m_options.at(i)) == m_selection) {
             current = i;
             break;
         }

@@ -20,6 +20,25 @@
 
 namespace ormsel {
 
+// One cell of a segmented control: the value it stands for and its label.
+// QML may also give plain objects with the same two properties.
+struct SegmentOption {
+    Q_GADGET
+    QML_VALUE_TYPE(segmentOption)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+
+public:
+    QString value;
+    QString label;
+
+    friend bool operator==(const SegmentOption&, const SegmentOption&) = default;
+};
+
+// The value an option stands for, whether it came as a SegmentOption or as a
+// plain object from QML.
+QVariant optionValue(const QVariant& option);
+
 class SegmentedGlide : public QObject {
     Q_OBJECT
     QML_ELEMENT

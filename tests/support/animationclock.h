@@ -22,19 +22,14 @@ public:
     // (to move another clock in step), then the animations advanced.
     void step(double seconds, const std::function<void(double)>& each = {})
     {
-        for (qint64 left = qRound64(seconds * 1000.0); left > 0;) {
-            const qint64 frame = std::min<qint64>(left, 16);
-            left -= frame;
+        const qint64 until = m_elapsed + qRound64(seconds * 1000.0);
+        while (m_elapsed < until) {
+            const qint64 next = std::min(until, m_elapsed + 16);
             if (each)
-                each(double(frame) / 1000.0);
-            // While nothing animates the driver stands still. Advancing it
-            // then would start it with no animation to time, and the first
-            // animation after that pause would take the whole pause in its
-            // first frame and leap to its end.
-            if (!isRunning())
-                continue;
-            m_elapsed += frame;
-            advance();
+                each(double(next - m_elapsed) / 1000.0);
+            m_elapsed = next;
+            if (isRunning())
+                advance();
         }
     }
     qint64 elapsed() const override { return m_elapsed; }

@@ -48,6 +48,11 @@ public:
         m_root = nullptr;
         QQmlComponent component(&m_engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/harness/Inline.qml")));
+        // Qt 6.4 crashes when a broken component is made with initial properties.
+        if (component.isError()) {
+            qWarning().noquote() << component.errorString();
+            return false;
+        }
         std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
         if (!object) {
             qWarning().noquote() << component.errorString();

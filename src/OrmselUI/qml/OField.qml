@@ -12,7 +12,10 @@ import OrmselUI
 //       OTextField { width: parent.width }
 //   }
 //
-// Without a width it is as wide as its widest line (or its content).
+// Without a width it is as wide as its widest line (or its content). Its
+// implicit width comes from the implicit widths of what it holds, never from
+// the width it is given, so a row that narrows it can still tell what it
+// wants; given less, its label, error and help wrap.
 Item {
     id: field
 
@@ -45,6 +48,8 @@ Item {
             OText {
                 id: name
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, rows.width - (note.visible ? note.implicitWidth + 8 : 0))
+                wrapMode: Text.Wrap
                 text: field.label
                 style: "label"
                 color: field.disabled ? O.placeholder : O.slate
@@ -63,7 +68,12 @@ Item {
         Item {
             id: holder
             width: rows.width
-            implicitWidth: childrenRect.width
+            implicitWidth: {
+                let widest = 0
+                for (let i = 0; i < children.length; ++i)
+                    widest = Math.max(widest, children[i].implicitWidth)
+                return widest
+            }
             height: childrenRect.height
             OFieldInvalid.value: field.invalid
         }

@@ -27,7 +27,7 @@ Text {
     property string style: ""
     readonly property typeStep step: OFonts.step(style)
 
-    property string face: step.face     // sans, mono, hand or wordmark
+    property string face: step.face     // sans, mono, hand, wordmark or emoji
     property real size: step.size
     property int weight: step.weight
     property real tracking: step.tracking
@@ -41,18 +41,19 @@ Text {
     font.family: face === "mono" ? OFonts.mono
                : face === "hand" ? OFonts.hand
                : face === "wordmark" ? OFonts.wordmark
+               : face === "emoji" ? OFonts.emoji
                : OFonts.sansFamily
     font.pixelSize: size
     font.weight: face === "hand" ? Font.Normal : weight
     font.letterSpacing: tracking
     font.capitalization: upper ? Font.AllUppercase : Font.MixedCase
-    // A fixed line height puts the extra room of a wider spacing above each
-    // line, and a tighter one keeps the last line whole but lifts the first;
-    // the paddings move the text back so the spacing sits between lines only.
+    // A fixed line height sets each line at the top of its pitch, so a wider
+    // spacing leaves its extra room below every line, the last one too, and a
+    // tighter one keeps the last line whole; the padding takes back the room
+    // under the last line, so the spacing sits between lines only.
     lineHeightMode: lineSpacing === 0 ? Text.ProportionalHeight : Text.FixedHeight
     lineHeight: lineSpacing === 0 ? 1 : metrics.lineSpacing + lineSpacing
-    topPadding: -lineSpacing
-    bottomPadding: Math.min(0, lineSpacing)
+    bottomPadding: -Math.max(0, lineSpacing)
 
     FontMetrics { id: metrics; font: label.font }
 

@@ -1,0 +1,338 @@
+#include "forms.h"
+
+#include "text.h"
+#include "vocabulary.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel::forms {
+
+bool isAddress(QStringView address)
+{
+    // Without Unicode properties `\s` is ASCII only, and an address with a
+    // no-break space inside would pass.
+    static const QRegularExpression rule(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_s,
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return rule.match(address.toString()).hasMatch();
+}
+
+QString malformedEmail()
+{
+    return u"Enter an email like "_s + kSampleAddress.toString() + u'.';
+}
+
+std::optional<QString> emailError(QStringView email, bool touched)
+{
+    if (!touched)
+        return std::nullopt;
+    const QString trimmed = text::trimHorizontal(email);
+    if (trimmed.isEmpty())
+        return kEmptyEmail.toString();
+    if (!isAddress(trimmed))
+        return malformedEmail();
+    return std::nullopt;
+}
+
+QString adminLine(bool on)
+{
+    return on ? u"Admin on. They can invite others now."_s : u"Admin off. Invites go through you again."_s;
+}
+
+QString invitedLine(QStringView email, QStringView role, bool admin, int notifications)
+{
+    QString line = u"Invite sent to "_s;
+    line.append(email).append(u" as ").append(role);
+    if (admin)
+        line.append(u", admin");
+    line.append(u". ").append(QString::number(notifications)).append(u" notification");
+    if (notifications != 1)
+        line.append(u's');
+    return line.append(u" on.");
+}
+
+QList<Run> sentRuns(QStringView email, QStringView role, bool admin, QStringView team)
+{
+    QString rest = u" as "_s;
+    rest.append(role);
+    if (admin)
+        rest.append(u", admin");
+    rest.append(u", on the ").append(team).append(u" team.");
+    return {Run{u"Invite sent to "_s, false}, Run{email.toString(), true}, Run{rest, false}};
+}
+
+QList<RuleText> rules()
+{
+    return {
+        {u"Labels above, always."_s, u"Placeholder is an example, never the label."_s},
+        {u"Validate on blur, at the field, as an instruction."_s,
+         u"\u201C"_s + malformedEmail() + u"\u201D Never \u201CInvalid input\u201D."_s},
+        {u"Disabled explains itself."_s, u"A greyed control with no reason is a locked door with no sign."_s},
+        {u"Radios for one-of. Checkboxes for independent booleans."_s, u"Never a select for three options."_s},
+        {u"A toggle acts now."_s, u"If it needs a save button, it is a checkbox."_s},
+        {u"The submit label is the outcome."_s, u"Send Invite. Approve Release. Delete Workspace."_s},
+        {u"Spacing is the grouping tool."_s, u"Tight, looser, loosest. Read the form with your eyes closed."_s},
+    };
+}
+
+// ---- Chapter -------------------------------------------------------------------
+
+Chapter::Chapter(QObject* parent) : QObject(parent) {}
+
+void Chapter::setComm(Comm* comm)
+{
+    if (m_comm == comm)
+        return;
+    m_comm = comm;
+    emit commChanged();
+}
+
+QStringList Chapter::teams()
+{
+    QStringList names;
+    for (QStringView team : kTeams)
+        names << team.toString();
+    return names;
+}
+
+QVariantList Chapter::inviteNotifications()
+{
+    QList<ChoiceRow> rows(kNotifications.begin(), kNotifications.end());
+    for (ChoiceRow& row : rows)
+        row.detail = {};
+    return rowsForQml(rows);
+}
+
+QStringList Chapter::inviteTeams()
+{
+    return teams().first(kInviteTeams);
+}
+
+void Chapter::setEmail(const QString& email)
+{
+    if (email == m_email)
+        return;
+    const auto before = emailError();
+    m_email = email;
+    emit emailChanged();
+    emit sentLineChanged();
+    if (emailError() != before)
+        emit emailErrorChanged();
+}
+
+QVariant Chapter::emailErrorForQml() const
+{
+    const auto error = emailError();
+    return error ? QVariant(*error) : QVariant();
+}
+
+void Chapter::setTouched(bool touched)
+{
+    if (touched == m_touched)
+        return;
+    const auto before = emailError();
+    m_touched = touched;
+    emit touchedChanged();
+    if (emailError() != before)
+        emit emailErrorChanged();
+}
+
+void Chapter::setRole(const QString& role)
+{
+    if (role == m_role)
+        return;
+    m_role = role;
+    emit roleChanged();
+    emit sentLineChanged();
+}
+
+void Chapter::setAdmin(bool admin)
+{
+    if (admin == m_admin)
+        return;
+    m_admin = admin;
+    emit adminChanged();
+    emit sentLineChanged();
+    say(adminLine(admin), Stakes::low);
+}
+
+void Chapter::setTeam(const QString& team)
+{
+    if (team == m_team)
+        return;
+    m_team = team;
+    emit teamChanged();
+    emit sentLineChanged();
+}
+
+void Chapter::submitEmail()
+{
+    setTouched(true);
+}
+
+void Chapter::flipNotification(int which)
+{
+    bool* cells[] = {&m_releases, &m_incidents, &m_digest};
+    if (which < 0 || which >= int(std::size(cells)))
+        return;
+    *cells[which] = !*cells[which];
+    emit notifiedChanged();
+}
+
+void Chapter::setSwitch(int which, bool on)
+{
+    bool* cells[] = {&m_agentsMerge, &m_quiet, &m_autoDeploy};
+    if (which < 0 || which >= int(std::size(cells)) || kSwitches[std::size_t(which)].disabled || *cells[which] == on)
+        return;
+    *cells[which] = on;
+    emit switchedChanged();
+}
+
+void Chapter::sendInvite()
+{
+    // The form stays under the pointer while it fades out: a second click
+    // there must not send the invite twice.
+    if (m_sent)
+        return;
+    setTouched(true);
+    if (emailError()) {
+        say(kAskingLine.toString(), Stakes::failure);
+        return;
+    }
+    setSent(true, Curve::spring(0.5, 0.85));
+    say(invitedLine(m_email, m_role, m_admin, notificationCount()), Stakes::low);
+}
+
+void Chapter::inviteAnother()
+{
+    if (!m_sent)
+        return;
+    setSent(false, Curve::standard());
+    setEmail(QString());
+    setTouched(false);
+}
+
+void Chapter::say(const QString& line, Stakes stakes)
+{
+    if (m_comm)
+        m_comm->say(line, stakes, Actor::hq());
+}
+
+void Chapter::setSent(bool sent, Curve change)
+{
+    if (sent == m_sent)
+        return;
+    m_sent = sent;
+    m_sentChange = change;
+    emit sentChanged();
+}
+
+} // namespace ormsel::forms
+
+namespace ormsel {
+
+void ConstantText::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+}
+
+QValidator::State ConstantText::validate(QString& input, int&) const
+{
+    return input == m_text ? Acceptable : Invalid;
+}
+
+} // namespace ormsel
+
+namespace ormsel {
+
+QList<qreal> shareWidth(const QList<qreal>& ideal, const QList<qreal>& least, qreal available)
+{
+    const qsizetype n = ideal.size();
+    QList<qreal> want(n), floor(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        floor[i] = std::max<qreal>(0, least.value(i));
+        want[i] = std::max(ideal[i], floor[i]);
+    }
+    auto widthsAt = [&](qreal cap) {
+        QList<qreal> widths(n);
+        for (qsizetype i = 0; i < n; ++i)
+            widths[i] = std::min(want[i], std::max(floor[i], cap));
+        return widths;
+    };
+    auto total = [](const QList<qreal>& widths) { return std::accumulate(widths.begin(), widths.end(), qreal(0)); };
+
+    const qreal most = n ? *std::max_element(want.begin(), want.end()) : 0;
+    if (total(want) <= available)
+        return want;
+    if (total(floor) >= available)
+        return floor;
+    // The total grows with the cap, so a few halvings find the cap that fills
+    // the row to well under a hundredth of a point.
+    qreal low = 0, high = most;
+    for (int step = 0; step < 60; ++step) {
+        const qreal cap = (low + high) / 2;
+        (total(widthsAt(cap)) > available ? high : low) = cap;
+    }
+    return widthsAt(low);
+}
+
+void ShareRowAttached::setLeast(qreal least)
+{
+    if (least == m_least)
+        return;
+    m_least = least;
+    emit leastChanged();
+    // The attachee is an item of the row, or about to be one.
+    if (auto* item = qobject_cast<QQuickItem*>(parent()))
+        if (auto* row = qobject_cast<ShareRow*>(item->parentItem()))
+            row->polish();
+}
+
+void ShareRow::setSpacing(qreal spacing)
+{
+    if (spacing == m_spacing)
+        return;
+    m_spacing = spacing;
+    emit spacingChanged();
+    polish();
+}
+
+void ShareRow::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    // The row gives each item its width, so what an item wants is its implicit width.
+    if (change == ItemChildAddedChange)
+        connect(data.item, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
+    ChildLayout::itemChange(change, data);
+}
+
+void ShareRow::relayout()
+{
+    const QList<QQuickItem*> row = subviews();
+    QList<qreal> ideal, least;
+    for (QQuickItem* item : row) {
+        ideal << item->implicitWidth();
+        const auto* attached = qobject_cast<ShareRowAttached*>(qmlAttachedPropertiesObject<ShareRow>(item, false));
+        least << (attached ? attached->least() : 0);
+    }
+    const qreal gaps = row.isEmpty() ? 0 : m_spacing * qreal(row.size() - 1);
+    const qreal wanted = std::accumulate(ideal.begin(), ideal.end(), gaps);
+    const QList<qreal> widths = shareWidth(ideal, least, (widthValid() ? width() : wanted) - gaps);
+
+    qreal x = 0, tallest = 0;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        row[i]->setPosition({x, 0});
+        row[i]->setWidth(widths[i]);
+        x += widths[i] + m_spacing;
+        tallest = std::max(tallest, row[i]->height());
+    }
+    setImplicitSize(wanted, tallest);
+}
+
+} // namespace ormsel

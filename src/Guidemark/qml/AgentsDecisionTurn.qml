@@ -1,0 +1,64 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// A decision: the agent's question as an ink bubble with its verbs (which do
+// nothing here: the session is only shown), and "The rest" button that folds
+// the long text behind it in and out, apart from the tool calls.
+Item {
+    id: decision
+
+    required property var turn
+    required property AgentsChapter chapter
+
+    readonly property bool open: chapter.openMore === turn.trace
+
+    objectName: "turn-" + turn.trace
+    implicitHeight: stack.height + attachment.shown
+
+    OSpringValue {
+        id: fold
+        response: 0.5
+        damping: 0.85
+        target: decision.open ? 1 : 0
+    }
+
+    Column {
+        id: stack
+        width: decision.width
+        spacing: 8
+
+        OSpeech {
+            objectName: "decisionBubble"
+            actor: decision.turn.actor
+            text: decision.turn.text
+            tail: "topLeading"
+            tone: "ink"
+            actions: decision.turn.actions
+        }
+        OButton {
+            objectName: "restButton"
+            visible: decision.turn.hasMore
+            text: decision.turn.rest
+            kind: "secondary"
+            small: true
+            onClicked: decision.chapter.toggleMore(decision.turn.trace)
+        }
+    }
+
+    OText {
+        id: attachment
+        objectName: "attachment"
+
+        readonly property real shown: (8 + height) * Math.max(0, fold.value)
+
+        y: stack.height + 8
+        width: Math.min(implicitWidth, 520, decision.width)
+        wrapMode: Text.Wrap
+        text: decision.turn.more
+        style: "small"
+        color: O.inkSoft
+        opacity: Math.min(1, Math.max(0, fold.value))
+        visible: decision.turn.hasMore && opacity > 0
+    }
+}

@@ -1,0 +1,143 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// The tag playground: a code and a vendor to try on the large tile, and the
+// names the code goes by; beside it, every vendor's tile, which never follows
+// the playground. The two columns share the width; the vendor column takes no
+// more than it needs.
+Item {
+    id: playground
+
+    required property AgentsChapter chapter
+
+    implicitHeight: Math.max(tryIt.height, vendors.height)
+
+    Column {
+        id: tryIt
+        objectName: "tryIt"
+
+        width: playground.width - 40 - vendors.width
+        spacing: 12
+
+        Row {
+            spacing: 14
+
+            OAgentTag {
+                objectName: "playTag"
+                anchors.verticalCenter: parent.verticalCenter
+                code: playground.chapter.code
+                vendor: playground.chapter.vendor
+                size: "l"
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                OText {
+                    objectName: "vendorName"
+                    text: playground.chapter.vendorName
+                    size: 20
+                    weight: Font.DemiBold
+                }
+                OText {
+                    objectName: "shownCode"
+                    text: playground.chapter.shownCode
+                    face: "mono"
+                    size: 13
+                    weight: Font.DemiBold
+                    color: O.magma
+                }
+            }
+        }
+        OText {
+            objectName: "namingLine"
+            width: Math.min(implicitWidth, parent.width)
+            wrapMode: Text.Wrap
+            text: playground.chapter.namingLine
+            style: "mono"
+            size: 11
+        }
+        OField {
+            label: "Code"
+
+            OTextField {
+                objectName: "codeField"
+                implicitWidth: 80
+                placeholderText: "AZ"
+                text: playground.chapter.code
+                validator: GraphemeLimit { limit: playground.chapter.codeLength }
+                onTextEdited: playground.chapter.code = text
+            }
+        }
+        OField {
+            width: parent.width
+            label: "Vendor"
+
+            FlowLayout {
+                width: parent.width
+                spacing: 6
+
+                Repeater {
+                    model: playground.chapter.vendors
+
+                    OChip {
+                        required property var modelData
+                        objectName: "chip-" + modelData.value
+                        label: modelData.name
+                        on: modelData.value === playground.chapter.vendor
+                        onClicked: playground.chapter.chooseVendor(modelData.value)
+                    }
+                }
+            }
+        }
+    }
+
+    // Each row as wide as its words, up to half the width; the column as wide
+    // as its widest row.
+    Column {
+        id: vendors
+        objectName: "vendors"
+
+        x: playground.width - width
+        spacing: 10
+
+        Repeater {
+            model: playground.chapter.vendors
+
+            Row {
+                id: row
+
+                required property var modelData
+
+                spacing: 12
+
+                OAgentTag {
+                    anchors.verticalCenter: parent.verticalCenter
+                    code: "AZ"
+                    vendor: row.modelData.value
+                    size: "m"
+                }
+                OText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 90
+                    text: row.modelData.name
+                    size: 15
+                    weight: Font.DemiBold
+                }
+                OText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, (playground.width - 40) / 2 - 36 - 12 - 90 - 12)
+                    wrapMode: Text.WordWrap
+                    text: row.modelData.treatment
+                    style: "small"
+                    color: O.inkSoft
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,186 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// A session as the book renders it: the header with its workspace, the seven
+// turns laid out by who speaks, and a reply box that keeps nothing and sends
+// nothing.
+Rectangle {
+    id: card
+
+    required property AgentsChapter chapter
+
+    implicitHeight: stack.height
+    radius: 16
+    color: O.white
+    border.width: 1.5
+    border.color: O.mist
+
+    Column {
+        id: stack
+        width: card.width
+
+        Item {
+            id: header
+            objectName: "sessionHeader"
+
+            width: parent.width
+            implicitHeight: Math.max(workspace.height, branch.height, status.height) + 28
+
+            Row {
+                id: workspace
+                x: 14
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+
+                OAgentTag {
+                    anchors.verticalCenter: parent.verticalCenter
+                    actor: card.chapter.agent
+                    size: "s"
+                }
+                OText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.chapter.frame.workspace
+                    size: 14
+                    weight: Font.DemiBold
+                }
+            }
+            OText {
+                id: branch
+                anchors.right: status.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, header.width - 28 - workspace.width - status.width - 3 * 8)
+                wrapMode: Text.Wrap
+                text: card.chapter.frame.branch
+                style: "mono"
+                size: 11
+            }
+            Row {
+                id: status
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+
+                Rectangle {
+                    objectName: "workingDot"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: O.success
+                }
+                OText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.chapter.frame.status
+                    style: "small"
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: O.mist
+            }
+        }
+
+        Column {
+            id: turns
+            objectName: "turns"
+
+            x: 16
+            width: parent.width - 32
+            topPadding: 16
+            bottomPadding: 16
+            spacing: 16
+
+            Repeater {
+                model: card.chapter.session
+
+                Loader {
+                    id: slot
+
+                    required property var modelData
+
+                    width: turns.width
+                    sourceComponent: modelData.who === "you" ? youTurn
+                                   : modelData.who === "agent" ? agentTurn
+                                   : modelData.who === "tool" ? toolTurn
+                                   : decisionTurn
+
+                    Component {
+                        id: youTurn
+                        AgentsYouTurn { turn: slot.modelData; actor: card.chapter.you }
+                    }
+                    Component {
+                        id: agentTurn
+                        AgentsAgentTurn { turn: slot.modelData }
+                    }
+                    Component {
+                        id: toolTurn
+                        AgentsToolTurn { turn: slot.modelData; chapter: card.chapter }
+                    }
+                    Component {
+                        id: decisionTurn
+                        AgentsDecisionTurn { turn: slot.modelData; chapter: card.chapter }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: reply
+            objectName: "replyBox"
+
+            width: parent.width
+            implicitHeight: replyRow.height + 28
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: O.mist
+            }
+            Row {
+                id: replyRow
+                x: 14
+                y: 14
+                spacing: 12
+
+                OField {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: reply.width - 28 - 12 - send.width
+                    label: card.chapter.frame.replyLabel
+                    optional: card.chapter.frame.replyNote
+
+                    // A reply box to look at: it takes no characters, so it
+                    // always stands empty with its placeholder.
+                    OTextField {
+                        objectName: "replyField"
+                        width: parent.width
+                        placeholderText: card.chapter.frame.replyPlaceholder
+                        text: ""
+                        validator: GraphemeLimit { limit: 0 }
+                    }
+                }
+                Item {
+                    id: send
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: sendButton.width
+                    height: sendButton.height + 20
+
+                    OButton {
+                        id: sendButton
+                        objectName: "sendButton"
+                        y: 20
+                        text: card.chapter.frame.send
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// The three notification checkboxes over the shared cells; both sections
+// show the same three values.
+ColumnLayout {
+    id: checks
+
+    required property FormsChapter chapter
+    // [{title, detail}, …], in the order of the chapter's `notified`.
+    required property var rows
+
+    spacing: 10
+
+    Repeater {
+        model: checks.rows
+
+        OChoice {
+            required property var modelData
+            required property int index
+
+            // Whole points: the layout rounds widths down, and a row a
+            // hair narrower than its text would wrap it.
+            Layout.fillWidth: true
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+            kind: "checkbox"
+            title: modelData.title
+            detail: modelData.detail
+            on: checks.chapter.notified[index] ?? false
+            onClicked: checks.chapter.flipNotification(index)
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// Radios over the one shared role: a row is on while the role is its value,
+// and a click makes it so. A disabled row is never on.
+ColumnLayout {
+    id: radios
+
+    required property FormsChapter chapter
+    // [{title, detail, value, disabled}, …]
+    required property var rows
+
+    spacing: 10
+
+    Repeater {
+        model: radios.rows
+
+        OChoice {
+            required property var modelData
+
+            // Whole points: the layout rounds widths down, and a row a
+            // hair narrower than its text would wrap it.
+            Layout.fillWidth: true
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+            kind: "radio"
+            title: modelData.title
+            detail: modelData.detail
+            on: !modelData.disabled && radios.chapter.role === modelData.value
+            disabled: modelData.disabled
+            onClicked: radios.chapter.role = modelData.value
+        }
+    }
+}

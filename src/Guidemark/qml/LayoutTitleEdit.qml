@@ -1,0 +1,89 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// The editor's component below reads ids of this file; the linter of Qt 6.4
+// cannot see through a component's boundary, though the engine can.
+// qmllint disable unqualified
+
+// A title edited where it stands. Showing, it is a plain button with a
+// pencil; a tap opens the editor at once on the title as it is. Return and
+// "Save Title" save the draft unless it is blank, Escape in the field and
+// "Cancel" drop it; either way the editor closes. The editor is built anew
+// each time it opens and asks for no keyboard focus of its own.
+Item {
+    id: edit
+
+    required property LayoutState chapter
+    readonly property real pencilSize: 17
+
+    implicitHeight: chapter.editing ? editor.height : titleButton.height
+
+    OPlainButton {
+        id: titleButton
+        objectName: "titleButton"
+
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !edit.chapter.editing
+        onClicked: edit.chapter.edit()
+
+        contentItem: Row {
+            spacing: 8
+
+            OText {
+                objectName: "title"
+                anchors.verticalCenter: parent.verticalCenter
+                // A long title wraps inside the column, the pencil beside it.
+                width: Math.min(implicitWidth, edit.width - 8 - edit.pencilSize)
+                wrapMode: Text.Wrap
+                text: edit.chapter.title
+                size: 24
+                weight: Font.Bold
+                tracking: -0.6
+            }
+            OSymbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "pencil"
+                size: edit.pencilSize
+                color: O.slate
+            }
+        }
+    }
+
+    Loader {
+        id: editor
+
+        anchors.verticalCenter: parent.verticalCenter
+        active: edit.chapter.editing
+
+        sourceComponent: Row {
+            spacing: 12
+
+            OTextField {
+                objectName: "titleField"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 380
+                placeholderText: "Title"
+                text: edit.chapter.draft
+                onTextEdited: edit.chapter.draft = text
+                onAccepted: edit.chapter.commit()
+                Keys.onEscapePressed: edit.chapter.cancel()
+            }
+            OButton {
+                objectName: "saveTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Save Title"
+                small: true
+                onClicked: edit.chapter.commit()
+            }
+            OButton {
+                objectName: "cancelTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Cancel"
+                kind: "secondary"
+                small: true
+                onClicked: edit.chapter.cancel()
+            }
+        }
+    }
+}
