@@ -85,8 +85,9 @@ Row {
                 required property string stickerKey
                 required property curve change
                 required property bool leaving
-                // 0 before it arrives and after it left, 1 while it sits there.
-                property real presence: 0
+                // 0 before it arrives (from the animation below) and after
+                // it left, 1 while it sits there.
+                property real presence
 
                 objectName: "sticker " + sticker.file
                 width: 110
