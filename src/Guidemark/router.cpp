@@ -8,6 +8,8 @@ const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes{
         {u"communication"_s, u"Communication"_s},
+        {u"provenance"_s, u"Provenance"_s},
+        {u"colour"_s, u"Colour"_s},
         {u"forms"_s, u"Forms"_s},
         {u"layout"_s, u"LayoutChapter"_s},
         {u"mischief"_s, u"Mischief"_s},
