@@ -29,6 +29,10 @@ template <> struct Cases<Motion> {
     static constexpr std::array<QStringView, 3> raw{u"static", u"subtle", u"expressive"};
 };
 
+// The three settings as OSegmented takes them, [{value, label}, …] in order,
+// each labelled with its raw value.
+QVariantList motionOptions();
+
 // How chapter headers, sections and the home hero enter: at once, or fading
 // in while they rise on the curve (0.2, 0.8, 0.2, 1).
 Curve entrance(Motion motion);

@@ -146,10 +146,7 @@ QVariantList HomeState::vendors()
 
 QVariantList HomeState::motions()
 {
-    QList<SegmentOption> options;
-    for (Motion motion : allCases<Motion>())
-        options << SegmentOption{rawValue(motion), rawValue(motion)};
-    return rowsForQml(options);
+    return motionOptions();
 }
 
 void HomeState::setBook(Book* book)

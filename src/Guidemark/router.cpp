@@ -16,7 +16,9 @@ const QList<Route>& writtenChapters()
         {u"type"_s, u"TypeChapter"_s},
         {u"forms"_s, u"Forms"_s},
         {u"layout"_s, u"LayoutChapter"_s},
+        {u"mischief"_s, u"Mischief"_s},
         {u"agents"_s, u"Agents"_s},
+        {u"products"_s, u"Products"_s},
     };
     return routes;
 }
