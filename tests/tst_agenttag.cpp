@@ -21,6 +21,8 @@ private slots:
     void onlyHeavierBubblesNameWhoReportedThem_data();
     void onlyHeavierBubblesNameWhoReportedThem();
     void aVendorChangeCrossFadesAndACodeChangeDoesNot();
+    void aChipCanKeepItsTraceToTheTooltip_data();
+    void aChipCanKeepItsTraceToTheTooltip();
 };
 
 void AgentTag::lettersAreTheFirstTwoLetters_data()
@@ -135,6 +137,34 @@ void AgentTag::aVendorChangeCrossFadesAndACodeChangeDoesNot()
     ui.advance(0.3);
     QVERIFY(near(ui.pixel(tag, {1, 28}), Tokens::ink()));
     QVERIFY(near(ui.pixel(tag, {4, 28}), Tokens::white()));
+}
+
+void AgentTag::aChipCanKeepItsTraceToTheTooltip_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<qreal>("width");
+    QTest::newRow("the tile and the trace") << u"signal"_s << true << 0.0;
+    QTest::newRow("a signal's tile alone") << u"signal"_s << false << 22.0;
+    QTest::newRow("an agent's tag alone") << u"agent"_s << false << 28.0;
+}
+
+void AgentTag::aChipCanKeepItsTraceToTheTooltip()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, shown);
+    QFETCH(qreal, width);
+    QuickHarness ui;
+    QVERIFY(ui.load(QStringLiteral("import OrmselUI\nOOrigin { source: \"%1\"; actor: ({code: \"AZ\", vendor: "
+                                   "\"claude\"}); trace: \"tr_0004\"; traceShown: %2 }")
+                        .arg(source, shown ? u"true"_s : u"false"_s)
+                        .toUtf8()));
+    QQuickItem* chip = ui.root();
+    QVERIFY(chip->property("tooltip").toString().endsWith(u" \u00B7 trace tr_0004"_s));
+    if (shown)
+        QVERIFY(chip->width() > 22 + 6);
+    else
+        QCOMPARE(chip->width(), width);
 }
 
 QTEST_MAIN(AgentTag)

@@ -1,8 +1,11 @@
-// The platform's scheduler: when a step runs for the delays a caller may pass.
+// The platform's scheduler: when a step runs for the delays a caller may pass;
+// and its identifiers, which never repeat.
 
 #include "services.h"
 
 #include <QTest>
+
+#include <QSet>
 
 #include <limits>
 
@@ -13,6 +16,7 @@ class SchedulerTest : public QObject {
 private slots:
     void zeroOrLessRunsAtOnce_data();
     void zeroOrLessRunsAtOnce();
+    void identifiersAreFreshRandomOnes();
 };
 
 void SchedulerTest::zeroOrLessRunsAtOnce_data()
@@ -36,6 +40,19 @@ void SchedulerTest::zeroOrLessRunsAtOnce()
     scheduler.after(seconds, &context, [&] { ran = true; });
     QTRY_VERIFY_WITH_TIMEOUT(ran, 1000);
     QVERIFY(!far);
+}
+
+void SchedulerTest::identifiersAreFreshRandomOnes()
+{
+    Identifiers& ids = systemIdentifiers();
+    QSet<QUuid> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const QUuid id = ids.next();
+        QVERIFY(!id.isNull());
+        QCOMPARE(id.version(), QUuid::Random);
+        QVERIFY2(!seen.contains(id), qPrintable(id.toString()));
+        seen.insert(id);
+    }
 }
 
 QTEST_GUILESS_MAIN(SchedulerTest)

@@ -54,18 +54,6 @@ struct HomePage {
     // What another run of the book would read.
     QVariant stored() const { return QSettings(file, QSettings::IniFormat).value(Book::kMotionKey); }
 
-    // The first item under `within` that shows `text`.
-    static QQuickItem* showing(QQuickItem* within, const QString& text)
-    {
-        for (QQuickItem* child : within->childItems()) {
-            if (child->property("text").toString() == text && child->isVisible())
-                return child;
-            if (QQuickItem* found = showing(child, text))
-                return found;
-        }
-        return nullptr;
-    }
-
     // How far a counter's bar reaches along its track, from 0 to 1.
     double bar(int dose) const
     {
@@ -462,14 +450,14 @@ void HomeTest::everyPickOnThePageIsRemembered()
     QQuickItem* picker = home.item(u"motionPicker"_s);
     QCOMPARE(home.book->motionRaw(), u"subtle"_s);
     for (const QString& pick : {u"static"_s, u"expressive"_s, u"subtle"_s}) {
-        home.ui->click(HomePage::showing(picker, pick));
+        home.ui->click(QuickHarness::showing(picker, pick));
         QCOMPARE(home.book->motionRaw(), pick);
         QCOMPARE(home.stored().toString(), pick);
     }
     // The motion already picked is written again.
     home.defaults.remove(Book::kMotionKey);
     home.defaults.sync();
-    home.ui->click(HomePage::showing(picker, u"subtle"_s));
+    home.ui->click(QuickHarness::showing(picker, u"subtle"_s));
     QCOMPARE(home.stored().toString(), u"subtle"_s);
 
     // The next run of the book starts from it.
@@ -530,7 +518,7 @@ void HomeTest::aClickSwapsAStruckLineForItsFix()
     QVERIFY(home.open());
     QQuickItem* voice = home.item(u"voice"_s);
     auto fix = [&](int row) { return home.item(u"never%1"_s.arg(row))->findChild<QQuickItem*>(u"fix"_s); };
-    QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
+    QVERIFY(QuickHarness::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
     QCOMPARE(fix(1)->opacity(), 0.0);
 
     home.ui->click(home.item(u"never1"_s));
@@ -540,12 +528,12 @@ void HomeTest::aClickSwapsAStruckLineForItsFix()
              u"That wasn\u2019t supposed to happen. We\u2019ve logged it. Take a look?"_s);
     for (int row : {0, 2, 3})
         home.ui->click(home.item(u"never%1"_s.arg(row)));
-    QVERIFY(HomePage::showing(voice, u"Never \u00B7 better. all four."_s));
+    QVERIFY(QuickHarness::showing(voice, u"Never \u00B7 better. all four."_s));
 
     home.ui->click(home.item(u"never1"_s));
     home.ui->advance(1.5);
     QCOMPARE(fix(1)->opacity(), 0.0);
-    QVERIFY(HomePage::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
+    QVERIFY(QuickHarness::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
 }
 
 void HomeTest::theHeroEnds70BelowItsLowerColumn_data()
@@ -629,7 +617,7 @@ void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
     auto laidOut = [&](int i, const QString& line) {
         QQuickItem* r = row(i);
         QQuickItem* label = r->childItems().at(0);
-        return label->height() + 4 + HomePage::showing(r, line)->height();
+        return label->height() + 4 + QuickHarness::showing(r, line)->height();
     };
     const QVariantList never = home.state()->never();
     QList<double> first;
@@ -667,13 +655,13 @@ void HomeTest::theTagTakesThePickedVendorAndKeepsItsCode()
     QVERIFY2(near(fill(), Tokens::ink(), 2), qPrintable(fill().name()));
 
     home.state()->setPlayCode(u"kn"_s);
-    home.ui->click(HomePage::showing(home.item(u"vendorPicker"_s), u"Ormsel"_s));
+    home.ui->click(QuickHarness::showing(home.item(u"vendorPicker"_s), u"Ormsel"_s));
     home.ui->advance(0.5);
     QCOMPARE(home.state()->playVendor(), u"ormsel"_s);
     QVERIFY2(near(fill(), Tokens::magma(), 2), qPrintable(fill().name()));
     QCOMPARE(tag->property("letters").toString(), u"KN"_s);
     QCOMPARE(home.item(u"codeLine"_s)->property("text").toString(), u"KN"_s);
-    QVERIFY(HomePage::showing(home.item(u"playground"_s), u"Ormsel"_s));
+    QVERIFY(QuickHarness::showing(home.item(u"playground"_s), u"Ormsel"_s));
 }
 
 QTEST_MAIN(HomeTest)

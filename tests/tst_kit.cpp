@@ -1,9 +1,11 @@
 // The shared pieces chapters are built from, offscreen: the plain button, the
 // rounded clip, the text editor inside a scrolling page, the soft shadow,
-// styled runs of outside text, and the hover rule of neighbouring cells.
+// styled runs of outside text, and the hover rule of neighbouring cells; and
+// the harness's own clock, which every motion test stands on.
 
 #include "hoverrule.h"
 #include "quickharness.h"
+#include "spring.h"
 #include "styledruns.h"
 #include "tokens.h"
 
@@ -53,6 +55,8 @@ private slots:
     void aLeaveClearsOnlyTheHighlightItHolds_data();
     void aLeaveClearsOnlyTheHighlightItHolds();
     void thePointerMovesStraightToTheNextCell();
+    void aMotionAfterAPauseStartsFromItsStart_data();
+    void aMotionAfterAPauseStartsFromItsStart();
 };
 
 // A tile whose whole surface is the button: every click counts, the second
@@ -456,6 +460,47 @@ Item {
     QCOMPARE(ui.pixel(first, {100, 20}), Tokens::white());
     ui.leave();
     QVERIFY(!rule->lit());
+}
+
+void Kit::aMotionAfterAPauseStartsFromItsStart_data()
+{
+    QTest::addColumn<double>("pause");
+    QTest::newRow("as soon as it is shown") << 0.0;
+    QTest::newRow("after a frame with nothing moving") << 0.016;
+    QTest::newRow("after a second with nothing moving") << 1.0;
+    QTest::newRow("after five") << 5.0;
+}
+
+// However long nothing moved before, a spring started now is 16 ms along
+// after one frame, part way after a tenth of a second and home after one.
+void Kit::aMotionAfterAPauseStartsFromItsStart()
+{
+    QFETCH(double, pause);
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Item {
+    width: 10; height: 10
+    property bool on: false
+    property real value: on ? 1 : 0
+    Behavior on value { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+}
+)"));
+    const Spring spring(0.5, 0.85);
+    auto along = [&](double t) { return spring.at(t, {}, 1).position; };
+    for (bool on : {true, false}) {
+        ui.advance(pause);
+        ui.root()->setProperty("on", on);
+        ui.advance(0.016);
+        const double moved = on ? ui.root()->property("value").toDouble() : 1 - ui.root()->property("value").toDouble();
+        QVERIFY2(qAbs(moved - along(0.016)) < 0.02, qPrintable(QString::number(moved)));
+        ui.advance(0.084);
+        const double tenth = on ? ui.root()->property("value").toDouble() : 1 - ui.root()->property("value").toDouble();
+        QVERIFY2(qAbs(tenth - along(0.1)) < 0.05, qPrintable(QString::number(tenth)));
+        ui.advance(1.0);
+        QCOMPARE(ui.root()->property("value").toDouble(), on ? 1.0 : 0.0);
+    }
 }
 
 QTEST_MAIN(Kit)

@@ -25,6 +25,7 @@ Motion storedMotion(QSettings* defaults)
 Book::Book(BookSetup setup, QObject* parent)
     : QObject(parent),
       m_services(setup.services),
+      m_pasteboard(setup.pasteboard ? setup.pasteboard : &systemPasteboard()),
       m_router(std::move(setup.router)),
       m_defaults(setup.defaults),
       m_comm(new Comm(setup.services, this)),
@@ -87,6 +88,12 @@ Services Book::servicesOf(const QObject* object)
 {
     const Book* book = of(qmlEngine(object));
     return book ? book->services() : Services();
+}
+
+Pasteboard& Book::pasteboardOf(const QObject* object)
+{
+    const Book* book = of(qmlEngine(object));
+    return book ? book->pasteboard() : systemPasteboard();
 }
 
 Book* Book::create(QQmlEngine* engine, QJSEngine*)

@@ -10,6 +10,7 @@
 #include "comm.h"
 #include "curve.h"
 #include "environment.h"
+#include "pasteboard.h"
 #include "router.h"
 #include "services.h"
 
@@ -23,12 +24,14 @@ class QSettings;
 namespace ormsel {
 
 // What a book is made from. Without user defaults the motion is not
-// remembered; without an environment the book starts at home.
+// remembered; without an environment the book starts at home; without a
+// pasteboard of its own it copies to the desktop's clipboard.
 struct BookSetup {
     Environment environment = fixedEnvironment({});
     QSettings* defaults = nullptr;
     Services services;
     Router router;
+    Pasteboard* pasteboard = &systemPasteboard();
     // Whether the page area builds each page ahead, hidden, in idle time, so
     // that a turn only shows it; without, each turn builds its page then.
     bool buildAhead = false;
@@ -56,6 +59,7 @@ public:
 
     Comm* comm() const { return m_comm; }
     const Services& services() const { return m_services; }
+    Pasteboard& pasteboard() const { return *m_pasteboard; }
 
     QString page() const { return m_page; }
     void setPage(const QString& page) { go(page, Curve::instant()); }
@@ -84,6 +88,8 @@ public:
     // The services of the book that `object` was made in by QML: its clock,
     // scheduler and random source, or the system's own outside a book.
     static Services servicesOf(const QObject* object);
+    // The pasteboard of that book, or the desktop's own outside a book.
+    static Pasteboard& pasteboardOf(const QObject* object);
     static Book* create(QQmlEngine* engine, QJSEngine*);
 
 signals:
@@ -92,6 +98,7 @@ signals:
 
 private:
     Services m_services;
+    Pasteboard* m_pasteboard;
     Router m_router;
     QSettings* m_defaults;
     Comm* m_comm;

@@ -1,10 +1,19 @@
 #include "chapters.h"
 
+#include "segmented.h"
 #include "text.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ormsel {
+
+QVariantList motionOptions()
+{
+    QList<SegmentOption> options;
+    for (Motion motion : allCases<Motion>())
+        options << SegmentOption{rawValue(motion), rawValue(motion)};
+    return rowsForQml(options);
+}
 
 Curve entrance(Motion motion)
 {

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVariant>
 
@@ -27,6 +28,10 @@ template <> struct Cases<Motion> {
     static constexpr bool listed = true;
     static constexpr std::array<QStringView, 3> raw{u"static", u"subtle", u"expressive"};
 };
+
+// The three settings as OSegmented takes them, [{value, label}, …] in order,
+// each labelled with its raw value.
+QVariantList motionOptions();
 
 // How chapter headers, sections and the home hero enter: at once, or fading
 // in while they rise on the curve (0.2, 0.8, 0.2, 1).
@@ -207,6 +212,17 @@ QVariantList rowsForQml(const Rows& rows)
     list.reserve(qsizetype(std::size(rows)));
     for (const auto& row : rows)
         list << QVariant::fromValue(row);
+    return list;
+}
+
+// A table of words as QML reads a list of strings.
+template <class Words>
+QStringList textsForQml(const Words& words)
+{
+    QStringList list;
+    list.reserve(qsizetype(std::size(words)));
+    for (QStringView word : words)
+        list << word.toString();
     return list;
 }
 

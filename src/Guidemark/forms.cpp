@@ -93,10 +93,7 @@ void Chapter::setComm(Comm* comm)
 
 QStringList Chapter::teams()
 {
-    QStringList names;
-    for (QStringView team : kTeams)
-        names << team.toString();
-    return names;
+    return textsForQml(kTeams);
 }
 
 QVariantList Chapter::inviteNotifications()

@@ -123,10 +123,7 @@ QVariantList HomeState::feed()
 
 QStringList HomeState::notThis()
 {
-    QStringList words;
-    for (QStringView word : home::kNotThis)
-        words << word.toString();
-    return words;
+    return textsForQml(home::kNotThis);
 }
 
 QVariantList HomeState::settled()
@@ -149,10 +146,7 @@ QVariantList HomeState::vendors()
 
 QVariantList HomeState::motions()
 {
-    QList<SegmentOption> options;
-    for (Motion motion : allCases<Motion>())
-        options << SegmentOption{rawValue(motion), rawValue(motion)};
-    return rowsForQml(options);
+    return motionOptions();
 }
 
 void HomeState::setBook(Book* book)

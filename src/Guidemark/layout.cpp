@@ -67,10 +67,7 @@ void Chapter::setAnswers(const Answers& answers, const Curve& change)
 
 QStringList Chapter::questions()
 {
-    QStringList list;
-    for (QStringView question : kQuestions)
-        list << question.toString();
-    return list;
+    return textsForQml(kQuestions);
 }
 
 QVariantList Chapter::answersForQml() const

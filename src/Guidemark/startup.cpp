@@ -43,7 +43,7 @@ QPalette lightPalette()
 
 Book* start(QQmlEngine& engine, Launch launch)
 {
-    auto* book = new Book(BookSetup{launch.environment, launch.defaults, launch.services, Router(), launch.buildAhead}, &engine);
+    auto* book = new Book(BookSetup{launch.environment, launch.defaults, launch.services, Router(), &systemPasteboard(), launch.buildAhead}, &engine);
     Book::attach(engine, *book);
 
     if (launch.registerFonts) {

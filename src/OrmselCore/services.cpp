@@ -54,6 +54,11 @@ public:
     }
 };
 
+class RandomIdentifiers final : public Identifiers {
+public:
+    QUuid next() override { return QUuid::createUuid(); }
+};
+
 } // namespace
 
 Clock& systemClock()
@@ -72,6 +77,12 @@ Random& systemRandom()
 {
     static SystemRandom random;
     return random;
+}
+
+Identifiers& systemIdentifiers()
+{
+    static RandomIdentifiers ids;
+    return ids;
 }
 
 } // namespace ormsel

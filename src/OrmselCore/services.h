@@ -1,12 +1,13 @@
 #pragma once
 
 // The few services of the platform that decide when and how things happen:
-// clocks, a scheduler for delayed steps on the main thread, and a random
-// source. Everything that uses them takes them from outside, so tests can hand
+// clocks, a scheduler for delayed steps on the main thread, a random source
+// and fresh identifiers. Everything that uses them takes them from outside, so tests can hand
 // in a manual clock and never sleep.
 
 #include <QDateTime>
 #include <QObject>
+#include <QUuid>
 
 #include <functional>
 
@@ -44,16 +45,27 @@ public:
     int index(int count);
 };
 
-// The platform's own: the steady clock, precise Qt timers, the system generator.
+class Identifiers {
+public:
+    virtual ~Identifiers() = default;
+    // A universally unique identifier, never handed out before.
+    virtual QUuid next() = 0;
+};
+
+// The platform's own: the steady clock, precise Qt timers, the system
+// generator, random (version 4) identifiers.
 Clock& systemClock();
 Scheduler& systemScheduler();
 Random& systemRandom();
+Identifiers& systemIdentifiers();
 
-// What a store or a page is given to tell time, wait and draw by chance.
+// What a store or a page is given to tell time, wait, draw by chance and
+// name what it makes.
 struct Services {
     Clock* clock = &systemClock();
     Scheduler* scheduler = &systemScheduler();
     Random* random = &systemRandom();
+    Identifiers* ids = &systemIdentifiers();
 };
 
 // The longest delay a timer can hold; longer waits are capped to it.

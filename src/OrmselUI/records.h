@@ -130,6 +130,7 @@ struct LogLine {
     Q_PROPERTY(QString channels MEMBER channels CONSTANT)
     Q_PROPERTY(QString origin READ originRaw CONSTANT)
     Q_PROPERTY(QString via READ viaText CONSTANT)
+    Q_PROPERTY(bool hasVia READ hasVia CONSTANT)
     Q_PROPERTY(QString trace MEMBER trace CONSTANT)
     Q_PROPERTY(QString effect MEMBER effect CONSTANT)
 public:
@@ -145,6 +146,7 @@ public:
     QString time() const;
     QString originRaw() const { return rawValue(origin); }
     QString viaText() const { return via.value_or(QString()); }
+    bool hasVia() const { return via.has_value(); }
 };
 
 } // namespace ormsel

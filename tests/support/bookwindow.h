@@ -5,6 +5,7 @@
 // elsewhere, and time that moves only when the test says: advance(0.3) lets
 // 0.3 s pass for the book's scheduler and for Qt Quick's animations together,
 // frame by frame, drawing a frame before and after as a real window would.
+// What the book copies lands in `pasteboard`, never on the machine's clipboard.
 // With `buildAhead`, the page area builds its pages ahead as the book does,
 // in slices on the test's time.
 
@@ -14,6 +15,7 @@
 
 #include "animationclock.h"
 #include "manualtime.h"
+#include "recordedpasteboard.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -33,7 +35,7 @@ struct BookWindow {
         defaults.setValue(Book::kMotionKey, motion);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         book = new Book(BookSetup{fixedEnvironment({{QStringLiteral("SNAP_PAGE"), page}}), &defaults,
-                                  time.services(), std::move(router), buildAhead},
+                                  time.services(), std::move(router), &pasteboard, buildAhead},
                         &engine);
         Book::attach(engine, *book);
         QQmlComponent component(&engine, kMainWindow);
@@ -91,6 +93,7 @@ struct BookWindow {
     QTemporaryDir dir;
     QSettings defaults{dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat};
     ManualTime time;
+    RecordedPasteboard pasteboard;
     QQmlEngine engine;
     Book* book = nullptr;
     std::unique_ptr<QQuickWindow> window;

@@ -47,7 +47,10 @@ public:
 
     std::size_t pending() const { return m_steps.size(); }
 
-    Services services(Random* random = &systemRandom()) { return {this, this, random}; }
+    Services services(Random* random = &systemRandom(), Identifiers* ids = &systemIdentifiers())
+    {
+        return {this, this, random, ids};
+    }
 
 private:
     struct Step {
@@ -84,6 +87,16 @@ private:
     }
     std::vector<double> m_values;
     std::size_t m_next = 0;
+};
+
+// Identifiers a test can name: the n-th one handed out is counted(n), from 1.
+class CountedIds final : public Identifiers {
+public:
+    QUuid next() override { return counted(++m_count); }
+    static QUuid counted(quint32 n) { return QUuid(n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+
+private:
+    quint32 m_count = 0;
 };
 
 } // namespace ormsel::testing

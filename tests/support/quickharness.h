@@ -96,6 +96,17 @@ public:
     {
         return m_window ? find(m_window->contentItem(), name) : nullptr;
     }
+    // The first visible item under `within` that shows `text`.
+    static QQuickItem* showing(QQuickItem* within, const QString& text)
+    {
+        for (QQuickItem* child : within->childItems()) {
+            if (child->property("text").toString() == text && child->isVisible())
+                return child;
+            if (QQuickItem* found = showing(child, text))
+                return found;
+        }
+        return nullptr;
+    }
     template <typename T = QObject> T* object(const QString& name) const
     {
         return m_root ? m_root->findChild<T*>(name) : nullptr;
@@ -187,9 +198,11 @@ public:
     }
     bool save(const QString& path) { return grab().save(path); }
 
-private:
+    // The item of that objectName at or under `from` (none under none).
     static QQuickItem* find(QQuickItem* from, const QString& name)
     {
+        if (!from)
+            return nullptr;
         if (from->objectName() == name)
             return from;
         const QList<QQuickItem*> children = from->childItems();
@@ -199,6 +212,8 @@ private:
         }
         return nullptr;
     }
+
+private:
 
     // Runs what the last input queued: deferred deliveries, polish, the
     // start of animations (the animation timer starts them from the event loop).

@@ -5,15 +5,17 @@ import OrmselUI
 // through a delegate's boundary, though the engine can.
 // qmllint disable unqualified
 
-// A whole number in sans 56 bold whose characters (`digits`, one per cell)
-// each stand in a cell `cell` wide (the widest digit's), so the number keeps
-// its width while it counts. The cells are made once per number of digits;
-// counting only changes their text.
+// A whole number in the sans (56 bold unless told) whose characters
+// (`digits`, one per cell) each stand in a cell `cell` wide (the widest
+// digit's), so the number keeps its width while it counts. The cells are
+// made once per number of digits; counting only changes their text.
 Row {
     id: counter
 
     property var digits: []
     property real cell: 0
+    property real size: 56
+    property int weight: Font.Bold
 
     baselineOffset: cells.count > 0 && cells.itemAt(0) ? cells.itemAt(0).baselineOffset : 0
 
@@ -26,8 +28,8 @@ Row {
             width: counter.cell
             horizontalAlignment: Text.AlignHCenter
             text: counter.digits[index]
-            size: 56
-            weight: Font.Bold
+            size: counter.size
+            weight: counter.weight
         }
     }
 }

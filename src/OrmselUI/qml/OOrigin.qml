@@ -15,6 +15,9 @@ Row {
     property var via
     property var trace
     property var label
+    // False keeps the trace to the tooltip, for a chip set in a frame too
+    // narrow to show it beside the tile.
+    property bool traceShown: true
 
     readonly property string tooltip: look.tooltip
 
@@ -83,7 +86,7 @@ Row {
         color: O.slate
     }
     OText {
-        visible: look.hasTrace
+        visible: look.hasTrace && origin.traceShown
         anchors.verticalCenter: parent.verticalCenter
         text: visible ? origin.trace : ""
         face: "mono"

@@ -1,0 +1,76 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// The reader's line in the three faces, side by side: each panel wraps it
+// and never cuts it, and stays at least 100 tall for an empty line.
+Row {
+    id: faces
+
+    required property TypeState chapter
+
+    spacing: 14
+
+    Repeater {
+        model: faces.chapter.faces
+
+        Rectangle {
+            id: panel
+            objectName: "face" + index
+
+            required property var modelData
+            required property int index
+
+            width: (faces.width - 2 * faces.spacing) / 3
+            implicitHeight: stack.implicitHeight + 36
+            radius: 14
+            color: O.white
+            border.width: 1.5
+            border.color: O.mist
+
+            Column {
+                id: stack
+
+                x: 18
+                y: 18
+                width: parent.width - 36
+                spacing: 10
+
+                OText {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: panel.modelData.name
+                    style: "label"
+                    color: O.slate
+                }
+                Item {
+                    width: parent.width
+                    implicitHeight: Math.max(100, sample.implicitHeight)
+
+                    OText {
+                        id: sample
+                        objectName: "sample"
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: faces.chapter.specimen
+                        face: panel.modelData.face
+                        size: panel.modelData.size
+                        weight: panel.modelData.weight
+                        color: panel.modelData.color
+                    }
+                }
+                OText {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: panel.modelData.detail
+                    style: "mono"
+                    size: 11
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// Where the handwriting goes, and where it never does: the notes lean by
+// the tilts the chapter drew for this drawing of the page.
+Compare {
+    id: hand
+
+    required property TypeState chapter
+
+    leftLabel: chapter.yesLabel
+    rightLabel: chapter.neverLabel
+
+    l: Repeater {
+        model: hand.chapter.yes
+
+        OHandNote {
+            required property string modelData
+            required property int index
+            objectName: "yes" + index
+            width: Math.min(implicitWidth, parent.width)
+            wrapMode: Text.WordWrap
+            text: modelData
+            size: 30
+            tilt: hand.chapter.tilts[index] ?? 0
+            color: O.magma
+        }
+    }
+
+    r: Repeater {
+        model: hand.chapter.never
+
+        OText {
+            required property string modelData
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: modelData
+            face: "hand"
+            size: 30
+            color: O.slate
+            strikethrough: true
+            strikeColor: O.magma
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// The lockup on its three grounds: white (with a hairline to hold it off
+// the page), ink and magma.
+Row {
+    id: lockups
+
+    required property TypeState chapter
+
+    spacing: 14
+
+    Repeater {
+        model: lockups.chapter.lockups
+
+        Rectangle {
+            id: tile
+            objectName: "lockup" + index
+
+            required property var modelData
+            required property int index
+
+            width: (lockups.width - 2 * lockups.spacing) / 3
+            height: Math.max(120, mark.height)
+            radius: 14
+            color: modelData.background
+            border.width: modelData.border
+            border.color: O.mist
+
+            OLockup {
+                id: mark
+                anchors.centerIn: parent
+                size: 34
+                color: tile.modelData.foreground
+            }
+        }
+    }
+}

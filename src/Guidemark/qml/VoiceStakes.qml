@@ -1,0 +1,108 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// Four levels of stakes side by side, then the export said at the level
+// picked. A pick springs the buttons' colours and the card's colours and
+// lean together.
+Column {
+    id: stakes
+
+    required property VoiceState chapter
+
+    spacing: 28
+
+    Row {
+        id: buttons
+        spacing: 10
+
+        Repeater {
+            model: stakes.chapter.tiers
+
+            OPlainButton {
+                id: tier
+                objectName: "tier-" + modelData.value
+
+                required property var modelData
+                required property int index
+                readonly property var look: stakes.chapter.tierButtons[index]
+
+                width: (stakes.width - 3 * buttons.spacing) / 4
+                padding: 14
+                onClicked: stakes.chapter.tier = modelData.value
+
+                background: Rectangle {
+                    implicitHeight: 110
+                    radius: 12
+                    color: tier.look.background
+                    Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                }
+                contentItem: Column {
+                    spacing: 6
+
+                    OText {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: tier.modelData.title
+                        size: 15
+                        weight: Font.Bold
+                        color: tier.look.title
+                        Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                    }
+                    OText {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: tier.modelData.rule
+                        style: "small"
+                        color: tier.look.rule
+                        Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "tierCard"
+
+        width: parent.width
+        implicitHeight: said.implicitHeight + 40
+        radius: 14
+        color: stakes.chapter.card.background
+        rotation: stakes.chapter.card.rotation
+        antialiasing: true
+        Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+        Behavior on rotation { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+
+        Column {
+            id: said
+
+            x: 20
+            y: 20
+            width: parent.width - 40
+            spacing: 6
+
+            OText {
+                text: stakes.chapter.cardLabel
+                style: "label"
+                color: O.slate
+            }
+            OText {
+                objectName: "tierSample"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: stakes.chapter.card.sample
+                size: 22
+                weight: stakes.chapter.card.weight
+                tracking: -0.3
+                color: stakes.chapter.card.text
+                Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import Guidemark
+import OrmselUI
+
+// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
+// through a delegate's boundary, though the engine can.
+// qmllint disable unqualified
+
+// One tile per word we avoid: a click strikes it out for the plain word, the
+// next brings it back. Tiles turn on their own; any number may be plain.
+AdaptiveGrid {
+    id: grid
+
+    required property VoiceState chapter
+
+    minimum: 220
+    columnSpacing: 10
+    rowSpacing: 10
+    alignment: Qt.AlignVCenter
+
+    Repeater {
+        model: grid.chapter.pairs
+
+        OPlainButton {
+            id: tile
+            objectName: "tile" + index
+
+            required property var modelData
+            required property int index
+            readonly property bool plain: grid.chapter.flipped[index]
+
+            padding: 14
+            onClicked: grid.chapter.flip(index)
+
+            background: Rectangle {
+                radius: 12
+                color: tile.plain ? O.rose : O.soft
+                Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+            }
+
+            OSpringValue {
+                id: turning
+                response: 0.5
+                damping: 0.85
+                target: tile.plain ? 1 : 0
+            }
+
+            contentItem: TileWords {
+                corporate: tile.modelData.corporate
+                plain: tile.modelData.plain
+                turn: turning.value
+            }
+        }
+    }
+
+    // The struck word fades out as the plain one fades in (`turn` from 0 to
+    // 1), and the tile springs from the height of one to the other's.
+    component TileWords: Item {
+        id: words
+
+        required property string corporate
+        required property string plain
+        required property real turn
+
+        implicitHeight: corporateWord.height + (plainWord.height - corporateWord.height) * turn
+
+        OText {
+            id: corporateWord
+            objectName: "corporate"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: words.corporate
+            size: 18
+            weight: Font.DemiBold
+            color: O.slate
+            strikethrough: true
+            strikeColor: O.magma
+            opacity: 1 - words.turn
+        }
+        OText {
+            id: plainWord
+            objectName: "plain"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: words.plain
+            size: 18
+            weight: Font.DemiBold
+            opacity: words.turn
+        }
+    }
+}
