@@ -135,6 +135,8 @@ void PageHostTest::workOfAnEarlierVisitNeverReachesTheNext_data()
     QTest::addColumn<double>("lasts");         // seconds the work runs on
     QTest::newRow("the export") << u"communication"_s << QByteArray("pressExport") << QByteArray("exportState")
                                 << QVariant(u"idle"_s) << 0.9;
+    QTest::newRow("the replayed day") << u"provenance"_s << QByteArray("playDay") << QByteArray("playing")
+                                      << QVariant(false) << 9.4;
 }
 
 void PageHostTest::workOfAnEarlierVisitNeverReachesTheNext()
