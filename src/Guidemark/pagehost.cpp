@@ -298,11 +298,11 @@ void PageHost::slice(bool afterFrame)
         wake();
         return;
     }
-    if (idleStep())
+    if (idleStep(afterFrame ? kSliceMs : kIdleSliceMs))
         wake();
 }
 
-bool PageHost::idleStep()
+bool PageHost::idleStep(int ms)
 {
     for (const auto& build : std::as_const(m_ahead)) {
         QQuickItem* page = build->page();
@@ -316,7 +316,7 @@ bool PageHost::idleStep()
         }
     }
     if (m_slicer && m_slicer->incubatingObjectCount() > 0) {
-        m_slicer->incubateFor(kSliceMs);
+        m_slicer->incubateFor(ms);
         return true;
     }
     return false;

@@ -46,11 +46,14 @@ class PageHost : public QQuickItem {
     Q_PROPERTY(bool buildingAhead READ buildingAhead NOTIFY buildingAheadChanged)
 
 public:
-    // The longest slice of building ahead, in milliseconds: with the frame
-    // drawn before it, it stays well inside a 60 Hz frame.
+    // The longest slice of building ahead, in milliseconds, right after a
+    // frame while frames are being drawn: with the frame, it stays well
+    // inside a 60 Hz frame.
     static constexpr int kSliceMs = 4;
-    // The pause between slices while no frame is being drawn.
-    static constexpr double kSliceGap = 0.004;
+    // While nothing is drawn: longer slices, so every page is soon built,
+    // and short pauses between them for whatever else is waiting.
+    static constexpr int kIdleSliceMs = 8;
+    static constexpr double kSliceGap = 0.002;
 
     explicit PageHost(QQuickItem* parent = nullptr);
     ~PageHost() override;
@@ -92,8 +95,9 @@ private:
     void wake();
     void slice(bool afterFrame);
     // One step of idle work: a page built ahead brought to the host's size,
-    // else a slice of building. False when there is nothing to do.
-    bool idleStep();
+    // else a slice of building of at most `ms`. False when there is nothing
+    // to do.
+    bool idleStep(int ms);
     void frameEnded();
     void watch(QQuickWindow* window);
 
