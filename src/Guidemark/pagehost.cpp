@@ -7,6 +7,10 @@
 #include <QQmlIncubator>
 #include <QQuickWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ormsel {
 
 namespace {
@@ -267,6 +271,11 @@ void PageHost::buildNext()
             return;
     }
     emit buildingAheadChanged();
+#ifdef __GLIBC__
+    // Every page is built and the pages left are gone: what they held goes
+    // back to the system rather than waiting in the heap for the next ones.
+    malloc_trim(0);
+#endif
 }
 
 QString PageHost::slugOf(const QUrl& view) const
