@@ -95,16 +95,16 @@ PageHost::PageHost(QQuickItem* parent) : QQuickItem(parent) {}
 
 PageHost::~PageHost()
 {
+    if (m_slicer) {
+        if (QQmlEngine* engine = m_slicer->engine(); engine && engine->incubationController() == m_slicer.get())
+            engine->setIncubationController(nullptr);
+    }
     // Pages built ahead go before the host does, so none completes into a
     // host that is gone.
     m_queue.clear();
     for (const auto& build : std::as_const(m_ahead))
         build->drop();
     m_ahead.clear();
-    if (m_slicer) {
-        if (QQmlEngine* engine = m_slicer->engine(); engine && engine->incubationController() == m_slicer.get())
-            engine->setIncubationController(nullptr);
-    }
 }
 
 void PageHost::setSlug(const QString& slug)
@@ -249,7 +249,8 @@ void PageHost::buildNext()
         if (build->isLoading())
             return;
     }
-    // A page that did not build is not tried again and again.
+    // A page that did not build (it said why) is let go; the next turn tries
+    // it once more, never a loop of tries.
     for (auto it = m_ahead.begin(); it != m_ahead.end();) {
         it = (*it)->isError() ? m_ahead.erase(it) : std::next(it);
     }
