@@ -1,16 +1,21 @@
 // How long the book takes to show its first frame, side by side with a bare
-// Qt Quick window, and how long it takes to switch to each page and draw it.
-// Run it by hand; it measures on the software renderer, and without a display
-// on the offscreen platform.
+// Qt Quick window; how long it takes to switch to each page and draw it; and
+// what it holds in memory and spends at rest after a tour of every page. Run
+// it by hand; it measures on the software renderer, and without a display on
+// the offscreen platform.
 //
-// Goals to read the figures against: start-up within 2.5 times the bare
-// window; every page switch within one 60 Hz frame (16 ms).
+// Goals, printed beside the figures: start-up within 2.5 times the bare
+// window; every page switch within one 60 Hz frame (16 ms), the worst within
+// two; at most 150 MB after visiting every page twice; no processor at rest.
 
 #include "book.h"
 #include "chapters.h"
+#include "pagehost.h"
 #include "startup.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -18,9 +23,11 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(OrmselUIPlugin)
@@ -92,7 +99,7 @@ int book(int argc, char** argv)
     const double begun = sinceMain();
     start(engine, std::move(launch));
     const double started = sinceMain();
-    engine.load(kMainWindow);
+    openWindow(engine);
     const double loaded = sinceMain();
     return reportFirstFrame(engine, ' ' + QByteArray::number(begun, 'f', 1) + ' ' + QByteArray::number(started, 'f', 1)
                                         + ' ' + QByteArray::number(loaded, 'f', 1));
@@ -171,68 +178,169 @@ void measureStartUp(const QString& program)
                 s0, s1 - s0, s2 - s1, s3 - s2);
 }
 
-// Switches to every page from home, building it and drawing the whole window.
-void measureSwitches(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setPalette(lightPalette());
+// The book's window, opened at home as start() opens it, with pages built
+// ahead as the book builds them; motion static, so that entrances still
+// running from one page are never drawn into the next switch measured.
+struct OpenBook {
     QQmlApplicationEngine engine;
-    engine.addImportPath(u"qrc:/qt/qml"_s);
-    Launch launch;
-    launch.environment = fixedEnvironment({});
-    Book* book = start(engine, std::move(launch));
-    // Entrances that still run from the page before would be drawn into the
-    // switch measured next; without them each switch is its own work.
-    book->setMotion(Motion::static_);
-    engine.load(kMainWindow);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window) {
-        std::puts("The window did not load.");
-        return;
-    }
-    while (!window->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    window->grabWindow();
+    Book* book = nullptr;
+    QQuickWindow* window = nullptr;
+    PageHost* pages = nullptr;
 
-    // Home is left for from a written chapter, so that it is built anew.
-    QString written = u"character"_s;
-    for (const Route& route : writtenChapters())
-        written = route.slug;
-    std::printf("Page switch from home (home: from %s), motion static: build (page set) + draw (the whole\n"
-                "window), in ms, median and worst of %d\n",
-                qPrintable(written), kSwitchRounds);
-    std::printf("  %-22s %8s %8s %8s %8s   %s\n", "page", "build", "draw", "total", "worst", "");
+    bool open()
+    {
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        Launch launch;
+        launch.environment = fixedEnvironment({});
+        book = start(engine, std::move(launch));
+        book->setMotion(Motion::static_);
+        openWindow(engine);
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        pages = window ? window->findChild<PageHost*>(u"router"_s) : nullptr;
+        if (!pages)
+            return false;
+        while (!window->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        window->grabWindow();
+        return true;
+    }
+
+    // Lets the event loop run for `ms`, as an idle reader would.
+    static void idle(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    // Runs until every page is built ahead again, at most `limit` ms; the
+    // time it took, or -1.
+    double settle(int limit = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        idle(20);
+        while (pages->buildingAhead() && clock.elapsed() < limit)
+            idle(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return pages->buildingAhead() ? -1 : double(clock.nsecsElapsed()) / 1e6;
+    }
+
+    // Click to drawn: the page set, its events run, the window drawn.
+    double turnTo(const QString& slug)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        book->setPage(slug);
+        QCoreApplication::processEvents();
+        window->grabWindow();
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+};
+
+QStringList everyPage()
+{
     QStringList pages;
     for (const ChapterMeta& row : CHAPTERS)
         pages << row.slug.toString();
     pages << u"home"_s;
-    double slowest = 0;
-    for (const QString& slug : pages) {
-        std::vector<double> builds, draws, totals;
-        for (int round = 0; round < kSwitchRounds; ++round) {
-            book->setPage(slug == u"home" ? written : u"home"_s);
-            QCoreApplication::processEvents();
-            // The page left behind goes now, not inside the switch measured next.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            window->grabWindow();
+    return pages;
+}
 
-            QElapsedTimer clock;
-            clock.start();
-            book->setPage(slug);
-            QCoreApplication::processEvents();
-            const double built = double(clock.nsecsElapsed()) / 1e6;
-            window->grabWindow();
-            const double total = double(clock.nsecsElapsed()) / 1e6;
-            builds.push_back(built);
-            draws.push_back(total - built);
-            totals.push_back(total);
-        }
-        const bool written = book->viewOf(slug) != Router::home() || slug == u"home";
-        slowest = std::max(slowest, worst(totals));
-        std::printf("  %-22s %8.2f %8.2f %8.2f %8.2f   %s\n", qPrintable(slug), median(builds), median(draws),
-                    median(totals), worst(totals), written ? "" : "(not written: shows home)");
+// A written chapter to leave for home from, so that home is built anew.
+QString aWrittenChapter()
+{
+    const QList<Route>& routes = writtenChapters();
+    return routes.isEmpty() ? u"character"_s : routes.last().slug;
+}
+
+// Switches to every page from home: the first visit right after start-up,
+// then the median and worst of the visits after it.
+void measureSwitches()
+{
+    OpenBook o;
+    if (!o.open()) {
+        std::puts("The window did not load.");
+        return;
     }
-    std::printf("  slowest switch %.2f ms   goal: every switch within 16 ms\n", slowest);
+    const double ahead = o.settle(20000);
+    std::printf("Building ahead: every page built, hidden, %.0f ms after the first frame\n\n", ahead);
+
+    const QString from = aWrittenChapter();
+    std::printf("Page switch from home (home: from %s), motion static, click to the whole window drawn,\n"
+                "in ms: the first visit, then the median and worst of %d; goal: each within 16 ms\n",
+                qPrintable(from), kSwitchRounds);
+    std::printf("  %-16s %8s %8s %8s   %s\n", "page", "first", "median", "worst", "");
+    double slowest = 0, slowestMedian = 0;
+    for (const QString& slug : everyPage()) {
+        std::vector<double> totals;
+        for (int round = 0; round <= kSwitchRounds; ++round) {
+            o.turnTo(slug == u"home" ? from : u"home"_s);
+            o.settle();
+            o.window->grabWindow();
+            totals.push_back(o.turnTo(slug));
+        }
+        const double first = totals.front();
+        totals.erase(totals.begin());
+        const bool written = o.book->viewOf(slug) != Router::home() || slug == u"home";
+        const double m = median(totals), w = std::max(first, worst(totals));
+        slowest = std::max(slowest, w);
+        slowestMedian = std::max(slowestMedian, m);
+        std::printf("  %-16s %8.2f %8.2f %8.2f   %s%s\n", qPrintable(slug), first, m, w,
+                    m <= 16 && w <= 33 ? "ok" : "over", written ? "" : "  (not written: shows home)");
+    }
+    std::printf("  slowest median %.2f ms, slowest switch %.2f ms   goal: median within 16 ms, worst within\n"
+                "  two frames (33 ms)\n\n",
+                slowestMedian, slowest);
+}
+
+// Kilobytes of a field of /proc/self/status ("VmRSS", "VmHWM").
+long statusKb(const char* field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Every page visited twice, as a reader would, then the memory held and the
+// processor used while nothing moves.
+void measureTour()
+{
+    OpenBook o;
+    if (!o.open()) {
+        std::puts("The window did not load.");
+        return;
+    }
+    o.settle(20000);
+    for (int lap = 0; lap < 2; ++lap) {
+        for (const QString& slug : everyPage()) {
+            o.turnTo(slug);
+            o.settle();
+        }
+    }
+    o.idle(500);
+    const double cpu = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    o.idle(3000);
+    const double share = (cpuSeconds() - cpu) / (double(clock.nsecsElapsed()) / 1e9) * 100;
+    const double rss = double(statusKb("VmRSS:")) / 1024, peak = double(statusKb("VmHWM:")) / 1024;
+    std::printf("Memory and rest, after visiting every page twice\n");
+    std::printf("  resident memory             %8.1f MB   (peak %.1f)   goal: at most 150 MB   %s\n", rss, peak,
+                rss <= 150 ? "ok" : "over");
+    std::printf("  processor at rest, 3 s      %8.2f %%    goal: none while nothing moves\n", share);
 }
 
 } // namespace
@@ -248,7 +356,19 @@ int main(int argc, char** argv)
         return book(argc, argv);
 
     const QString program = QString::fromLocal8Bit(argv[0]);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setPalette(lightPalette());
+    if (mode == "--tour") {
+        measureTour();
+        return 0;
+    }
     measureStartUp(program);
-    measureSwitches(argc, argv);
+    measureSwitches();
+    // In a process of its own, so nothing measured before weighs on it.
+    std::fflush(stdout);
+    QProcess tour;
+    tour.setProcessChannelMode(QProcess::ForwardedChannels);
+    tour.start(program, {u"--tour"_s});
+    tour.waitForFinished(120000);
     return 0;
 }

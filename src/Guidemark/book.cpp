@@ -30,7 +30,8 @@ Book::Book(BookSetup setup, QObject* parent)
       m_defaults(setup.defaults),
       m_comm(new Comm(setup.services, this)),
       m_page(setup.environment(u"SNAP_PAGE"_s).value_or(u"home"_s)),
-      m_motion(storedMotion(setup.defaults))
+      m_motion(storedMotion(setup.defaults)),
+      m_buildAhead(setup.buildAhead)
 {
 }
 

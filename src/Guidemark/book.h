@@ -32,6 +32,9 @@ struct BookSetup {
     Services services;
     Router router;
     Pasteboard* pasteboard = &systemPasteboard();
+    // Whether the page area builds each page ahead, hidden, in idle time, so
+    // that a turn only shows it; without, each turn builds its page then.
+    bool buildAhead = false;
 };
 
 class Book : public QObject {
@@ -67,6 +70,8 @@ public:
     Q_INVOKABLE QUrl viewOf(const QString& slug) const { return m_router.view(slug); }
     // What the view of `slug` is built with (a chapter's row of the table).
     Q_INVOKABLE QVariantMap pageProperties(const QString& slug) const { return m_router.properties(slug); }
+    const Router& router() const { return m_router; }
+    bool buildsAhead() const { return m_buildAhead; }
 
     Motion motion() const { return m_motion; }
     // Stored at once, also when it is the motion already set.
@@ -100,6 +105,7 @@ private:
     QString m_page;
     Curve m_pageChange;
     Motion m_motion = Motion::expressive;
+    bool m_buildAhead;
 };
 
 } // namespace ormsel

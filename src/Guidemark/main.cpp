@@ -49,6 +49,6 @@ int main(int argc, char* argv[])
     ormsel::Launch launch;
     launch.defaults = &defaults;
     ormsel::start(engine, std::move(launch));
-    engine.load(ormsel::kMainWindow);
+    ormsel::openWindow(engine);
     return app.exec();
 }

@@ -1,9 +1,13 @@
 #include "startup.h"
 
+#include "bundle.h"
 #include "cast.h"
 #include "tokens.h"
 
-#include <QQmlEngine>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+
+#include <future>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +16,13 @@ namespace ormsel {
 namespace {
 
 void nothing() {}
+
+// The fonts register once per process, as the registry itself does.
+std::future<void>& fontsRegistering()
+{
+    static std::future<void> registering;
+    return registering;
+}
 
 } // namespace
 
@@ -32,11 +43,14 @@ QPalette lightPalette()
 
 Book* start(QQmlEngine& engine, Launch launch)
 {
-    auto* book = new Book(BookSetup{launch.environment, launch.defaults, launch.services, Router()}, &engine);
+    auto* book = new Book(BookSetup{launch.environment, launch.defaults, launch.services, Router(), &systemPasteboard(), launch.buildAhead}, &engine);
     Book::attach(engine, *book);
 
-    if (launch.registerFonts)
-        launch.registerFonts();
+    if (launch.registerFonts) {
+        // Found here, on the main thread: without its bundle the book stops.
+        Bundle::module();
+        fontsRegistering() = std::async(std::launch::async, std::move(launch.registerFonts));
+    }
 
     Snap::arm(launch.environment, *launch.services.scheduler, book, std::move(launch.window));
 
@@ -44,6 +58,15 @@ Book* start(QQmlEngine& engine, Launch launch)
         launch.services.scheduler->after(kSeedDelay, book, [book, value = *demo] { seed(*book, value); });
     }
     return book;
+}
+
+void openWindow(QQmlApplicationEngine& engine)
+{
+    // The types stay loaded in the engine for the window made below.
+    const QQmlComponent types(&engine, kMainWindow);
+    if (fontsRegistering().valid())
+        fontsRegistering().get();
+    engine.load(kMainWindow);
 }
 
 void seed(Book& book, const QString& value)

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -118,6 +119,10 @@ public:
     Q_INVOKABLE static QFont oWordmark(double size);
 
     Q_INVOKABLE static ormsel::TypeStep step(const QString& name) { return typeStep(name); }
+    // The natural distance between baselines of `font`: what a text's own
+    // line spacing is added to. (A metrics object per text would cost every
+    // page an object for each of its texts.)
+    Q_INVOKABLE static double lineSpacing(const QFont& font) { return QFontMetricsF(font).lineSpacing(); }
 
 private:
     static inline bool s_hasSans = false;

@@ -6,6 +6,8 @@
 // 0.3 s pass for the book's scheduler and for Qt Quick's animations together,
 // frame by frame, drawing a frame before and after as a real window would.
 // What the book copies lands in `pasteboard`, never on the machine's clipboard.
+// With `buildAhead`, the page area builds its pages ahead as the book does,
+// in slices on the test's time.
 
 #include "book.h"
 #include "router.h"
@@ -28,12 +30,12 @@
 namespace ormsel::testing {
 
 struct BookWindow {
-    BookWindow(const QString& page, const QString& motion, Router router = Router())
+    BookWindow(const QString& page, const QString& motion, Router router = Router(), bool buildAhead = false)
     {
         defaults.setValue(Book::kMotionKey, motion);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         book = new Book(BookSetup{fixedEnvironment({{QStringLiteral("SNAP_PAGE"), page}}), &defaults,
-                                  time.services(), std::move(router), &pasteboard},
+                                  time.services(), std::move(router), &pasteboard, buildAhead},
                         &engine);
         Book::attach(engine, *book);
         QQmlComponent component(&engine, kMainWindow);

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQml.Models
 // Qualified, because this book has a `Page` of its own.
-import QtQuick.Controls as Controls
+import QtQuick.Controls.Basic as Controls
 import Guidemark
 import OrmselUI
 
@@ -18,6 +18,10 @@ Controls.ApplicationWindow {
     title: Book.title
 
     menuBar: Controls.MenuBar {
+        // As low as a desktop's menu bar; the style's own is a toolbar's 40.
+        implicitHeight: 28
+        delegate: Controls.MenuBarItem { implicitHeight: 28 }
+
         Controls.Menu {
             id: bookMenu
             objectName: "bookMenu"

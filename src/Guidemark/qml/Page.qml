@@ -1,30 +1,32 @@
 import QtQuick
-import QtQuick.Controls as Controls
 import Guidemark
 import OrmselUI
 
 // The page area: the view the book gives for `slug` (a written chapter, or the
-// home page), built afresh whenever that view changes. A page turned by the
-// pager or the home index cross-fades on the change's curve; one picked in
-// the sidebar or the menu is swapped at once.
-Controls.StackView {
+// home page), newly built for every visit. A page turned by the pager or the
+// home index cross-fades on the change's curve; one picked in the sidebar or
+// the menu is swapped at once.
+PageHost {
     id: router
 
-    required property string slug
-    readonly property url view: Book.viewOf(slug)
-
-    // A chapter's page is handed its row of the chapter table by the router.
-    // The slug may arrive before the router is complete: the first page is
-    // built once, on completion, and only later changes replace it.
-    Component.onCompleted: push(view, Book.pageProperties(slug), Controls.StackView.Immediate)
-    onViewChanged: if (depth > 0)
-        replace(null, view, Book.pageProperties(slug),
-                Book.pageChange.animated ? Controls.StackView.Transition : Controls.StackView.Immediate)
-
-    replaceEnter: Transition {
-        OAnimation { property: "opacity"; from: 0; to: 1; motion: Book.pageChange }
+    onTurned: leaving => {
+        // The fade of the turn before ends at once, and its page goes.
+        turn.stop()
+        turn.leaving = leaving
+        if (leaving && Book.pageChange.animated)
+            turn.start()
+        else
+            router.retire(leaving)
     }
-    replaceExit: Transition {
-        OAnimation { property: "opacity"; from: 1; to: 0; motion: Book.pageChange }
+
+    ParallelAnimation {
+        id: turn
+
+        property Item leaving
+
+        onStopped: router.retire(turn.leaving)
+
+        OAnimation { target: router.currentItem; property: "opacity"; from: 0; to: 1; motion: Book.pageChange }
+        OAnimation { target: turn.leaving; property: "opacity"; to: 0; motion: Book.pageChange }
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls as Controls
+import QtQuick.Controls.Basic as Controls
 import OrmselUI
 
 // The page the home page and every chapter stand on: a white page that

@@ -41,7 +41,7 @@ Item {
                 id: track
                 objectName: "track"
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 10 - counter.width - (over.visible ? 10 + over.width : 0)
+                width: parent.width - 10 - counter.width - (tweet.chapter.over ? 10 + over.width : 0)
                 height: 6
                 radius: 3
                 color: O.mist
@@ -103,7 +103,7 @@ Item {
                 id: card
                 objectName: "previewCard"
 
-                width: Math.min(340, Math.max(speaker.implicitWidth, kept.implicitWidth, rest.visible ? rest.implicitWidth : 0) + 32)
+                width: Math.min(340, Math.max(speaker.implicitWidth, kept.implicitWidth, tweet.chapter.hasRest ? rest.implicitWidth : 0) + 32)
                 height: cardStack.implicitHeight + 32
                 radius: 12
                 color: O.soft

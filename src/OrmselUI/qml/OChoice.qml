@@ -26,7 +26,7 @@ T.AbstractButton {
     enabled: !disabled
     focusPolicy: Qt.TabFocus
     // The text's own width, so it wraps only when the caller makes the row narrower.
-    implicitWidth: 30 + Math.max(titleText.implicitWidth, detailText.visible ? detailText.implicitWidth : 0)
+    implicitWidth: 30 + Math.max(titleText.implicitWidth, choice.detail !== "" ? detailText.implicitWidth : 0)
     implicitHeight: implicitContentHeight
 
     onDoubleClicked: clicked()

@@ -31,9 +31,14 @@ Item {
     readonly property bool invalid: error !== undefined && error !== null
     default property alias content: holder.data
 
-    implicitWidth: Math.max(name.implicitWidth + (note.visible ? note.implicitWidth + 8 : 0), holder.implicitWidth,
-                            errorLine.visible ? errorText.implicitWidth + 14 : 0,
-                            helpText.visible ? helpText.implicitWidth : 0)
+    // What is shown, decided here rather than read back from `visible`: a
+    // field on a page built hidden would measure itself without its lines.
+    readonly property bool hasNote: optional !== ""
+    readonly property bool hasHelp: !invalid && help !== ""
+
+    implicitWidth: Math.max(name.implicitWidth + (hasNote ? note.implicitWidth + 8 : 0), holder.implicitWidth,
+                            invalid ? errorText.implicitWidth + 14 : 0,
+                            hasHelp ? helpText.implicitWidth : 0)
     implicitHeight: rows.implicitHeight
 
     Column {
@@ -43,12 +48,12 @@ Item {
 
         Item {
             width: rows.width
-            height: Math.max(name.implicitHeight, note.visible ? note.implicitHeight : 0)
+            height: Math.max(name.implicitHeight, field.hasNote ? note.implicitHeight : 0)
 
             OText {
                 id: name
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, rows.width - (note.visible ? note.implicitWidth + 8 : 0))
+                width: Math.min(implicitWidth, rows.width - (field.hasNote ? note.implicitWidth + 8 : 0))
                 wrapMode: Text.Wrap
                 text: field.label
                 style: "label"
@@ -56,7 +61,7 @@ Item {
             }
             OText {
                 id: note
-                visible: field.optional !== ""
+                visible: field.hasNote
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: field.optional
@@ -104,7 +109,7 @@ Item {
 
         OText {
             id: helpText
-            visible: !field.invalid && field.help !== ""
+            visible: field.hasHelp
             width: Math.min(implicitWidth, rows.width)
             text: field.help
             size: 13

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import OrmselUI
 
 // Where a message came from: a tile by source, an optional label and an

@@ -7,7 +7,7 @@ import OrmselUI
 
 // An agent or the system speaking in a comic-style bubble: the speaker's tag
 // and name, the sentence, and small buttons when it asks something. It grows
-// out of its tail when it is first shown, buttons and all.
+// out of its tail when it is first shown (not when it is built), buttons and all.
 //
 //   OSpeech {
 //       actor: Actor.hq; text: "Want the long version?"; tail: "leading"; tone: "ink"
@@ -37,7 +37,7 @@ Item {
 
     // Out of the tail, with a slight overshoot; opacity cannot overshoot.
     OSpringValue { id: shown; response: 0.38; damping: 0.55; target: 0 }
-    Component.onCompleted: shown.target = 1
+    OAppear { onAppeared: shown.target = 1 }
     opacity: Math.min(1, Math.max(0, shown.value))
     transform: Scale {
         readonly property point anchor: look.anchor(speech.width, speech.height)

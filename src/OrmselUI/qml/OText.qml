@@ -52,10 +52,8 @@ Text {
     // tighter one keeps the last line whole; the padding takes back the room
     // under the last line, so the spacing sits between lines only.
     lineHeightMode: lineSpacing === 0 ? Text.ProportionalHeight : Text.FixedHeight
-    lineHeight: lineSpacing === 0 ? 1 : metrics.lineSpacing + lineSpacing
+    lineHeight: lineSpacing === 0 ? 1 : OFonts.lineSpacing(label.font) + lineSpacing
     bottomPadding: -Math.max(0, lineSpacing)
-
-    FontMetrics { id: metrics; font: label.font }
 
     OStrikeLines {
         anchors.fill: parent

@@ -22,7 +22,7 @@ T.AbstractButton {
     enabled: !disabled
     focusPolicy: Qt.TabFocus
     // The text's own width, so it wraps only when the caller makes the row narrower.
-    implicitWidth: 56 + Math.max(titleText.implicitWidth, detailText.visible ? detailText.implicitWidth : 0)
+    implicitWidth: 56 + Math.max(titleText.implicitWidth, toggle.detail !== "" ? detailText.implicitWidth : 0)
     implicitHeight: implicitContentHeight
 
     onClicked: flipped(!on)
