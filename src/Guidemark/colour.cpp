@@ -125,15 +125,7 @@ DoseMock doseMock(double d)
 
 // ---- Chapter -----------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : QObject(parent) {}
-
-void Chapter::setComm(Comm* comm)
-{
-    if (m_comm == comm)
-        return;
-    m_comm = comm;
-    emit commChanged();
-}
+Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
 
 Pasteboard& Chapter::pasteboard() const
 {
@@ -149,8 +141,8 @@ void Chapter::copy(int position)
     board.clear();
     board.setText(code(chip.hex));
     // The clipboard reports nothing back, so the line goes out whatever became of the copy.
-    if (m_comm)
-        m_comm->say(copiedLine(chip), Stakes::low, Actor::hq());
+    if (comm())
+        comm()->say(copiedLine(chip), Stakes::low, Actor::hq());
 }
 
 void Chapter::setDose(double dose)

@@ -10,11 +10,11 @@
 
 #include "chapters.h"
 #include "comm.h"
+#include "storechapter.h"
 #include "pasteboard.h"
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
@@ -367,11 +367,9 @@ DoseMock doseMock(double d);
 // The state of one visit: the dose, which starts at 12 each time the page
 // is built. Copying a chip writes to the pasteboard and says so through the
 // store; nothing else here talks to the book.
-class Chapter : public QObject {
+class Chapter : public StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(ColourChapter)
-    Q_PROPERTY(ormsel::Comm* comm READ comm WRITE setComm NOTIFY commChanged)
-
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::colour::Sections sections READ sections CONSTANT)
     Q_PROPERTY(QVariantList chips READ chips CONSTANT)
@@ -393,8 +391,6 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    Comm* comm() const { return m_comm; }
-    void setComm(Comm* comm);
     // Where copies go; unless given, the book's pasteboard.
     void setPasteboard(Pasteboard* pasteboard) { m_pasteboard = pasteboard; }
 
@@ -426,13 +422,11 @@ public:
     DoseMock mock() const { return doseMock(m_dose / 100); }
 
 signals:
-    void commChanged();
     void doseChanged();
 
 private:
     Pasteboard& pasteboard() const;
 
-    QPointer<Comm> m_comm;
     Pasteboard* m_pasteboard = nullptr;
     double m_dose = kDoseStart;
 };

@@ -171,15 +171,7 @@ QString needsHeadline(int open)
 
 // ---- Chapter -----------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : QObject(parent) {}
-
-void Chapter::setComm(Comm* comm)
-{
-    if (m_comm == comm)
-        return;
-    m_comm = comm;
-    emit commChanged();
-}
+Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
 
 void Chapter::choose(int picker, int position)
 {
@@ -205,27 +197,27 @@ void Chapter::choose(int picker, int position)
 
 void Chapter::send()
 {
-    if (m_comm)
-        m_comm->send(derivedEvent(), actionsFor(plan().stakes, m_comm));
+    if (comm())
+        comm()->send(derivedEvent(), actionsFor(plan().stakes, comm()));
 }
 
 void Chapter::askPlaqo()
 {
-    if (m_comm)
-        m_comm->send(plaqoQuestion(), plaqoAnswers(m_comm));
+    if (comm())
+        comm()->send(plaqoQuestion(), plaqoAnswers(comm()));
 }
 
 void Chapter::pressExport()
 {
     // The button is disabled while busy, so one export runs at a time.
-    if (!m_comm || m_export == ExportState::busy)
+    if (!comm() || m_export == ExportState::busy)
         return;
     const bool wasBroken = m_export == ExportState::broken;
     setExport(ExportState::busy);
 
     // The step belongs to the store, which lives for the whole run: leaving the
     // chapter mid-export still reports how the export ended.
-    Comm* store = m_comm;
+    Comm* store = comm();
     const QPointer<Chapter> page(this);
     store->services().scheduler->after(kExportSeconds, store, [store, page, wasBroken] {
         if (!wasBroken) {
@@ -242,14 +234,14 @@ void Chapter::pressExport()
 
 void Chapter::openIncident()
 {
-    if (m_comm)
-        m_comm->send(incidentEvent(), {resolveAction(m_comm)});
+    if (comm())
+        comm()->send(incidentEvent(), {resolveAction(comm())});
 }
 
 void Chapter::resolveIncident()
 {
-    if (m_comm)
-        m_comm->clear();
+    if (comm())
+        comm()->clear();
 }
 
 void Chapter::approve()
@@ -266,8 +258,8 @@ void Chapter::decide(bool go)
         return;
     m_gate = false;
     emit gateChanged();
-    if (m_comm)
-        m_comm->send(releaseApproved(go));
+    if (comm())
+        comm()->send(releaseApproved(go));
 }
 
 void Chapter::setExport(ExportState state)

@@ -9,6 +9,7 @@
 #include "cast.h"
 #include "chapters.h"
 #include "comm.h"
+#include "storechapter.h"
 #include "planner.h"
 #include "records.h"
 #include "vocabulary.h"
@@ -245,11 +246,9 @@ QString needsHeadline(int open);
 // gate. The page makes one when it opens, so coming back starts afresh; what
 // it sends lives on in the store. A delayed step holds the store, never the
 // page, and touches the page only while the page is still there.
-class Chapter : public QObject {
+class Chapter : public StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(CommunicationChapter)
-    Q_PROPERTY(ormsel::Comm* comm READ comm WRITE setComm NOTIFY commChanged)
-
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::communication::Sections sections READ sections CONSTANT)
     Q_PROPERTY(QVariantList places READ places CONSTANT)
@@ -281,8 +280,6 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    Comm* comm() const { return m_comm; }
-    void setComm(Comm* comm);
 
     Subject subject() const { return m_subject; }
     Source source() const { return m_source; }
@@ -333,7 +330,6 @@ public:
     bool exportNoteShown() const { return exportLook(m_export).beside == Beside::note; }
 
 signals:
-    void commChanged();
     void eventChanged();
     void exportChanged();
     void gateChanged();
@@ -341,7 +337,6 @@ signals:
 private:
     void setExport(ExportState state);
 
-    QPointer<Comm> m_comm;
     Subject m_subject = Subject::release;
     Source m_source = Source::you;
     Ask m_ask = Ask::none;

@@ -81,15 +81,7 @@ QList<RuleText> rules()
 
 // ---- Chapter -------------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : QObject(parent) {}
-
-void Chapter::setComm(Comm* comm)
-{
-    if (m_comm == comm)
-        return;
-    m_comm = comm;
-    emit commChanged();
-}
+Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
 
 QStringList Chapter::teams()
 {
@@ -215,8 +207,8 @@ void Chapter::inviteAnother()
 
 void Chapter::say(const QString& line, Stakes stakes)
 {
-    if (m_comm)
-        m_comm->say(line, stakes, Actor::hq());
+    if (comm())
+        comm()->say(line, stakes, Actor::hq());
 }
 
 void Chapter::setSent(bool sent, Curve change)

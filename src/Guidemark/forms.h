@@ -10,12 +10,12 @@
 #include "chapters.h"
 #include "childlayout.h"
 #include "comm.h"
+#include "storechapter.h"
 #include "curve.h"
 #include "styledruns.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QString>
@@ -319,11 +319,9 @@ QList<RuleText> rules();
 // written by sections 01 and 02 and by the invite form alike. The page makes
 // one when it opens, so coming back starts afresh; the lines it says stay in
 // the store.
-class Chapter : public QObject {
+class Chapter : public StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(FormsChapter)
-    Q_PROPERTY(ormsel::Comm* comm READ comm WRITE setComm NOTIFY commChanged)
-
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::forms::Sections sections READ sections CONSTANT)
     Q_PROPERTY(ormsel::forms::Inputs inputs READ inputs CONSTANT)
@@ -359,8 +357,6 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    Comm* comm() const { return m_comm; }
-    void setComm(Comm* comm);
 
     static ChapterText text() { return kText; }
     static Sections sections() { return kSections; }
@@ -412,7 +408,6 @@ public:
     Q_INVOKABLE void inviteAnother();
 
 signals:
-    void commChanged();
     void emailChanged();
     void touchedChanged();
     void emailErrorChanged();
@@ -429,7 +424,6 @@ private:
     void setTouched(bool touched);
     void setSent(bool sent, Curve change);
 
-    QPointer<Comm> m_comm;
     QString m_email;
     bool m_touched = false;
     QString m_role = QStringLiteral("member");

@@ -146,16 +146,8 @@ QString landing(const LogLine& line)
 // ---- Chapter ------------------------------------------------------------------------
 
 Chapter::Chapter(QObject* parent)
-    : QObject(parent), m_draft(kStartDraft.toString()), m_tweet(tweet(m_draft))
+    : StoreChapter(parent), m_draft(kStartDraft.toString()), m_tweet(tweet(m_draft))
 {
-}
-
-void Chapter::setComm(Comm* comm)
-{
-    if (m_comm == comm)
-        return;
-    m_comm = comm;
-    emit commChanged();
 }
 
 void Chapter::setDraft(const QString& draft)
@@ -170,15 +162,15 @@ void Chapter::setDraft(const QString& draft)
 void Chapter::playDay()
 {
     // The button is disabled while a replay runs: one replay per visit at a time.
-    if (!m_comm || m_playing)
+    if (!comm() || m_playing)
         return;
     setPlaying(true);
-    m_comm->clearLog();
+    comm()->clearLog();
 
     // The sends belong to the store, which outlives the page: leaving mid-day
     // still brings the rest of the day to the log. The reset only touches this
     // visit, so it goes with the chapter object.
-    Comm* store = m_comm;
+    Comm* store = comm();
     Scheduler& scheduler = *store->services().scheduler;
     for (DayEvent& step : day())
         scheduler.after(step.offset / 1000.0, store, [store, e = std::move(step.event)] { store->send(e); });

@@ -9,13 +9,13 @@
 #include "cast.h"
 #include "chapters.h"
 #include "comm.h"
+#include "storechapter.h"
 #include "planner.h"
 #include "records.h"
 #include "vocabulary.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringView>
@@ -159,11 +159,9 @@ inline constexpr std::array kRules{
 // whether a replay started here is still running. The page makes one when it
 // opens, so coming back restores the start draft and an enabled button; the
 // day's events belong to the store and keep arriving after the page is gone.
-class Chapter : public QObject {
+class Chapter : public StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProvenanceChapter)
-    Q_PROPERTY(ormsel::Comm* comm READ comm WRITE setComm NOTIFY commChanged)
-
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::provenance::Sections sections READ sectionsForQml CONSTANT)
     Q_PROPERTY(QVariantList facts READ facts CONSTANT)
@@ -187,8 +185,6 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    Comm* comm() const { return m_comm; }
-    void setComm(Comm* comm);
 
     QString draft() const { return m_draft; }
     void setDraft(const QString& draft);
@@ -218,14 +214,12 @@ public:
     static int budget() { return TWEET; }
 
 signals:
-    void commChanged();
     void draftChanged();
     void playingChanged();
 
 private:
     void setPlaying(bool playing);
 
-    QPointer<Comm> m_comm;
     QString m_draft;
     Tweet m_tweet;
     bool m_playing = false;
