@@ -12,9 +12,7 @@
 #include "quickharness.h"
 #include "tokens.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,24 +53,6 @@ struct AgentsPage {
         return nullptr;
     }
     QString text(const QString& name) const { return item(name)->property("text").toString(); }
-
-    // Puts `input` into the focused `field` as a reader would: typed key by
-    // key, pasted, or composed by an input method and then committed.
-    void enter(QQuickItem* field, const QString& how, const QString& input)
-    {
-        if (how == u"type") {
-            ui.type(input);
-        } else if (how == u"paste") {
-            QGuiApplication::clipboard()->setText(input);
-            QMetaObject::invokeMethod(field, "paste");
-        } else if (how == u"compose") {
-            QInputMethodEvent composing(input, {});
-            QCoreApplication::sendEvent(field, &composing);
-            QInputMethodEvent commit;
-            commit.setCommitString(input);
-            QCoreApplication::sendEvent(field, &commit);
-        }
-    }
 
     // Everything the store holds: the page must never add to any of it.
     qsizetype storeSize() const
@@ -209,7 +189,7 @@ void AgentsTest::theCodeFieldCutsHoweverTextArrives()
         page.ui.key(Qt::Key_Backspace);
         page.ui.key(Qt::Key_Backspace);
     } else {
-        page.enter(field, how, input);
+        page.ui.enter(field, how, input);
     }
 
     QCOMPARE(field->property("text").toString(), text);
@@ -502,7 +482,7 @@ void AgentsTest::theReplyBoxStaysEmpty()
     field->forceActiveFocus();
     QVERIFY(field->hasActiveFocus());
 
-    page.enter(field, how, input);
+    page.ui.enter(field, how, input);
     page.ui.frame();
     QCOMPARE(field->property("text").toString(), QString());
     QCOMPARE(field->property("placeholderText").toString(), u"Tell QV what you saw."_s);

@@ -7,9 +7,7 @@
 #include "quickharness.h"
 #include "tokens.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -369,20 +367,8 @@ void HomeTest::theCodeFieldKeepsTwoCharactersAndItsCaret()
     QVERIFY(field->hasActiveFocus());
     field->setProperty("cursorPosition", caret);
 
-    if (how == u"type") {
-        home.ui->type(input);
-    } else if (how == u"paste") {
-        QGuiApplication::clipboard()->setText(input);
-        QVERIFY(QMetaObject::invokeMethod(field, "paste"));
-    } else {
-        // An input method shows its composition first and commits it after.
-        QInputMethodEvent composing(input, {});
-        QCoreApplication::sendEvent(field, &composing);
-        QCOMPARE(field->property("text").toString(), start);
-        QInputMethodEvent commit;
-        commit.setCommitString(input);
-        QCoreApplication::sendEvent(field, &commit);
-    }
+    // An input method shows its composition first and commits it after.
+    home.ui->enter(field, how, input, [&] { QCOMPARE(field->property("text").toString(), start); });
     QCOMPARE(field->property("text").toString(), text);
     QCOMPARE(field->property("cursorPosition").toInt(), caretAfter);
     QCOMPARE(home.state()->playCode(), text);

@@ -12,9 +12,11 @@
 //   ui.advance(0.3);
 //   QCOMPARE(ui.pixel(ui.root(), {4, 20}), Tokens::magmaDeep());
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -25,6 +27,7 @@
 #include "animationclock.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace ormsel::testing {
@@ -166,6 +169,31 @@ public:
             const QString one = QString::fromUcs4(&c, 1);
             const Qt::Key code = c < 128 && QChar(c).isLetterOrNumber() ? Qt::Key(QChar(c).toUpper().unicode()) : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Click, m_window.get(), code, one, {});
+        }
+        settle();
+    }
+
+    // Puts `input` into the focused `field` as a reader would: "type" key by
+    // key, "paste" from the clipboard, or "compose" through an input method
+    // that shows its composition first (`whileComposing` runs then) and
+    // commits it after.
+    void enter(QQuickItem* field, QStringView how, const QString& input,
+               const std::function<void()>& whileComposing = {})
+    {
+        if (how == u"type") {
+            type(input);
+        } else if (how == u"paste") {
+            QGuiApplication::clipboard()->setText(input);
+            QVERIFY(QMetaObject::invokeMethod(field, "paste"));
+        } else {
+            QVERIFY2(how == u"compose", qPrintable(how.toString()));
+            QInputMethodEvent composing(input, {});
+            QCoreApplication::sendEvent(field, &composing);
+            if (whileComposing)
+                whileComposing();
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QCoreApplication::sendEvent(field, &commit);
         }
         settle();
     }
