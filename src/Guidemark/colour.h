@@ -367,7 +367,7 @@ DoseMock doseMock(double d);
 // The state of one visit: the dose, which starts at 12 each time the page
 // is built. Copying a chip writes to the pasteboard and says so through the
 // store; nothing else here talks to the book.
-class Chapter : public StoreChapter {
+class Chapter : public ormsel::StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(ColourChapter)
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)

@@ -246,7 +246,7 @@ QString needsHeadline(int open);
 // gate. The page makes one when it opens, so coming back starts afresh; what
 // it sends lives on in the store. A delayed step holds the store, never the
 // page, and touches the page only while the page is still there.
-class Chapter : public StoreChapter {
+class Chapter : public ormsel::StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(CommunicationChapter)
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)

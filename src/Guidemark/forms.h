@@ -319,7 +319,7 @@ QList<RuleText> rules();
 // written by sections 01 and 02 and by the invite form alike. The page makes
 // one when it opens, so coming back starts afresh; the lines it says stay in
 // the store.
-class Chapter : public StoreChapter {
+class Chapter : public ormsel::StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(FormsChapter)
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)

@@ -159,7 +159,7 @@ inline constexpr std::array kRules{
 // whether a replay started here is still running. The page makes one when it
 // opens, so coming back restores the start draft and an enabled button; the
 // day's events belong to the store and keep arriving after the page is gone.
-class Chapter : public StoreChapter {
+class Chapter : public ormsel::StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProvenanceChapter)
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)

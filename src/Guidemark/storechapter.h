@@ -5,6 +5,10 @@
 // page built in a test without a store, or after the store is gone).
 //
 //     CommunicationChapter { comm: Book.comm }
+//
+// A chapter derives from it by its full name, `public ormsel::StoreChapter`:
+// QML's type registrar does not resolve a base named from inside a nested
+// namespace, and the page would then lose `comm` to the linter.
 
 #include "comm.h"
 
