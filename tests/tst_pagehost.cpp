@@ -2,8 +2,12 @@
 // built hidden has started nothing and takes no focus; shown, it behaves as a
 // page built that moment; what one visit started never reaches the next; and
 // a page still being built when its window goes is finished, never left half.
+// A page built to be shown at once draws its first screen first: the sections
+// below come after its first frame, and everything on it starts together once
+// the last is in.
 
 #include "bookwindow.h"
+#include "fold.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -53,6 +57,9 @@ private slots:
     void workOfAnEarlierVisitNeverReachesTheNext();
     void aFreshPageSaysNothing();
     void aPageUnderwayIsFinishedWhenNeeded();
+    void theFirstScreenComesFirst();
+    void aReaderWhoScrollsMeetsNoEmptySection();
+    void aPageLeftBeforeItSettlesBuildsNoMore();
 
 private:
     void open(const QString& page, const QString& motion = u"expressive"_s)
@@ -71,6 +78,17 @@ private:
         for (int i = 0; i < 2000 && host()->property("buildingAhead").toBool(); ++i)
             m_open->advance(0.02);
         QVERIFY(!host()->property("buildingAhead").toBool());
+    }
+
+    // The window made, with no event delivered and no frame drawn yet.
+    void make(const QString& page)
+    {
+        m_open = std::make_unique<testing::BookWindow>(page, u"expressive"_s, Router(), true);
+        QVERIFY2(m_open->window, qPrintable(m_open->error));
+    }
+    static int built(const QList<FoldSection*>& sections)
+    {
+        return int(std::count_if(sections.begin(), sections.end(), [](FoldSection* s) { return s->built(); }));
     }
 
     std::unique_ptr<testing::BookWindow> m_open;
@@ -213,6 +231,76 @@ void PageHostTest::aPageUnderwayIsFinishedWhenNeeded()
     broken.setData("import QtQuick\nItem { width: nothing.width }", QUrl(u"qrc:/broken.qml"_s));
     std::unique_ptr<QObject> made(broken.create());
     QVERIFY(made);
+}
+
+void PageHostTest::theFirstScreenComesFirst()
+{
+    make(u"home"_s);
+    auto* home = qobject_cast<FoldPage*>(current());
+    QVERIFY(home);
+    const QList<FoldSection*> sections = home->findChildren<FoldSection*>();
+    QCOMPARE(sections.size(), 6);
+    QQuickItem* hero = testing::BookWindow::find(home, u"hero"_s);
+    QVERIFY(hero);
+
+    // Before the first frame: the first screen only, and nothing started.
+    QCOMPARE(built(sections), 0);
+    QVERIFY(!home->settled());
+    QVERIFY(!testing::BookWindow::find(home, u"dose0"_s));
+
+    // After it, the sections come in one by one, and until the last is in,
+    // nothing on the page has appeared (the counters have no targets yet).
+    QObject* visit = home->findChild<QObject*>(u"homeState"_s);
+    QVERIFY(visit);
+    m_open->window->grabWindow();
+    int passes = 0;
+    for (; passes < 20 && !home->settled(); ++passes) {
+        QCOMPARE(visit->property("counts").value<QList<int>>(), (QList<int>{0, 0, 0}));
+        const int before = built(sections);
+        QCoreApplication::processEvents();
+        QVERIFY(built(sections) <= before + 1);
+    }
+    QVERIFY(passes > 1 && passes < 20);
+    QCOMPARE(built(sections), sections.size());
+    QVERIFY(testing::BookWindow::find(home, u"dose0"_s));
+
+    // Everything enters from the moment the page is whole, together.
+    QCOMPARE(hero->opacity(), 0.0);
+    m_open->advance(0.2);
+    const qreal entering = hero->opacity();
+    QVERIFY(entering > 0 && entering < 1);
+    for (FoldSection* section : sections)
+        QCOMPARE(section->opacity(), entering);
+}
+
+void PageHostTest::aReaderWhoScrollsMeetsNoEmptySection()
+{
+    make(u"home"_s);
+    auto* home = qobject_cast<FoldPage*>(current());
+    QVERIFY(home && !home->settled());
+    QQuickItem* page = testing::BookWindow::find(home, u"page"_s);
+    page->setProperty("contentY", 400);
+    QVERIFY(home->settled());
+    QCOMPARE(built(home->findChildren<FoldSection*>()), 6);
+}
+
+void PageHostTest::aPageLeftBeforeItSettlesBuildsNoMore()
+{
+    make(u"home"_s);
+    QPointer<FoldPage> home = qobject_cast<FoldPage*>(current());
+    m_open->window->grabWindow();
+    QCoreApplication::processEvents();
+    QVERIFY(!home->settled());
+
+    // Left half built: it builds nothing more, and goes.
+    int builtLater = 0;
+    for (FoldSection* section : home->findChildren<FoldSection*>())
+        connect(section, &FoldSection::builtChanged, this, [&builtLater] { ++builtLater; });
+    m_open->book->setPage(u"communication"_s);
+    m_open->advance(0.5);
+    QVERIFY(!home);
+    QCOMPARE(builtLater, 0);
+    QVERIFY(current()->isVisible());
 }
 
 QTEST_MAIN(PageHostTest)

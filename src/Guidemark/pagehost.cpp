@@ -1,11 +1,14 @@
 #include "pagehost.h"
 
 #include "book.h"
+#include "fold.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlIncubator>
 #include <QQuickWindow>
+
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -200,7 +203,14 @@ QQuickItem* PageHost::buildNow(const QUrl& view, const QVariantMap& properties)
     }
     Build build(this, false, QQmlIncubator::Synchronous);
     build.setInitialProperties(properties);
-    maker->create(build, qmlContext(this));
+    {
+        // Shown at once: what lies below its first screen is built after the
+        // frame that draws it. (Pages built ahead are whole when shown.)
+        std::optional<FoldPage::FirstScreenFirst> firstScreenFirst;
+        if (m_slicer)
+            firstScreenFirst.emplace();
+        maker->create(build, qmlContext(this));
+    }
     QQuickItem* page = build.page();
     if (!page && build.isReady())
         qWarning("A page is not an item: %s", qPrintable(view.toString()));

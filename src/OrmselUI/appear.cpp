@@ -1,5 +1,7 @@
 #include "appear.h"
 
+#include "fold.h"
+
 #include <QQuickItem>
 
 namespace ormsel {
@@ -15,6 +17,10 @@ void Appear::componentComplete()
         return;
     }
     connect(m_item, &QQuickItem::visibleChanged, this, &Appear::update);
+    // On a page still building what lies below its first screen, nothing
+    // appears until the page is whole.
+    if (FoldPage* page = FoldPage::of(m_item))
+        connect(page, &FoldPage::settledChanged, this, &Appear::update);
     // Not yet: the view's behaviours take effect only once the whole of it
     // is complete, and an entrance started before then would jump.
     QMetaObject::invokeMethod(this, &Appear::update, Qt::QueuedConnection);
@@ -22,7 +28,7 @@ void Appear::componentComplete()
 
 void Appear::update()
 {
-    const bool shown = m_item && m_item->isVisible();
+    const bool shown = m_item && m_item->isVisible() && FoldPage::settledAt(m_item);
     if (shown == m_shown)
         return;
     m_shown = shown;

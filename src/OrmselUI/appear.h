@@ -5,7 +5,8 @@
 // once the item it sits in is complete and shown (as soon as the events
 // queued while it was built have run, before its first frame), and again
 // whenever that item is shown anew after it was hidden. A view built before it is shown
-// therefore starts its motion when the reader first sees it.
+// therefore starts its motion when the reader first sees it. On a page that
+// draws its first screen first (OFoldPage), it comes once the page is whole.
 //
 //   Item {
 //       OAppear { onAppeared: entrance.start() }

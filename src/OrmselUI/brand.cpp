@@ -18,6 +18,17 @@ namespace ormsel {
 
 namespace {
 
+// The bundle's images are PNG files: read as such, so the first read does not
+// load every image plugin on the system to ask each whether it knows them.
+QImage readPng(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // Each name is also the PNG's file name in Resources/art (and, for the
 // stickers, in Resources/art/sticker).
 constexpr std::array<const char16_t*, 35> kArt{
@@ -102,7 +113,7 @@ QImage Mark::image()
     if (readFrom.isNull() || readFrom != bundle.root()) {
         readFrom = bundle.root();
         const QString path = bundle.file(Bundle::brand, u"ormsel-mark-magma-256", u"png");
-        mark = path.isEmpty() ? QImage() : QImageReader(path).read();
+        mark = readPng(path);
         if (!mark.isNull())
             mark = mark.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
@@ -196,7 +207,7 @@ void Art::load()
     const QString path = Bundle::module().file(m_sticker ? Bundle::sticker : Bundle::art, m_name, u"png");
     // No reader cache and no QPixmapCache: each build of the view reads the
     // file afresh, and paint() only draws what was read here.
-    m_image = path.isEmpty() ? QImage() : QImageReader(path).read();
+    m_image = readPng(path);
 
     // The placeholder speaks for itself; a drawn illustration carries no label.
     if (QQmlContext* context = qmlContext(this)) {

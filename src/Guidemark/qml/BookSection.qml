@@ -14,8 +14,9 @@ import OrmselUI
 //   BookSection { num: "The mix"; title: "…" }  // or its words one by one; leave lede out for none
 //
 // The section spans the page column; content that should wrap sets
-// `width: parent.width`.
-Item {
+// `width: parent.width`. Below the first screen of a page shown at once, the
+// content is built just after the page's first frame (see OFoldSection).
+OFoldSection {
     id: section
 
     property sectionHead head
@@ -23,56 +24,59 @@ Item {
     property string title: head.title
     // A text, or undefined for no paragraph; an empty text still takes its place.
     property var lede: head.hasLede ? head.lede : undefined
-    default property alias content: stack.data
 
+    contentParent: stack
     width: parent ? parent.width : 0
     implicitHeight: stack.implicitHeight + 128
     opacity: reveal.fade
     transform: Translate { y: reveal.rise }
 
-    Reveal { id: reveal }
-
-    Column {
-        id: stack
-
-        y: 64
-        width: parent.width
-        spacing: 28
+    // The section's own parts; what its user declares is its content.
+    data: [
+        Reveal { id: reveal },
 
         Column {
+            id: stack
+
+            y: 64
             width: parent.width
-            spacing: 10
+            spacing: 28
 
-            OText {
-                text: section.num
-                face: "mono"
-                size: 13
-                weight: Font.DemiBold
-                color: O.magma
-            }
-            OText {
+            Column {
                 width: parent.width
-                wrapMode: Text.WordWrap
-                text: section.title
-                size: 36
-                weight: Font.Bold
-                tracking: -1.1
-                lineSpacing: -2
-            }
-            OText {
-                visible: section.lede !== undefined
-                width: Math.min(parent.width, 640)
-                wrapMode: Text.WordWrap
-                text: section.lede ?? ""
-                style: "body"
-                color: O.inkSoft
-            }
-        }
-    }
+                spacing: 10
 
-    Rectangle {
-        width: parent.width
-        height: 1
-        color: O.mist
-    }
+                OText {
+                    text: section.num
+                    face: "mono"
+                    size: 13
+                    weight: Font.DemiBold
+                    color: O.magma
+                }
+                OText {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: section.title
+                    size: 36
+                    weight: Font.Bold
+                    tracking: -1.1
+                    lineSpacing: -2
+                }
+                OText {
+                    visible: section.lede !== undefined
+                    width: Math.min(parent.width, 640)
+                    wrapMode: Text.WordWrap
+                    text: section.lede ?? ""
+                    style: "body"
+                    color: O.inkSoft
+                }
+            }
+        },
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: O.mist
+        }
+    ]
 }

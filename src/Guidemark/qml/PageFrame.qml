@@ -5,20 +5,25 @@ import OrmselUI
 // The page the home page and every chapter stand on: a white page that
 // scrolls, whose column is at most 1280 wide less a 40 gutter on either side
 // (so text is at most 1200 wide) and is centred in wider windows. What it
-// holds is the column's content, top to bottom, with no spacing between.
+// holds is the column's content, top to bottom, with no spacing between. Its
+// sections (BookSection) build their content after the page's first frame
+// when the page is made to be shown at once (see OFoldPage).
 //
 //   PageFrame {
 //       HomeHero { width: parent.width }
 //       BookSection { … }
 //   }
-Rectangle {
+OFoldPage {
     id: frame
 
     default property alias content: column.data
     // The scrolling page, for whoever must move it.
     readonly property alias flickable: page
 
-    color: O.white
+    Rectangle {
+        anchors.fill: parent
+        color: O.white
+    }
 
     Controls.ScrollView {
         anchors.fill: parent
@@ -31,6 +36,8 @@ Rectangle {
             contentWidth: width
             contentHeight: column.height
             boundsBehavior: Flickable.StopAtBounds
+            // A reader who scrolls before the page is whole meets no empty section.
+            onContentYChanged: frame.settle()
 
             Column {
                 id: column
