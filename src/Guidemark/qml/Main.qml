@@ -1,12 +1,14 @@
 import QtQuick
 import QtQml.Models
 // Qualified, because this book has a `Page` of its own.
-import QtQuick.Controls.Basic as Controls
+import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
 
 // The book's one window: the Book menu and, below it, the sidebar and the page.
-Controls.ApplicationWindow {
+// The menu is drawn here on the controls' templates, so that the window loads
+// no control style (a style costs start-up time for looks the book never uses).
+T.ApplicationWindow {
     id: window
 
     width: 1280
@@ -17,22 +19,47 @@ Controls.ApplicationWindow {
     color: O.white
     title: Book.title
 
-    menuBar: Controls.MenuBar {
-        // As low as a desktop's menu bar; the style's own is a toolbar's 40.
-        implicitHeight: 28
-        delegate: Controls.MenuBarItem { implicitHeight: 28 }
+    menuBar: T.MenuBar {
+        id: bar
 
-        Controls.Menu {
+        // As low as a desktop's menu bar.
+        implicitWidth: contentWidth + leftPadding + rightPadding
+        implicitHeight: 28
+        delegate: BarItem {}
+        contentItem: Row {
+            Repeater { model: bar.contentModel }
+        }
+        background: Rectangle { color: bar.palette.button }
+
+        T.Menu {
             id: bookMenu
             objectName: "bookMenu"
             title: "Book"
+
+            implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
+            margins: 0
+            overlap: 1
+            contentItem: ListView {
+                implicitHeight: contentHeight
+                model: bookMenu.contentModel
+                interactive: false
+                clip: true
+                currentIndex: bookMenu.currentIndex
+            }
+            background: Rectangle {
+                implicitWidth: 200
+                implicitHeight: 40
+                color: bookMenu.palette.window
+                border.color: bookMenu.palette.dark
+            }
 
             Instantiator {
                 model: Chapters.rows
                 delegate: BookItem {
                     id: item
                     required property var modelData
-                    action: Controls.Action {
+                    action: T.Action {
                         text: item.modelData.menu
                         onTriggered: Book.page = item.modelData.slug
                     }
@@ -40,18 +67,18 @@ Controls.ApplicationWindow {
                 onObjectAdded: (index, item) => bookMenu.insertItem(index, item)
                 onObjectRemoved: (index, item) => bookMenu.removeItem(item)
             }
-            Controls.MenuSeparator {}
+            Separator {}
             BookItem {
-                action: Controls.Action {
+                action: T.Action {
                     objectName: "theBook"
                     text: "The Book"
                     shortcut: "Ctrl+0"
                     onTriggered: Book.page = "home"
                 }
             }
-            Controls.MenuSeparator {}
+            Separator {}
             BookItem {
-                action: Controls.Action {
+                action: T.Action {
                     text: "Quit"
                     shortcut: "Ctrl+Q"
                     onTriggered: Qt.quit()
@@ -64,22 +91,62 @@ Controls.ApplicationWindow {
         anchors.fill: parent
     }
 
-    // No item of the Book menu is checkable or opens a submenu, so the style's
-    // check box and arrow are never built: they cost start-up time unseen.
-    // The style's label shows no shortcut, so the item sets its own beside it.
-    component BookItem: Controls.MenuItem {
+    // The menu bar's title: "Book", lit while its menu is open.
+    component BarItem: T.MenuBarItem {
+        id: title
+
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: 28
+        leftPadding: 12
+        rightPadding: 16
+        contentItem: Text {
+            verticalAlignment: Text.AlignVCenter
+            text: title.text
+            font: title.font
+            color: title.palette.buttonText
+        }
+        background: Rectangle { color: title.down || title.highlighted ? title.palette.mid : "transparent" }
+    }
+
+    // An item of the Book menu: its title, and its shortcut at the far end.
+    // No item is checkable or opens a submenu.
+    component BookItem: T.MenuItem {
         id: entry
 
         readonly property string keys: action && action.shortcut ? String(action.shortcut) : ""
         readonly property color ink: down || highlighted ? palette.highlightedText : palette.text
 
-        indicator: null
-        arrow: null
+        implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
+        padding: 6
         contentItem: ItemLabel {
             text: entry.text
             keys: entry.keys
             font: entry.font
             color: entry.ink
+        }
+        background: Rectangle {
+            implicitWidth: 200
+            implicitHeight: 40
+            x: 1
+            y: 1
+            width: entry.width - 2
+            height: entry.height - 2
+            color: entry.down || entry.highlighted ? entry.palette.highlight : "transparent"
+        }
+    }
+
+    component Separator: T.MenuSeparator {
+        id: line
+
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+        padding: 2
+        verticalPadding: 6
+        contentItem: Rectangle {
+            implicitWidth: 188
+            implicitHeight: 1
+            color: line.palette.mid
         }
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import OrmselUI
 
 // The page the home page and every chapter stand on: a white page that
@@ -25,7 +24,7 @@ OFoldPage {
         color: O.white
     }
 
-    Controls.ScrollView {
+    ScrollArea {
         anchors.fill: parent
 
         Flickable {

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
+import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
 
 // The window's content: the sidebar, and the page with the corner stack laid
 // over it (never over the sidebar), so bubbles show on every page.
-Controls.SplitView {
+T.SplitView {
     id: root
 
     orientation: Qt.Horizontal
@@ -19,13 +19,13 @@ Controls.SplitView {
     }
 
     Sidebar {
-        Controls.SplitView.minimumWidth: 200
-        Controls.SplitView.preferredWidth: 230
+        T.SplitView.minimumWidth: 200
+        T.SplitView.preferredWidth: 230
     }
 
     Item {
         objectName: "detail"
-        Controls.SplitView.fillWidth: true
+        T.SplitView.fillWidth: true
 
         Page {
             objectName: "router"

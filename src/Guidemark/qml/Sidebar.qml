@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Guidemark
 import OrmselUI
 
 // The sidebar: the home row with the lockup and the version, then the twelve
 // chapters, the current page's row lit.
-Controls.ScrollView {
+ScrollArea {
     id: sidebar
 
     contentWidth: availableWidth

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import OrmselUI
 
 // Where a message came from: a tile by source, an optional label and an
@@ -95,7 +95,15 @@ Row {
     }
 
     HoverHandler { id: hover }
-    ToolTip {
+    // Centred above the row, as a desktop's tooltip stands.
+    T.ToolTip {
+        x: parent ? (parent.width - implicitWidth) / 2 : 0
+        y: -implicitHeight - 3
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+        margins: 6
+        padding: 6
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
         visible: hover.hovered
         delay: 700
         contentItem: OText {
