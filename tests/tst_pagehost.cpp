@@ -238,8 +238,9 @@ void PageHostTest::theFirstScreenComesFirst()
     make(u"home"_s);
     auto* home = qobject_cast<FoldPage*>(current());
     QVERIFY(home);
+    // Six sections and the footer.
     const QList<FoldSection*> sections = home->findChildren<FoldSection*>();
-    QCOMPARE(sections.size(), 6);
+    QCOMPARE(sections.size(), 7);
     QQuickItem* hero = testing::BookWindow::find(home, u"hero"_s);
     QVERIFY(hero);
 
@@ -269,8 +270,10 @@ void PageHostTest::theFirstScreenComesFirst()
     m_open->advance(0.2);
     const qreal entering = hero->opacity();
     QVERIFY(entering > 0 && entering < 1);
-    for (FoldSection* section : sections)
-        QCOMPARE(section->opacity(), entering);
+    for (FoldSection* section : sections) {
+        if (QByteArrayView(section->metaObject()->className()).startsWith("BookSection"))
+            QCOMPARE(section->opacity(), entering);
+    }
 }
 
 void PageHostTest::aReaderWhoScrollsMeetsNoEmptySection()
@@ -281,7 +284,7 @@ void PageHostTest::aReaderWhoScrollsMeetsNoEmptySection()
     QQuickItem* page = testing::BookWindow::find(home, u"page"_s);
     page->setProperty("contentY", 400);
     QVERIFY(home->settled());
-    QCOMPARE(built(home->findChildren<FoldSection*>()), 6);
+    QCOMPARE(built(home->findChildren<FoldSection*>()), 7);
 }
 
 void PageHostTest::aPageLeftBeforeItSettlesBuildsNoMore()

@@ -18,6 +18,10 @@
 //             contentParent: stack      // where its content goes
 //             default content: the objects the section's user declares
 //         }
+//       … OFoldSection {                // or one that holds its content itself
+//             implicitHeight: childrenRect.height
+//             HomeFooter { … }
+//         }
 //   }
 //
 // Content that holds an object with an id cannot wait (the engine builds it

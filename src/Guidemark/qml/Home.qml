@@ -117,7 +117,13 @@ PageFrame {
         }
     }
 
-    HomeFooter { width: parent.width }
+    // Below the fold too: built after the page's first frame, as the sections are.
+    OFoldSection {
+        width: parent.width
+        implicitHeight: childrenRect.height
+
+        HomeFooter { width: parent.width }
+    }
 
     OAppear { onAppeared: visit.appear() }
 }
