@@ -175,8 +175,11 @@ void PageHost::turn()
         leaving->setZ(0);
         m_leaving = leaving;
     }
-    // Nothing is built until the page is drawn.
+    // Nothing is built until the page is drawn, nor while it still builds
+    // what lies below its first screen.
     m_held = window() != nullptr;
+    if (auto* fold = qobject_cast<FoldPage*>(page); fold && !fold->settled())
+        connect(fold, &FoldPage::settledChanged, this, &PageHost::wake, Qt::SingleShotConnection);
     emit currentItemChanged();
     emit turned(leaving);
     planAhead();
@@ -313,6 +316,8 @@ void PageHost::slice(bool afterFrame)
 {
     if (m_held)
         return; // the frame that shows the turn wakes the building again
+    if (auto* fold = qobject_cast<FoldPage*>(m_current.data()); fold && !fold->settled())
+        return; // the page, once whole, wakes it
     const double now = m_book->services().clock->monotonic();
     if (!afterFrame && now - m_lastFrame < kFramesFlowing) {
         wake();
