@@ -54,13 +54,13 @@ public:
 };
 inline constexpr Sections kSections{
     SectionHead{u"01", u"Not this. Hover for what instead.",
-                u"Each one is a real temptation. Each one has a replacement, so the rule is never just \u201Cno\u201D."},
+               u"Each one is a real temptation. Each one has a replacement, so the rule is never just \u201Cno\u201D."},
     SectionHead{u"02", u"The translator.",
-                u"Corporate in, Ormsel out. Click a line. Nothing is lost in translation except the fog."},
+               u"Corporate in, Ormsel out. Click a line. Nothing is lost in translation except the fog."},
     SectionHead{u"03", u"What we refuse to build.",
-                u"Not a values page. A list of things that get cut in review, with the reason a reviewer would give."},
+               u"Not a values page. A list of things that get cut in review, with the reason a reviewer would give."},
     SectionHead{u"04", u"Where the humour stays home.",
-                u"The smirk is not a mood, it is a permission. These four revoke it."},
+               u"The smirk is not a mood, it is a permission. These four revoke it."},
 };
 
 // ---- section 01: not this ------------------------------------------------------
@@ -92,29 +92,17 @@ inline constexpr std::array kNotThis{
 
 // ---- section 02: the translator --------------------------------------------------
 
-struct Translation {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString corporate READ corporateText CONSTANT)
-    Q_PROPERTY(QString plain READ plainText CONSTANT)
-
-public:
-    QStringView corporate;
-    QStringView plain;
-
-    QString corporateText() const { return corporate.toString(); }
-    QString plainText() const { return plain.toString(); }
-};
+// A sentence of corporate speak, and what it means.
 inline constexpr std::array kTranslations{
-    Translation{u"We leverage AI-powered insights to optimise your software development lifecycle.",
-                u"It writes the boring parts. You keep the judgement."},
-    Translation{u"We are currently experiencing degraded performance.",
-                u"It\u2019s broken. We know what broke. Fixing it now."},
-    Translation{u"Simple, transparent pricing.", u"The price is right there. Revolutionary, we know."},
-    Translation{u"Our team is passionate about delivering best-in-class solutions.",
-                u"We build useful things and we\u2019re careful about it."},
-    Translation{u"Please reach out to a member of our team for further assistance.", u"Write to us. A person answers."},
-    Translation{u"Your request has been received and is being processed.", u"Got it. You\u2019ll hear back today."},
+    PlainWords{u"We leverage AI-powered insights to optimise your software development lifecycle.",
+               u"It writes the boring parts. You keep the judgement."},
+    PlainWords{u"We are currently experiencing degraded performance.",
+               u"It\u2019s broken. We know what broke. Fixing it now."},
+    PlainWords{u"Simple, transparent pricing.", u"The price is right there. Revolutionary, we know."},
+    PlainWords{u"Our team is passionate about delivering best-in-class solutions.",
+               u"We build useful things and we\u2019re careful about it."},
+    PlainWords{u"Please reach out to a member of our team for further assistance.", u"Write to us. A person answers."},
+    PlainWords{u"Your request has been received and is being processed.", u"Got it. You\u2019ll hear back today."},
 };
 
 // How a row turns plain (a spring) and how "Fog It Up Again" clouds them all

@@ -202,6 +202,23 @@ public:
     QString body;
 };
 
+// A phrase as a corporate site words it, and as Ormsel says it plainly: a
+// tile of the voice chapter's vocabulary, a row of the boundaries chapter's
+// translator.
+struct PlainWords {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString corporate READ corporateText CONSTANT)
+    Q_PROPERTY(QString plain READ plainText CONSTANT)
+
+public:
+    QStringView corporate;
+    QStringView plain;
+
+    QString corporateText() const { return corporate.toString(); }
+    QString plainText() const { return plain.toString(); }
+};
+
 // The rows of a content table as QML takes a list: each row a value of its
 // own type, read by its properties' names (`modelData.title`), never by
 // position or by a key typed in QML.

@@ -71,28 +71,15 @@ inline constexpr Sections kSections{
 // ---- section 01: vocabulary ---------------------------------------------------
 
 // A word we avoid, and what we say instead.
-struct Pair {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString corporate READ corporateText CONSTANT)
-    Q_PROPERTY(QString plain READ plainText CONSTANT)
-
-public:
-    QStringView corporate;
-    QStringView plain;
-
-    QString corporateText() const { return corporate.toString(); }
-    QString plainText() const { return plain.toString(); }
-};
 inline constexpr std::array kPairs{
-    Pair{u"Leverage", u"Use"},
-    Pair{u"Solution", u"The thing it does"},
-    Pair{u"Seamless", u"Works"},
-    Pair{u"Empower", u"Let you"},
-    Pair{u"Degraded performance", u"Broken"},
-    Pair{u"Reach out", u"Write to us"},
-    Pair{u"Best-in-class", u"(nothing. show it.)"},
-    Pair{u"Oopsie!", u"That wasn\u2019t supposed to happen."},
+    PlainWords{u"Leverage", u"Use"},
+    PlainWords{u"Solution", u"The thing it does"},
+    PlainWords{u"Seamless", u"Works"},
+    PlainWords{u"Empower", u"Let you"},
+    PlainWords{u"Degraded performance", u"Broken"},
+    PlainWords{u"Reach out", u"Write to us"},
+    PlainWords{u"Best-in-class", u"(nothing. show it.)"},
+    PlainWords{u"Oopsie!", u"That wasn\u2019t supposed to happen."},
 };
 
 // ---- section 02: the sentence meter ------------------------------------------

@@ -19,8 +19,9 @@ void Appear::componentComplete()
     connect(m_item, &QQuickItem::visibleChanged, this, &Appear::update);
     // On a page still building what lies below its first screen, nothing
     // appears until the page is whole.
-    if (FoldPage* page = FoldPage::of(m_item))
-        connect(page, &FoldPage::settledChanged, this, &Appear::update);
+    m_page = FoldPage::of(m_item);
+    if (m_page)
+        connect(m_page, &FoldPage::settledChanged, this, &Appear::update);
     // Not yet: the view's behaviours take effect only once the whole of it
     // is complete, and an entrance started before then would jump.
     QMetaObject::invokeMethod(this, &Appear::update, Qt::QueuedConnection);
@@ -28,7 +29,7 @@ void Appear::componentComplete()
 
 void Appear::update()
 {
-    const bool shown = m_item && m_item->isVisible() && FoldPage::settledAt(m_item);
+    const bool shown = m_item && m_item->isVisible() && (!m_page || m_page->settled());
     if (shown == m_shown)
         return;
     m_shown = shown;

@@ -24,6 +24,8 @@ class QQuickItem;
 
 namespace ormsel {
 
+class FoldPage;
+
 class Appear : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -47,6 +49,8 @@ private:
     void update();
 
     QPointer<QQuickItem> m_item;
+    // The page it stands on, when that page draws its first screen first.
+    QPointer<FoldPage> m_page;
     bool m_shown = false;
 };
 

@@ -11,8 +11,8 @@ FoldPage::FoldPage(QQuickItem* parent) : QQuickItem(parent), m_waits(s_firstScre
     connect(this, &QQuickItem::windowChanged, this, &FoldPage::watchWindow);
     // Hidden, it builds nothing; shown again, it goes on.
     connect(this, &QQuickItem::visibleChanged, this, [this] {
-        if (m_drawn && isVisible() && !settled())
-            step();
+        if (m_drawn && isVisible())
+            stepSoon();
     });
 }
 
@@ -33,19 +33,14 @@ FoldPage* FoldPage::of(const QQuickItem* item)
     return nullptr;
 }
 
-bool FoldPage::settledAt(const QQuickItem* item)
+bool FoldPage::holdsBack() const
 {
-    const FoldPage* page = of(item);
-    return !page || page->settled();
+    return m_waits && !m_drawn;
 }
 
 void FoldPage::enlist(FoldSection* section)
 {
     m_pending << section;
-    if (m_drawn && !m_stepDue) {
-        m_stepDue = true;
-        QMetaObject::invokeMethod(this, &FoldPage::step, Qt::QueuedConnection);
-    }
 }
 
 void FoldPage::watchWindow(QQuickWindow* window)
@@ -66,16 +61,22 @@ void FoldPage::frameDrawn()
     step();
 }
 
+void FoldPage::stepSoon()
+{
+    if (m_stepDue)
+        return;
+    m_stepDue = true;
+    QMetaObject::invokeMethod(this, &FoldPage::step, Qt::QueuedConnection);
+}
+
 void FoldPage::step()
 {
     m_stepDue = false;
     if (settled() || !isVisible())
         return;
     build(topmost());
-    if (!settled()) {
-        m_stepDue = true;
-        QMetaObject::invokeMethod(this, &FoldPage::step, Qt::QueuedConnection);
-    }
+    if (!settled())
+        stepSoon();
 }
 
 FoldSection* FoldPage::topmost() const
@@ -153,7 +154,7 @@ void FoldSection::componentComplete()
     QQuickItem::componentComplete();
     // Content already here was not deferred (it holds an id): nothing waits.
     FoldPage* page = m_content.isEmpty() ? FoldPage::of(this) : nullptr;
-    if (page && page->waits() && !page->m_drawn)
+    if (page && page->holdsBack())
         page->enlist(this);
     else
         build();

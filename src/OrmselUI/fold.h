@@ -66,9 +66,6 @@ public:
 
     // The page `item` stands on (or is), if any.
     static FoldPage* of(const QQuickItem* item);
-    // Whether what appears in `item` may appear: true unless it stands on a
-    // page that is not settled yet.
-    static bool settledAt(const QQuickItem* item);
 
 signals:
     void settledChanged();
@@ -78,10 +75,12 @@ private:
 
     static inline bool s_firstScreenFirst = false;
 
-    bool waits() const { return m_waits; }
+    // Whether a section completing now waits for the page's first frame.
+    bool holdsBack() const;
     void enlist(FoldSection* section);
     void watchWindow(QQuickWindow* window);
     void frameDrawn();
+    void stepSoon();
     void step();
     FoldSection* topmost() const;
     void build(FoldSection* section);
