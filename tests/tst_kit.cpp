@@ -57,6 +57,8 @@ private slots:
     void thePointerMovesStraightToTheNextCell();
     void aMotionAfterAPauseStartsFromItsStart_data();
     void aMotionAfterAPauseStartsFromItsStart();
+    void aViewOnAPageTornDownWhileHiddenNeverAppears_data();
+    void aViewOnAPageTornDownWhileHiddenNeverAppears();
 };
 
 // A tile whose whole surface is the button: every click counts, the second
@@ -501,6 +503,48 @@ Item {
         ui.advance(1.0);
         QCOMPARE(ui.root()->property("value").toDouble(), on ? 1.0 : 0.0);
     }
+}
+
+void Kit::aViewOnAPageTornDownWhileHiddenNeverAppears_data()
+{
+    QTest::addColumn<QString>("hidden");
+    QTest::newRow("by what holds the page") << u"holder"_s;
+    QTest::newRow("the page itself") << u"page"_s;
+}
+
+// Torn down, a page lets go of its items one by one, and an item let go of
+// is no longer hidden by anything: what waits for the page must not take that
+// for the page being shown (nor ask the page, half destroyed, if it is whole).
+void Kit::aViewOnAPageTornDownWhileHiddenNeverAppears()
+{
+    QFETCH(QString, hidden);
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Item {
+    width: 10; height: 10
+    Item {
+        objectName: "holder"
+        OFoldPage {
+            objectName: "page"
+            Item { Item { OAppear { objectName: "appear" } } }
+        }
+    }
+}
+)"));
+    auto* appear = ui.root()->findChild<QObject*>(u"appear"_s);
+    QVERIFY(appear);
+    ui.advance(0.016);
+    QVERIFY(appear->property("shown").toBool());
+    ui.item(hidden)->setVisible(false);
+    QVERIFY(!appear->property("shown").toBool());
+
+    QSignalSpy appeared(appear, SIGNAL(appeared()));
+    QSignalSpy changed(appear, SIGNAL(shownChanged()));
+    delete ui.item(u"page"_s);
+    QCOMPARE(appeared.size(), 0);
+    QCOMPARE(changed.size(), 0);
 }
 
 QTEST_MAIN(Kit)

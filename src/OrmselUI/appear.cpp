@@ -20,8 +20,10 @@ void Appear::componentComplete()
     // On a page still building what lies below its first screen, nothing
     // appears until the page is whole.
     m_page = FoldPage::of(m_item);
-    if (m_page)
+    if (m_page) {
         connect(m_page, &FoldPage::settledChanged, this, &Appear::update);
+        connect(m_page, &FoldPage::leaving, this, &Appear::stopListening);
+    }
     // Not yet: the view's behaviours take effect only once the whole of it
     // is complete, and an entrance started before then would jump.
     QMetaObject::invokeMethod(this, &Appear::update, Qt::QueuedConnection);
@@ -36,6 +38,18 @@ void Appear::update()
     emit shownChanged();
     if (shown)
         emit appeared();
+}
+
+void Appear::stopListening()
+{
+    // The page goes, and the view with it: unparented as the page is torn
+    // down, the item may look shown again, but nothing on it is to start.
+    if (m_item)
+        disconnect(m_item, nullptr, this, nullptr);
+    if (m_page)
+        disconnect(m_page, nullptr, this, nullptr);
+    m_item = nullptr;
+    m_page = nullptr;
 }
 
 } // namespace ormsel

@@ -47,6 +47,7 @@ signals:
 
 private:
     void update();
+    void stopListening();
 
     QPointer<QQuickItem> m_item;
     // The page it stands on, when that page draws its first screen first.

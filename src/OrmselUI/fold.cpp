@@ -16,6 +16,11 @@ FoldPage::FoldPage(QQuickItem* parent) : QQuickItem(parent), m_waits(s_firstScre
     });
 }
 
+FoldPage::~FoldPage()
+{
+    emit leaving();
+}
+
 void FoldPage::settle()
 {
     if (settled())

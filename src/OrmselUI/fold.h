@@ -57,6 +57,7 @@ public:
     };
 
     explicit FoldPage(QQuickItem* parent = nullptr);
+    ~FoldPage() override;
 
     bool settled() const { return m_pending.isEmpty(); }
 
@@ -69,6 +70,10 @@ public:
 
 signals:
     void settledChanged();
+    // Sent as the page is destroyed, while all of it is still there: its
+    // items are unparented (and may show) only after, and whatever waits for
+    // the page must not ask it anything then.
+    void leaving();
 
 private:
     friend class FoldSection;
