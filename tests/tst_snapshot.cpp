@@ -13,6 +13,10 @@
 #include <cmath>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace ormsel;
 using ormsel::testing::ManualTime;
@@ -53,6 +57,8 @@ private slots:
     void aHugeDelayNeverOverflowsATimer();
     void aNumberTooLargeNeverComes();
     void noWindowNoPicture();
+    void aPipeIsWrittenIntoNeverReplaced_data();
+    void aPipeIsWrittenIntoNeverReplaced();
 
 private:
     void arm(Variables environment, Scheduler& scheduler);
@@ -226,6 +232,48 @@ void SnapshotTest::noWindowNoPicture()
     m_view->hide();
     QVERIFY(!Snap::capture(m_view.get(), path));
     QVERIFY(!QFile::exists(path));
+}
+
+void SnapshotTest::aPipeIsWrittenIntoNeverReplaced_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a pipe") << false << true;
+    QTest::newRow("a link to a pipe") << true << true;
+    QTest::newRow("a pipe nobody reads") << false << false;
+}
+
+// A pipe (like a device, or /dev/stdout) takes the picture where it is; the
+// book neither puts a file in its place nor waits for a reader that is not there.
+void SnapshotTest::aPipeIsWrittenIntoNeverReplaced()
+{
+    QFETCH(bool, throughLink);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(u"pipe"_s));
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+    const QString path = throughLink ? dir.filePath(u"link.png"_s) : QFile::decodeName(fifo);
+    if (throughLink)
+        QVERIFY(QFile::link(QFile::decodeName(fifo), path));
+    // The reader is there before the picture; the small window's picture
+    // fits in the pipe, so nothing waits for it to be read.
+    const int reader = read ? ::open(fifo.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    QVERIFY(!read || reader >= 0);
+
+    const bool written = Snap::capture(m_view.get(), path);
+    QCOMPARE(written, read);
+    struct stat node;
+    QVERIFY(::stat(fifo.constData(), &node) == 0 && S_ISFIFO(node.st_mode));
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+    if (!read)
+        return;
+    QByteArray bytes;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(reader, chunk, sizeof chunk)) > 0;)
+        bytes.append(chunk, n);
+    ::close(reader);
+    const QImage picture = QImage::fromData(bytes, "png");
+    QCOMPARE(picture.size(), m_view->size() * m_view->devicePixelRatio());
 }
 
 QTEST_MAIN(SnapshotTest)

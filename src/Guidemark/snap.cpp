@@ -1,5 +1,8 @@
 #include "snap.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -8,8 +11,15 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <ctime>
 #include <memory>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +39,43 @@ void wait(Scheduler& scheduler, double seconds, const QObject* context, std::fun
                     [&scheduler, rest = seconds - kLongestDelaySeconds, context, task = std::move(task)]() mutable {
                         wait(scheduler, rest, context, std::move(task));
                     });
+}
+
+// Writes `bytes` into what `path` names as it is (a device, a pipe), never
+// putting a file in its place. A pipe that nobody reads takes nothing, and a
+// reader who leaves half way costs the picture, not the book.
+bool writeInPlace(const QString& path, const QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Open without waiting for a reader; then write at the reader's pace.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    sigset_t pipe;
+    sigset_t before;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pipeWasPending = sigismember(&pending, SIGPIPE);
+
+    qsizetype written = 0;
+    int failure = 0;
+    while (written < bytes.size() && !failure) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n > 0)
+            written += n;
+        else if (n == 0 || errno != EINTR)
+            failure = n == 0 ? EIO : errno;
+    }
+    if (failure == EPIPE && !pipeWasPending) {
+        const timespec now{};
+        sigtimedwait(&pipe, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return ::close(fd) == 0 && !failure;
 }
 
 } // namespace
@@ -65,6 +112,16 @@ bool Snap::capture(QQuickWindow* window, const QString& path)
     const QImage image = window->grabWindow();
     if (image.isNull())
         return false;
+    // Something there that is neither a file nor a folder (a device, a pipe,
+    // or a link to one) is written into, never replaced by a file.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        return writer.write(image) && writeInPlace(path, png);
+    }
     // The file is replaced only once the whole picture is written.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

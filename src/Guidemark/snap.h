@@ -36,7 +36,8 @@ public:
                     WindowFinder window = firstVisibleWindow);
 
     // Draws the window as it is now and writes it to `path` as PNG, creating
-    // or replacing the file. False when nothing was written.
+    // or replacing the file; a device or a pipe there (or a link to one) is
+    // written into and stays what it is. False when nothing was written.
     static bool capture(QQuickWindow* window, const QString& path);
 
     // The first visible window of the application, in window order.
