@@ -6,6 +6,8 @@
 #include "startup.h"
 #include "text.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,6 +26,8 @@ private slots:
     void startsFromEnvironmentAndDefaults_data();
     void startsFromEnvironmentAndDefaults();
     void everyMotionAssignmentIsStoredAtOnce();
+    void aMotionThatCannotBeSavedIsSaidOnceAndHolds_data();
+    void aMotionThatCannotBeSavedIsSaidOnceAndHolds();
     void theChapterTable();
     void windowTitle_data();
     void windowTitle();
@@ -31,6 +35,8 @@ private slots:
     void pager();
     void theViewFallsBackToHome();
 
+    void withoutADisplayTheBookSaysSo_data();
+    void withoutADisplayTheBookSaysSo();
     void startUpSchedulesNothingWithoutDemo();
     void bubblesSeedTheCorner();
     void anyOtherDemoOpensAnIncident_data();
@@ -114,6 +120,43 @@ void BookTest::everyMotionAssignmentIsStoredAtOnce()
     book.setMotionRaw(u"Expressive"_s);
     QCOMPARE(book.motionRaw(), u"static"_s);
     QCOMPARE(onDisk(), QVariant(u"static"_s));
+}
+
+void BookTest::aMotionThatCannotBeSavedIsSaidOnceAndHolds_data()
+{
+    // Permission bits stop no one who runs as root (as CI does), so every
+    // row is a path that no one can write.
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("its folder is a file") << u"config"_s << u"config is a file, not a folder"_s;
+    QTest::newRow("a folder stands at the file") << u"config/defaults.ini"_s
+                                                 << u"a folder stands where the file should be"_s;
+}
+
+void BookTest::aMotionThatCannotBeSavedIsSaidOnceAndHolds()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"config/defaults.ini"_s);
+    if (blocked.endsWith(u".ini"))
+        QVERIFY(QDir(dir.path()).mkpath(blocked));
+    else
+        QVERIFY(QFile(dir.filePath(blocked)).open(QIODevice::WriteOnly));
+
+    QSettings defaults(file, QSettings::IniFormat);
+    QStringList said;
+    BookSetup setup{fixedEnvironment({}), &defaults, {}, Router()};
+    setup.complain = [&said](const QString& line) { said << line; };
+    Book book(std::move(setup));
+
+    book.setMotion(Motion::static_);
+    QCOMPARE(book.motionRaw(), u"static"_s);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(file) && said.first().contains(why), qPrintable(said.first()));
+    book.setMotion(Motion::subtle);
+    QCOMPARE(book.motionRaw(), u"subtle"_s);
+    QCOMPARE(said.size(), 1);
 }
 
 void BookTest::theChapterTable()
@@ -220,6 +263,36 @@ QStringList traces(const QList<Ack>& acks)
 }
 
 } // namespace
+
+void BookTest::withoutADisplayTheBookSaysSo_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("none named") << QString() << u"there is none here"_s;
+    // No server listens on so high a number here.
+    QTest::newRow("one named that nothing answers") << u":4093"_s << u"none could be opened at DISPLAY=:4093"_s;
+}
+
+void BookTest::withoutADisplayTheBookSaysSo()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, said);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(QString::fromLatin1(name));
+    if (!display.isNull())
+        environment.insert(u"DISPLAY"_s, display);
+    QProcess book;
+    book.setProcessEnvironment(environment);
+    book.start(QStringLiteral(GUIDEMARK_EXECUTABLE), {});
+    QVERIFY(book.waitForFinished(60000));
+    const QString error = QString::fromLocal8Bit(book.readAllStandardError());
+    QCOMPARE(book.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(book.exitCode(), EXIT_FAILURE);
+    QCOMPARE(error, u"Guidemark needs a display to open its window and "_s + said +
+                        u"; to take a picture instead, run it with QT_QPA_PLATFORM=offscreen "
+                        "SNAP_FILE=/tmp/page.png.\n"_s);
+}
 
 void BookTest::startUpSchedulesNothingWithoutDemo()
 {

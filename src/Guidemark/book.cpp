@@ -1,6 +1,11 @@
 #include "book.h"
 
+#include <QFileInfo>
 #include <QSettings>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +25,35 @@ Motion storedMotion(QSettings* defaults)
     return fromRaw<Motion>(stored.toString()).value_or(Motion::expressive);
 }
 
+// Qt says only that the settings could not be written; what stands at the
+// path, or in the way of it, says why.
+QString whyUnsaved(const QSettings& settings)
+{
+    if (settings.status() == QSettings::FormatError)
+        return u"what is there is not a settings file"_s;
+    const QFileInfo file(settings.fileName());
+    if (file.isDir())
+        return u"a folder stands where the file should be"_s;
+    if (file.exists())
+        return file.isWritable() ? u"it could not be written"_s : u"the file is read-only"_s;
+    QFileInfo up(file.path());
+    while (!up.exists() && !up.isRoot())
+        up = QFileInfo(up.path());
+    if (up.exists() && !up.isDir())
+        return up.filePath() + u" is a file, not a folder"_s;
+    if (up.exists() && !up.isWritable())
+        return u"the folder "_s + up.filePath() + u" is read-only"_s;
+    return u"it could not be written"_s;
+}
+
 } // namespace
+
+void complainOnStandardError(const QString& line)
+{
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    std::fflush(stderr);
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, bytes.constData(), size_t(bytes.size()));
+}
 
 Book::Book(BookSetup setup, QObject* parent)
     : QObject(parent),
@@ -28,6 +61,7 @@ Book::Book(BookSetup setup, QObject* parent)
       m_pasteboard(setup.pasteboard ? setup.pasteboard : &systemPasteboard()),
       m_router(std::move(setup.router)),
       m_defaults(setup.defaults),
+      m_complain(std::move(setup.complain)),
       m_comm(new Comm(setup.services, this)),
       m_page(setup.environment(u"SNAP_PAGE"_s).value_or(u"home"_s)),
       m_motion(storedMotion(setup.defaults)),
@@ -56,6 +90,11 @@ void Book::setMotion(Motion motion)
     if (m_defaults) {
         m_defaults->setValue(kMotionKey, rawValue(motion));
         m_defaults->sync();
+        if (m_defaults->status() != QSettings::NoError && !m_toldUnsaved && m_complain) {
+            m_toldUnsaved = true;
+            m_complain(u"Guidemark could not save the motion setting in "_s + m_defaults->fileName() + u" ("_s +
+                       whyUnsaved(*m_defaults) + u"); it holds until the book closes."_s);
+        }
     }
     if (motion == m_motion)
         return;

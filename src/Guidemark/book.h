@@ -19,9 +19,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QSettings;
 
 namespace ormsel {
+
+// Writes one line to standard error, at once and whole.
+void complainOnStandardError(const QString& line);
 
 // What a book is made from. Without user defaults the motion is not
 // remembered; without an environment the book starts at home; without a
@@ -35,6 +40,9 @@ struct BookSetup {
     // Whether the page area builds each page ahead, hidden, in idle time, so
     // that a turn only shows it; without, each turn builds its page then.
     bool buildAhead = false;
+    // Where the book says what the reader must know and no page shows (a
+    // setting it could not save): standard error unless a test listens.
+    std::function<void(const QString& line)> complain = complainOnStandardError;
 };
 
 class Book : public QObject {
@@ -74,7 +82,9 @@ public:
     bool buildsAhead() const { return m_buildAhead; }
 
     Motion motion() const { return m_motion; }
-    // Stored at once, also when it is the motion already set.
+    // Stored at once, also when it is the motion already set. When it cannot
+    // be stored the choice still holds until the book closes, and the book
+    // says so (once) where it complains.
     void setMotion(Motion motion);
     QString motionRaw() const { return rawValue(m_motion); }
     // A word that names no motion changes nothing.
@@ -101,6 +111,9 @@ private:
     Pasteboard* m_pasteboard;
     Router m_router;
     QSettings* m_defaults;
+    std::function<void(const QString&)> m_complain;
+    // Said once a run: every later choice would fail the same way.
+    bool m_toldUnsaved = false;
     Comm* m_comm;
     QString m_page;
     Curve m_pageChange;
