@@ -10,6 +10,7 @@
 #include "speech.h"
 #include "tokens.h"
 
+#include <QQmlIncubationController>
 #include <QtTest>
 
 #include <functional>
@@ -54,6 +55,7 @@ private slots:
     void buttonMeasures();
     void chip();
     void segmentedPill();
+    void segmentedPillOverCellsThatArriveLate();
     void segmentedGlide_data();
     void segmentedGlide();
     void actionKinds_data();
@@ -280,6 +282,39 @@ Rectangle {
     // From no pill, a tap shows it in its cell at once: there is nothing to glide from.
     ui.click(cell(1));
     QCOMPARE(shows(1), Tokens::ink());
+}
+
+// Built the way a page built ahead is, in slices, the control is complete
+// before its cells arrive: the pill still finds the selected one.
+void Controls::segmentedPillOverCellsThatArriveLate()
+{
+    struct Slices : QQmlIncubationController {} slices;
+    QuickHarness ui;
+    ui.engine().setIncubationController(&slices);
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 320; height: 80; color: O.white
+    Loader {
+        objectName: "loader"; x: 20; y: 20
+        asynchronous: true
+        sourceComponent: OSegmented {
+            options: [{value: "route", label: "Route"}, {value: "panel", label: "Panel"}, {value: "dialog", label: "Dialog"}]
+            selection: "panel"
+        }
+    }
+}
+)"));
+    auto cell = [&](int i) { return ui.item(QStringLiteral("cell %1").arg(i)); };
+    for (int i = 0; i < 100 && slices.incubatingObjectCount() > 0; ++i)
+        slices.incubateFor(1);
+    QVERIFY(cell(0) && cell(1) && cell(2));
+    ui.advance(0);
+    auto shows = [&](int i) { return ui.pixel(cell(i), {3, cell(i)->height() / 2}); };
+    QCOMPARE(shows(1), Tokens::ink());
+    QCOMPARE(shows(0), Tokens::soft());
+    QCOMPARE(shows(2), Tokens::soft());
 }
 
 // What the pill does across taps and outside changes, step by step: "tap X"

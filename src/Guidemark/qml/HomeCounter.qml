@@ -17,7 +17,13 @@ Row {
     property real size: 56
     property int weight: Font.Bold
 
-    baselineOffset: cells.count > 0 && cells.itemAt(0) ? cells.itemAt(0).baselineOffset : 0
+    baselineOffset: first.item ? first.item.baselineOffset : 0
+
+    ORepeated {
+        id: first
+        repeater: cells
+        index: 0
+    }
 
     Repeater {
         id: cells

@@ -60,7 +60,7 @@ Item {
                 OAgentTag { actor: bubble.ack.by; size: "m" }
 
                 Column {
-                    width: 340 - 32 - 36 - 12 - (close.visible ? close.width + 12 : 0)
+                    width: 340 - 32 - 36 - 12 - (look.closable ? close.width + 12 : 0)
                     spacing: 5
 
                     Row {

@@ -20,7 +20,13 @@ Item {
 
     // The cell of the selection, or -1 when no option has that value.
     readonly property int current: glide.current
-    readonly property Item currentCell: current >= 0 && cells.count > current ? cells.itemAt(current) : null
+    readonly property Item currentCell: current >= 0 ? selectedCell.item : null
+
+    ORepeated {
+        id: selectedCell
+        repeater: cells
+        index: segmented.current
+    }
 
     SegmentedGlide {
         id: glide
