@@ -1,11 +1,15 @@
 // Every page of the book, opened in the real window with the real router,
 // must come up without a single complaint from the QML engine: a binding to
 // a missing property or a type that failed to load only shows at run time.
+// And every page looks the same however the reader reaches it: shown at once,
+// or built ahead, hidden, and turned to later, which is how a reader who
+// clicks through the book meets every page but the first.
 
 #include "chapters.h"
 #include "startup.h"
 
 #include "bookwindow.h"
+#include "settledpages.h"
 
 #include <QTest>
 
@@ -34,9 +38,14 @@ private slots:
     void everyPageOpensCleanly_data();
     void everyPageOpensCleanly();
     void thePagesFollowEachOther();
+    void everyPageLooksTheSameHoweverItIsReached_data();
+    void everyPageLooksTheSameHoweverItIsReached();
 
 private:
     static void settle(testing::BookWindow& o);
+
+    // One reader's visit, shared by the rows, as a reader turns page after page.
+    std::unique_ptr<testing::PageTour> m_tour;
 };
 
 void Pages::initTestCase()
@@ -46,6 +55,7 @@ void Pages::initTestCase()
 
 void Pages::cleanupTestCase()
 {
+    m_tour.reset();
     qInstallMessageHandler(g_previous);
 }
 
@@ -100,6 +110,25 @@ void Pages::thePagesFollowEachOther()
     o.book->setPage(u"home"_s);
     settle(o);
     QVERIFY2(g_complaints.isEmpty(), qPrintable(g_complaints.join(u'\n')));
+}
+
+void Pages::everyPageLooksTheSameHoweverItIsReached_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home") << u"home"_s;
+    for (const Route& route : writtenChapters())
+        QTest::addRow("%s", qPrintable(route.slug)) << route.slug;
+}
+
+void Pages::everyPageLooksTheSameHoweverItIsReached()
+{
+    QFETCH(QString, page);
+    const testing::Screens atOnce = testing::shownAtOnce(page);
+    if (!m_tour)
+        m_tour = std::make_unique<testing::PageTour>();
+    const testing::Screens turnedTo = m_tour->turnTo(page);
+    const QString differs = testing::difference(atOnce, turnedTo, u"guidemark-"_s + page);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 QTEST_MAIN(Pages)

@@ -7,7 +7,8 @@
 // frame by frame, drawing a frame before and after as a real window would.
 // What the book copies lands in `pasteboard`, never on the machine's clipboard.
 // With `buildAhead`, the page area builds its pages ahead as the book does,
-// in slices on the test's time.
+// in slices on the test's time. Random draws come from `random` when given
+// (it must outlive the window).
 
 #include "book.h"
 #include "router.h"
@@ -30,12 +31,14 @@
 namespace ormsel::testing {
 
 struct BookWindow {
-    BookWindow(const QString& page, const QString& motion, Router router = Router(), bool buildAhead = false)
+    BookWindow(const QString& page, const QString& motion, Router router = Router(), bool buildAhead = false,
+               Random* random = nullptr)
     {
         defaults.setValue(Book::kMotionKey, motion);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         book = new Book(BookSetup{fixedEnvironment({{QStringLiteral("SNAP_PAGE"), page}}), &defaults,
-                                  time.services(), std::move(router), &pasteboard, buildAhead},
+                                  random ? time.services(random) : time.services(), std::move(router),
+                                  &pasteboard, buildAhead},
                         &engine);
         Book::attach(engine, *book);
         QQmlComponent component(&engine, kMainWindow);
