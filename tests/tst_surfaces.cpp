@@ -147,6 +147,7 @@ private slots:
     void onlyWhatIsDrawnTakesTheClick();
     void aTiltedBubbleIsHitWhereItIsDrawn();
     void aNewIncidentKeepsThePanelAndItsFold();
+    void anIncidentStraightensTheBubblesShown();
     void incidentActionsRunAndNothingElse();
     void aTapLaunchesAWordUnlessAnIncidentShows();
     void wordsTravelWithTheirControlAsThePageScrolls();
@@ -498,6 +499,30 @@ void SurfacesTest::aNewIncidentKeepsThePanelAndItsFold()
     s.show();
     QVERIFY(stack->property("collapsed").toBool());
     QCOMPARE(named(panel, u"tab"_s)->mapToScene({36, 0}).x(), 1280.0);
+}
+
+void SurfacesTest::anIncidentStraightensTheBubblesShown()
+{
+    Screen s;
+    QVERIFY(s.loaded);
+    // An aside (0 is below its 0.6), and the tilt's least, -2.5.
+    s.random.script({0.0});
+    const Ack ack = s.comm.say(u"Moved to Done."_s, Stakes::low, Actor::hq(), {{u"Undo"_s, [] {}}});
+    QVERIFY(ack.aside);
+    s.show();
+    QQuickItem* bubble = s.bubble(ack.id);
+    QVERIFY(bubble);
+    QQuickItem* aside = named(bubble, u"aside"_s);
+    QVERIFY(aside);
+    QQuickItem* turned = aside->parentItem();
+    QCOMPARE(turned->rotation(), -2.5);
+
+    // The same bubble, upright and without its aside, once the panel is in.
+    s.incident(u"Webhooks returning 502."_s);
+    s.show();
+    QCOMPARE(s.bubble(ack.id), bubble);
+    QCOMPARE(turned->rotation(), 0.0);
+    QVERIFY(!named(bubble, u"aside"_s));
 }
 
 void SurfacesTest::incidentActionsRunAndNothingElse()
