@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -15,6 +16,8 @@ class Text : public QObject {
 private slots:
     void graphemes_data();
     void graphemes();
+    void graphemesFollowTheStandard_data();
+    void graphemesFollowTheStandard();
     void trimKeepsLineBreaks_data();
     void trimKeepsLineBreaks();
     void base36();
@@ -38,6 +41,14 @@ void Text::graphemes_data()
     QTest::newRow("outside the basic plane") << u"\U0001D400\U0001D401\U0001D402"_s << 3
                                              << u"\U0001D400\U0001D401"_s;
     QTest::newRow("crlf is one") << u"a\r\nb"_s << 3 << u"a\r\n"_s;
+    QTest::newRow("emoji before a flag") << u"\U0001F467\U0001F1E9\U0001F1EA"_s << 2
+                                         << u"\U0001F467\U0001F1E9\U0001F1EA"_s;
+    QTest::newRow("family before a flag")
+        << u"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F1EB\U0001F1F7a"_s << 3
+        << u"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F1EB\U0001F1F7"_s;
+    QTest::newRow("keycap") << u"1\uFE0F\u20E3#\uFE0F\u20E3x"_s << 3 << u"1\uFE0F\u20E3#\uFE0F\u20E3"_s;
+    QTest::newRow("flag beside a lone indicator") << u"\U0001F1E9\U0001F1EA\U0001F1EBz"_s << 3
+                                                  << u"\U0001F1E9\U0001F1EA\U0001F1EB"_s;
 }
 
 void Text::graphemes()
@@ -46,6 +57,51 @@ void Text::graphemes()
     QTEST(int(text::graphemeLength(text)), "length");
     QTEST(text::graphemeLeft(text, 2), "firstTwo");
     QCOMPARE(text::graphemeBounds(text).size(), text::graphemeLength(text) + 1);
+}
+
+// Every line of the Unicode Consortium's own grapheme break test: the code
+// points of a text with "÷" where a character ends and "×" where it goes on.
+void Text::graphemesFollowTheStandard_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qsizetype>>("bounds");
+    QFile file(u"/usr/share/unicode/auxiliary/GraphemeBreakTest.txt"_s);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        QFAIL("GraphemeBreakTest.txt is missing: run scripts/setup (it installs unicode-data)");
+    int number = 0;
+    int rows = 0;
+    while (!file.atEnd()) {
+        ++number;
+        const QString line = QString::fromUtf8(file.readLine());
+        const QString cases = line.section(u'#', 0, 0).trimmed();
+        if (cases.isEmpty())
+            continue;
+        QString text;
+        QList<qsizetype> bounds;
+        for (const QString& token : cases.split(u' ', Qt::SkipEmptyParts)) {
+            if (token == u"\u00F7"_s) {
+                bounds << text.size();
+            } else if (token != u"\u00D7"_s) {
+                bool ok = false;
+                const char32_t c = token.toUInt(&ok, 16);
+                QVERIFY2(ok, qPrintable(u"line %1: \"%2\""_s.arg(number).arg(token)));
+                text += QString::fromUcs4(&c, 1);
+            }
+        }
+        QTest::addRow("line %d: %s", number, qPrintable(cases)) << text << bounds;
+        ++rows;
+    }
+    // Unicode 15.0's file has 602 cases; fewer means it was not read whole.
+    QVERIFY2(rows >= 602, qPrintable(u"only %1 cases read"_s.arg(rows)));
+}
+
+void Text::graphemesFollowTheStandard()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<qsizetype>, bounds);
+    QCOMPARE(text::graphemeBounds(text), bounds);
+    QCOMPARE(text::graphemeLength(text), bounds.size() - 1);
+    QCOMPARE(text::graphemeLeft(text, 1), text.left(bounds.value(1)));
 }
 
 void Text::trimKeepsLineBreaks_data()

@@ -1,24 +1,50 @@
 #include "text.h"
 
-#include <QTextBoundaryFinder>
+#include <unicode/ubrk.h>
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 namespace ormsel::text {
+
+namespace {
+
+struct BreakIteratorClose {
+    void operator()(UBreakIterator* it) const { ubrk_close(it); }
+};
+
+// ICU's character break iterator follows the standard's grapheme rules
+// (Qt 6.4's own boundary finder splits a flag that follows an emoji). Opening
+// one reads the rules, so each thread keeps one and hands it each text.
+UBreakIterator* characterBreaks(QStringView text)
+{
+    thread_local std::unique_ptr<UBreakIterator, BreakIteratorClose> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<UBreakIterator, BreakIteratorClose> it(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+        if (U_FAILURE(status))
+            qFatal("ICU has no character break rules: %s", u_errorName(status));
+        return it;
+    }();
+    UErrorCode status = U_ZERO_ERROR;
+    static_assert(sizeof(UChar) == sizeof(QChar));
+    ubrk_setText(iterator.get(), reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &status);
+    if (U_FAILURE(status))
+        qFatal("ICU could not take a text of %lld units: %s", qlonglong(text.size()), u_errorName(status));
+    return iterator.get();
+}
+
+} // namespace
 
 QList<qsizetype> graphemeBounds(QStringView text)
 {
     QList<qsizetype> bounds;
-    bounds.reserve(text.size() + 1);
     bounds.append(0);
     if (text.isEmpty())
         return bounds;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    while (finder.toNextBoundary() > 0)
-        bounds.append(finder.position());
-    if (bounds.last() != text.size())
-        bounds.append(text.size());
+    UBreakIterator* breaks = characterBreaks(text);
+    for (int32_t at = ubrk_next(breaks); at != UBRK_DONE; at = ubrk_next(breaks))
+        bounds.append(at);
     return bounds;
 }
 
@@ -26,26 +52,31 @@ qsizetype graphemeLength(QStringView text)
 {
     if (text.isEmpty())
         return 0;
+    UBreakIterator* breaks = characterBreaks(text);
     qsizetype count = 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    while (finder.toNextBoundary() > 0)
+    while (ubrk_next(breaks) != UBRK_DONE)
         ++count;
     return count;
 }
 
 QString graphemeLeft(QStringView text, qsizetype count)
 {
-    if (count <= 0)
+    if (count <= 0 || text.isEmpty())
         return {};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    UBreakIterator* breaks = characterBreaks(text);
     qsizetype end = 0;
     for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
+        const int32_t next = ubrk_next(breaks);
+        if (next == UBRK_DONE)
             break;
         end = next;
     }
     return text.left(end).toString();
+}
+
+QString upperLeft(QStringView text, qsizetype count)
+{
+    return graphemeLeft(text.toString().toUpper(), count);
 }
 
 bool isHorizontalSpace(char32_t c)

@@ -22,6 +22,11 @@ qsizetype graphemeLength(QStringView text);
 // The first `count` user-perceived characters.
 QString graphemeLeft(QStringView text, qsizetype count);
 
+// The first `count` user-perceived characters of the text in upper case.
+// Upper-casing comes first because it can lengthen a text ("ß" gives "SS"),
+// so the result never holds more than `count`.
+QString upperLeft(QStringView text, qsizetype count);
+
 // True for every Unicode space separator and the tab; never for line breaks.
 bool isHorizontalSpace(char32_t c);
 
