@@ -124,7 +124,8 @@ void AgentsTest::theCodeKeepsTwoCharactersAndShowsThemUpperCase_data()
     QTest::newRow("combining marks stay with their letters")
         << u"e\u0301a\u0308z"_s << u"e\u0301a\u0308"_s << u"E\u0301A\u0308"_s << u"E\u0301A\u0308"_s;
     QTest::newRow("a paste of ten letters keeps the first two") << u"abcdefghij"_s << u"ab"_s << u"AB"_s << u"AB"_s;
-    QTest::newRow("cut before upper-casing") << u"\u00DFqx"_s << u"\u00DFq"_s << u"SSQ"_s << u"SSQ"_s;
+    QTest::newRow("upper-cased before the cut: two characters shown")
+        << u"\u00DF\u00DFx"_s << u"\u00DF\u00DF"_s << u"SS"_s << u"SS"_s;
     QTest::newRow("empty shows two dots, the naming line nothing")
         << QString() << QString() << u"\u00B7\u00B7"_s << u"\u00B7\u00B7"_s;
 }
@@ -142,7 +143,7 @@ void AgentsTest::theCodeKeepsTwoCharactersAndShowsThemUpperCase()
     chapter.setCode(typed);
     QCOMPARE(chapter.code(), kept);
     QCOMPARE(chapter.shownCodeText(), shown);
-    const QString upper = kept.toUpper();
+    const QString upper = kept.isEmpty() ? QString() : shown;
     QCOMPARE(chapter.namingLineText(), u"session/"_s + upper + u"-\u2026 \u00B7 ["_s + upper + u"] in the PR title"_s);
     QCOMPARE(tagLetters(chapter.code()), tile);
 }

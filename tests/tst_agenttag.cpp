@@ -39,7 +39,8 @@ void AgentTag::lettersAreTheFirstTwoLetters_data()
     QTest::newRow("an emoji is not a letter") << u"\U0001F44Dok"_s << u"OK"_s;
     QTest::newRow("an accent stays with its letter") << u"e\u0301tc"_s << u"E\u0301T"_s;
     QTest::newRow("a letter outside the BMP counts") << u"\U0001D400b"_s << u"\U0001D400B"_s;
-    QTest::newRow("cut before upper-casing") << u"\u00DFxy"_s << u"SSX"_s;
+    QTest::newRow("upper-cased before the cut") << u"\u00DFxy"_s << u"SS"_s;
+    QTest::newRow("two sharp s are two characters") << u"\u00DF\u00DF"_s << u"SS"_s;
     QTest::newRow("digits only") << u"42"_s << u"\u00B7\u00B7"_s;
     QTest::newRow("empty") << QString() << u"\u00B7\u00B7"_s;
 }

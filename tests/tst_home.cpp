@@ -237,8 +237,9 @@ void HomeTest::theCodeIsCutWhateverWritesIt()
     state.setPlayCode(u"abc"_s);
     QCOMPARE(state.playCode(), u"ab"_s);
     QCOMPARE(state.codeLine(), u"AB"_s);
-    state.setPlayCode(u"\u00DF\u00E9x"_s); // upper-cased after the cut: ß gives SS
-    QCOMPARE(state.codeLine(), u"SS\u00C9"_s);
+    state.setPlayCode(u"\u00DF\u00E9x"_s); // ß gives SS, and two characters are shown
+    QCOMPARE(state.playCode(), u"\u00DF\u00E9"_s);
+    QCOMPARE(state.codeLine(), u"SS"_s);
     state.setPlayCode(QString());
     QCOMPARE(state.playCode(), QString());
     QCOMPARE(state.codeLine(), QString());

@@ -12,12 +12,12 @@ namespace ormsel::agents {
 
 QString shownCode(QStringView code)
 {
-    return code.isEmpty() ? u"\u00B7\u00B7"_s : code.toString().toUpper();
+    return code.isEmpty() ? u"\u00B7\u00B7"_s : text::upperLeft(code, home::kCodeLength);
 }
 
 QString namingLine(QStringView code)
 {
-    const QString upper = code.toString().toUpper();
+    const QString upper = text::upperLeft(code, home::kCodeLength);
     return u"session/"_s + upper + u"-\u2026 \u00B7 ["_s + upper + u"] in the PR title"_s;
 }
 

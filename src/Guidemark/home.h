@@ -9,6 +9,7 @@
 #include "hoverrule.h"
 #include "segmented.h"
 #include "records.h"
+#include "text.h"
 #include "vocabulary.h"
 
 #include <QColor>
@@ -302,7 +303,7 @@ public:
     const QString& playCode() const { return m_playCode; }
     void setPlayCode(const QString& code);
     static int codeLength() { return int(home::kCodeLength); }
-    QString codeLine() const { return m_playCode.toUpper(); }
+    QString codeLine() const { return text::upperLeft(m_playCode, home::kCodeLength); }
     QString playVendor() const { return rawValue(m_playVendor); }
     void setPlayVendor(const QString& raw);
     QString vendorName() const { return name(m_playVendor); }

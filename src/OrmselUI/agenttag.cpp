@@ -25,8 +25,7 @@ QString tagLetters(QStringView code)
             ++count;
         }
     }
-    // Cut first, then upper-case: "ß" becomes "SS" only after it has been kept.
-    return kept.isEmpty() ? u"\u00B7\u00B7"_s : kept.toUpper();
+    return kept.isEmpty() ? u"\u00B7\u00B7"_s : text::upperLeft(kept, 2);
 }
 
 TagMetrics tagMetrics(TagSize size)

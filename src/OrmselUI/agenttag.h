@@ -18,8 +18,9 @@ template <> struct Cases<TagSize> {
     static constexpr std::array<QStringView, 3> raw{u"s", u"m", u"l"};
 };
 
-// The letters on a tile: the first two user-perceived characters of the code
-// that are Unicode letters, then upper-cased; "··" when the code has none.
+// The letters on a tile: the code's Unicode letters upper-cased, of which the
+// first two user-perceived characters stay ("ß" gives "SS", never "SSSS" for
+// two); "··" when the code has none.
 QString tagLetters(QStringView code);
 
 struct TagMetrics {
