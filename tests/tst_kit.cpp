@@ -328,6 +328,8 @@ void Kit::outsideTextInRunsShowsAsTyped_data()
     QTest::newRow("quotes") << u"\"Ship\" it's"_s;
     QTest::newRow("blanks around and between") << u"  x@y.z   and  "_s;
     QTest::newRow("a tab") << u"a\tb"_s;
+    QTest::newRow("a run of no-break spaces") << u"sent\u00A0\u00A0\u00A0to"_s;
+    QTest::newRow("em and ideographic spaces") << u"a\u2003\u2003b\u3000\u3000c\u202F\u202Fd"_s;
     QTest::newRow("a line break") << u"first\nsecond"_s;
 }
 

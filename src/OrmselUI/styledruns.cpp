@@ -1,5 +1,7 @@
 #include "styledruns.h"
 
+#include "text.h"
+
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -18,10 +20,6 @@ QString escapeStyled(QStringView text)
         case u'&': out += u"&amp;"_s; break;
         case u'"': out += u"&quot;"_s; break;
         case u'\'': out += u"&#39;"_s; break;
-        // Styled text folds blanks and line breaks into one blank; a
-        // character reference is taken as the character itself.
-        case u' ': out += u"&#32;"_s; break;
-        case u'\t': out += u"&#9;"_s; break;
         case u'\r':
             if (i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
@@ -29,7 +27,14 @@ QString escapeStyled(QStringView text)
             break;
         case u'\n':
         case 0x2028: out += u"<br>"_s; break;
-        default: out += c;
+        default:
+            // Styled text folds a run of any kind of space (no-break, em,
+            // ideographic) into one blank; a character reference is taken as
+            // the character itself.
+            if (text::isHorizontalSpace(c.unicode()))
+                out += u"&#"_s + QString::number(c.unicode()) + u';';
+            else
+                out += c;
         }
     }
     return out;

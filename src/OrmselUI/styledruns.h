@@ -2,8 +2,8 @@
 
 // One paragraph of runs, each with its own weight and colour, as the markup
 // of a Text in Text.StyledText. Every run's text is taken as it stands:
-// markup in it shows as typed, blanks are kept (a run of them is not folded
-// into one) and a line break breaks the line.
+// markup in it shows as typed, every space is kept (a run of blanks, no-break
+// or em spaces is not folded into one) and a line break breaks the line.
 //
 //   OText { textFormat: Text.StyledText
 //           text: StyledRuns.join([{ text: "Invite sent to " }, { text: email, bold: true },
