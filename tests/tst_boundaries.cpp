@@ -64,6 +64,23 @@ struct Translator {
     }
     QQuickItem* row(int i) const { return ui.item(u"translation%1"_s.arg(i)); }
     qreal plainOpacity(int i) const { return row(i)->findChild<QQuickItem*>(u"plain"_s)->opacity(); }
+    // How far below the row's top the corporate sentence's first row of
+    // glyphs begins: the first row of grey or ink, not the strike's magma.
+    int firstGlyphRow(int i)
+    {
+        QQuickItem* corporate = row(i)->findChild<QQuickItem*>(u"corporate"_s);
+        const QImage image = ui.grab();
+        const QRect box = corporate->mapRectToScene(QRectF(0, 0, corporate->width(), corporate->height())).toRect();
+        const int top = qRound(row(i)->mapToScene({0, 0}).y());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::max({c.red(), c.green(), c.blue()}) < 150 && c.red() - c.blue() < 40)
+                    return y - top;
+            }
+        }
+        return -1;
+    }
 };
 
 } // namespace
@@ -80,6 +97,7 @@ private slots:
     void aTapTranslatesInsideTheSpringAndKeepsTheRowsHeight();
     void aSecondTapOnATranslatedRowDoesNothing();
     void theFogButtonReturnsEveryRow();
+    void translatingMovesNoSentence();
 };
 
 void BoundariesTest::theTablesReadAsTheBookWritesThem()
@@ -266,6 +284,25 @@ void BoundariesTest::theFogButtonReturnsEveryRow()
     // Clouded rows take a click again.
     t.ui.click(t.row(1));
     QCOMPARE(t.chapter->translated(), translatedRows({1}));
+}
+
+// The strike, the grey, the background and the plain sentence appear
+// together; the corporate sentence stays where it was, and so after the fog.
+void BoundariesTest::translatingMovesNoSentence()
+{
+    Translator t;
+    QVERIFY(t.chapter);
+    const int before = t.firstGlyphRow(0);
+    QVERIFY(before > 0);
+    t.ui.click(t.row(0));
+    t.ui.advance(1);
+    QCOMPARE(t.firstGlyphRow(0), before);
+    t.ui.click(t.ui.item(u"fog"_s));
+    t.ui.advance(1);
+    QCOMPARE(t.firstGlyphRow(0), before);
+    t.ui.click(t.row(0));
+    t.ui.advance(1);
+    QCOMPARE(t.firstGlyphRow(0), before);
 }
 
 QTEST_MAIN(BoundariesTest)

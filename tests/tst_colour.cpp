@@ -5,6 +5,7 @@
 #include "bookwindow.h"
 #include "manualtime.h"
 #include "quickharness.h"
+#include "strike.h"
 #include "react.h"
 #include "recordedpasteboard.h"
 #include "tokens.h"
@@ -336,12 +337,13 @@ void ColourTest::onlyTheForbiddenWhitesAreStruck()
 
     QQuickItem* label = tile->findChild<QQuickItem*>(u"code"_s);
     QCOMPARE(label->property("color").value<QColor>(), ink);
-    auto* strike = label->findChild<QQuickItem*>();
-    QVERIFY(strike);
-    QCOMPARE(strike->isVisible(), struck);
+    // A white never struck carries no strike at all.
+    auto* strike = label->findChild<StrikeLines*>();
+    QCOMPARE(strike != nullptr, struck);
     if (struck) {
-        QCOMPARE(strike->property("color").value<QColor>(), Tokens::magma());
-        QCOMPARE(strike->property("count").toInt(), 1);
+        QVERIFY(strike->isVisible());
+        QCOMPARE(strike->color(), Tokens::magma());
+        QCOMPARE(strike->count(), 1);
     }
 }
 

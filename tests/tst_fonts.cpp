@@ -250,7 +250,8 @@ private slots:
         QVERIFY(strike);
         QCOMPARE(strike->count(), struck->property("lineCount").toInt());
         QVERIFY(strike->count() >= 2);
-        QCOMPARE(ui.item("plain")->findChild<StrikeLines*>()->count(), 0);
+        // Most texts are never struck, and they carry nothing for it.
+        QCOMPARE(ui.item("plain")->findChild<StrikeLines*>(), nullptr);
 
         const QImage grab = ui.grab();
         for (const QRectF& line : strike->strikes()) {
@@ -264,6 +265,90 @@ private slots:
             QVERIFY2(magma >= 3, qPrintable(QStringLiteral("the line at y %1 is not magma").arg(line.top())));
             QVERIFY(line.width() > 20);
         }
+    }
+
+    // Striking a text, and lifting the strike again, moves none of its
+    // glyphs: an invisible strike leaves the grab exactly as it was.
+    void aStrikeMovesNoGlyph_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("body, wrapped") << "style: \"body\"; width: 220; wrapMode: Text.WordWrap; "
+                                          "text: \"We leverage synergies across a robust ecosystem.\"";
+        QTest::newRow("small") << "style: \"small\"; text: \"Helper text, table cells.\"";
+        QTest::newRow("hand, a line made taller by a fallback glyph")
+            << "face: \"hand\"; size: 30; text: \"Your invoice total is \u20AA12,100 due on the 15th\"";
+        QTest::newRow("no line spacing") << "size: 24; weight: Font.Bold; text: \"Corporate SaaS\"";
+    }
+    void aStrikeMovesNoGlyph()
+    {
+        QFETCH(QString, settings);
+        Fonts::registerFonts();
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nItem { width: 640; height: 140\n"
+                                       "OText { objectName: \"text\"; x: 10; y: 10; strikeColor: \"transparent\"; %1 } }")
+                            .arg(settings)
+                            .toUtf8()));
+        QQuickItem* text = ui.item("text");
+        const QImage before = ui.grab();
+        text->setProperty("strikethrough", true);
+        ui.frame();
+        QVERIFY(text->findChild<StrikeLines*>());
+        QVERIFY(ui.grab() == before);
+        text->setProperty("strikethrough", false);
+        ui.frame();
+        QVERIFY(ui.grab() == before);
+        text->setProperty("width", 600);
+        ui.frame();
+        text->setProperty("strikethrough", true);
+        ui.frame();
+        const QImage wider = ui.grab();
+        text->setProperty("strikethrough", false);
+        ui.frame();
+        QVERIFY(ui.grab() == wider);
+    }
+
+    // The strike crosses each line at the same height above that line's own
+    // baseline, also where a glyph from a fallback face makes the line taller.
+    void theStrikeFollowsTheLinesOwnBaseline()
+    {
+        // The handwriting face has no shekel sign, so another face draws it.
+        Fonts::registerFonts();
+        if (!QFontDatabase::families().contains(Fonts::hand()))
+            QSKIP("The handwriting face was not fetched (scripts/fetch-fonts)");
+        QuickHarness ui;
+        QVERIFY(ui.load(R"(import QtQuick
+        import OrmselUI
+        Item {
+            width: 640; height: 200
+            OText { objectName: "own"; x: 10; y: 10; face: "hand"; size: 30; color: O.ink
+                    strikethrough: true; strikeColor: O.magma; text: "Delete nnnn" }
+            OText { objectName: "fallback"; x: 10; y: 100; face: "hand"; size: 30; color: O.ink
+                    strikethrough: true; strikeColor: O.magma; text: "Due \u20AA12 nnnn" }
+        })"));
+        const QImage image = ui.grab();
+        // How far the strike's middle stands above the ink's lowest row in the
+        // last quarter of the text, where only "nnnn" sits.
+        const auto height = [&](const char* name) {
+            QQuickItem* text = ui.item(name);
+            const QList<QRectF> strikes = text->findChild<StrikeLines*>()->strikes();
+            if (strikes.size() != 1)
+                return -1000.0;
+            const QRectF scene = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            int bottom = -1;
+            for (int y = int(scene.top()); y < int(scene.bottom()); ++y) {
+                for (int x = int(scene.left() + scene.width() * 0.75); x < int(scene.right()); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() < 110 && c.green() < 110 && c.blue() < 110)
+                        bottom = y;
+                }
+            }
+            return bottom - text->mapToScene(strikes[0].center()).y();
+        };
+        const double own = height("own");
+        const double fallback = height("fallback");
+        QVERIFY2(own > 3, qPrintable(QStringLiteral("the strike is %1 above the baseline").arg(own)));
+        QVERIFY2(qAbs(fallback - own) <= 1,
+                 qPrintable(QStringLiteral("the strike is %1 above its baseline, not %2").arg(fallback).arg(own)));
     }
 
     // Left to the sans's fallback, an emoji may come out as a black outline

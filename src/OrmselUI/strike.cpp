@@ -2,41 +2,45 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
 namespace ormsel {
 
-StrikeLines::StrikeLines(QQuickItem* parent) : QQuickPaintedItem(parent)
+namespace {
+
+// What a Text lays out by: any change to one of these may move its lines.
+constexpr const char* kLayoutInputs[] = {
+    "text", "font", "width", "height", "wrapMode", "lineHeight", "lineHeightMode",
+    "topPadding", "leftPadding", "rightPadding", "bottomPadding", "effectiveHorizontalAlignment",
+    "verticalAlignment", "contentHeight", "renderType",
+};
+
+// The values of Text's own enumerations that the lines depend on.
+constexpr int kNoWrap = 0;
+constexpr int kFixedHeight = 1;
+constexpr int kQtRendering = 0;
+
+} // namespace
+
+StrikeLines::StrikeLines(QQuickItem* text) : QQuickPaintedItem(text), m_text(text)
 {
     setAntialiasing(true);
-    // Every text carries one; only a struck text pays for a texture.
-    setFlag(ItemHasContents, false);
-}
-
-void StrikeLines::setText(QQuickItem* text)
-{
-    if (m_text == text)
-        return;
-    disconnect(m_connection);
-    m_connection = {};
-    m_text = text;
-    m_laying.clear();
-    m_lines.clear();
-    setFlag(ItemHasContents, text != nullptr);
-    if (text) {
-        const int signal = text->metaObject()->indexOfSignal("lineLaidOut(QQuickTextLine*)");
-        const int slot = metaObject()->indexOfSlot("take(QObject*)");
-        if (signal >= 0) {
-            m_connection = QMetaObject::connect(text, signal, this, slot, Qt::DirectConnection);
-            // The text was laid out before anyone listened; lay it out again so
-            // its lines reach us.
-            QMetaObject::invokeMethod(text, "forceLayout");
-        }
+    // The lines are read from a layout of our own, made as the Text makes its
+    // own: listening to the Text's own line layout would change where it sets
+    // its lines, and a struck text must stand exactly where it stood.
+    const QMetaObject* meta = text->metaObject();
+    const int relayoutSlot = metaObject()->indexOfSlot("relayout()");
+    for (const char* name : kLayoutInputs) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        if (property.hasNotifySignal())
+            QMetaObject::connect(text, property.notifySignalIndex(), this, relayoutSlot);
     }
-    emit textChanged();
-    emit linesChanged();
-    update();
+    connect(text, &QQuickItem::widthChanged, this, &StrikeLines::follow);
+    connect(text, &QQuickItem::heightChanged, this, &StrikeLines::follow);
+    follow();
+    relayout();
 }
 
 void StrikeLines::setColor(const QColor& color)
@@ -44,36 +48,93 @@ void StrikeLines::setColor(const QColor& color)
     if (m_color == color)
         return;
     m_color = color;
-    emit colorChanged();
     update();
 }
 
-void StrikeLines::take(QObject* line)
+int StrikeLines::count()
 {
-    if (line->property("number").toInt() == 0)
-        m_laying.clear();
-    m_laying.append({line->property("x").toDouble(), line->property("y").toDouble(),
-                     line->property("implicitWidth").toDouble()});
-    // Lines arrive one by one and the layout says nothing when it is done; each
-    // line completes the picture so far, and the repaint waits for the frame.
-    m_lines = m_laying;
-    emit linesChanged();
+    return int(strikes().size());
+}
+
+void StrikeLines::follow()
+{
+    if (m_text)
+        setSize(m_text->size());
+}
+
+void StrikeLines::relayout()
+{
+    m_dirty = true;
+    polish();
+}
+
+void StrikeLines::updatePolish()
+{
+    if (m_dirty)
+        layOut();
     update();
 }
 
-QList<QRectF> StrikeLines::strikes() const
+QList<QRectF> StrikeLines::strikes()
 {
-    QList<QRectF> rects;
-    if (!m_text || m_text->property("text").toString().isEmpty())
-        return rects;
-    const QFontMetricsF metrics(m_text->property("font").value<QFont>());
+    if (m_dirty)
+        layOut();
+    return m_strikes;
+}
+
+void StrikeLines::layOut()
+{
+    m_dirty = false;
+    m_strikes.clear();
+    QQuickItem* const text = m_text;
+    if (!text)
+        return;
+    QString content = text->property("text").toString();
+    if (content.isEmpty())
+        return;
+    // As Text does with plain text: a line feed breaks the line.
+    content.replace(u'\n', QChar::LineSeparator);
+
+    const QFont font = text->property("font").value<QFont>();
+    const double left = text->property("leftPadding").toDouble();
+    const double top = text->property("topPadding").toDouble();
+    const double room = text->width() - left - text->property("rightPadding").toDouble();
+    const int wrap = text->property("wrapMode").toInt();
+    const bool fixed = text->property("lineHeightMode").toInt() == kFixedHeight;
+    const double lineHeight = text->property("lineHeight").toDouble();
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(wrap));
+    option.setUseDesignMetrics(text->property("renderType").toInt() == kQtRendering);
+    QTextLayout layout(content, font);
+    layout.setTextOption(option);
+
+    QList<Line> lines;
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap == kNoWrap ? 1e6 : std::max(0.0, room));
+        line.setPosition({0, y});
+        lines.append({line.x(), y + line.ascent(), line.naturalTextWidth()});
+        y += fixed ? lineHeight : line.height() * lineHeight;
+    }
+    layout.endLayout();
+
+    // The lines as a block inside the Text, when it is taller than they are.
+    double shift = top;
+    const int valign = text->property("verticalAlignment").toInt();
+    const double spare = text->height() - top - text->property("bottomPadding").toDouble() -
+                         text->property("contentHeight").toDouble();
+    if (valign & Qt::AlignBottom)
+        shift += spare;
+    else if (valign & Qt::AlignVCenter)
+        shift += spare / 2;
+
+    const QFontMetricsF metrics(font);
     // Whole pixels, so the line is its own colour and not a blend with the paper.
     const double thickness = qMax(1.0, std::round(metrics.lineWidth()));
-    const double left = m_text->property("leftPadding").toDouble();
-    const double top = m_text->property("topPadding").toDouble();
-    const double room = m_text->width() - left - m_text->property("rightPadding").toDouble();
-    const int align = m_text->property("effectiveHorizontalAlignment").toInt();
-    for (const Line& line : m_lines) {
+    const int align = text->property("effectiveHorizontalAlignment").toInt();
+    for (const Line& line : std::as_const(lines)) {
         if (line.width <= 0)
             continue;
         double x = left + line.x;
@@ -81,10 +142,9 @@ QList<QRectF> StrikeLines::strikes() const
             x += room - line.width;
         else if (align & Qt::AlignHCenter)
             x += (room - line.width) / 2;
-        const double middle = top + line.y + metrics.ascent() - metrics.strikeOutPos();
-        rects.append(QRectF(x, std::round(middle - thickness / 2), line.width, thickness));
+        const double middle = shift + line.baseline - metrics.strikeOutPos();
+        m_strikes.append(QRectF(x, std::round(middle - thickness / 2), line.width, thickness));
     }
-    return rects;
 }
 
 void StrikeLines::paint(QPainter* painter)
@@ -93,6 +153,34 @@ void StrikeLines::paint(QPainter* painter)
         return;
     for (const QRectF& rect : strikes())
         painter->fillRect(rect, m_color);
+}
+
+Strike::Strike(QObject* text) : QObject(text) {}
+
+void Strike::setOn(bool on)
+{
+    if (m_on == on)
+        return;
+    m_on = on;
+    if (on && !m_lines) {
+        if (auto* text = qobject_cast<QQuickItem*>(parent())) {
+            m_lines = new StrikeLines(text);
+            m_lines->setColor(m_color);
+        }
+    }
+    if (m_lines)
+        m_lines->setVisible(on);
+    emit onChanged();
+}
+
+void Strike::setColor(const QColor& color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    if (m_lines)
+        m_lines->setColor(color);
+    emit colorChanged();
 }
 
 } // namespace ormsel

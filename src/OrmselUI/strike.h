@@ -3,6 +3,11 @@
 // A strikethrough in a colour of its own over a Text. The font's own
 // strike-out can only take the text's colour, so the lines are drawn here,
 // one per laid-out line, wherever the text wraps.
+//
+//   Text { OStrike.on: struck; OStrike.color: O.magma }
+//
+// Most texts are never struck, so the item that draws the lines is made only
+// when a text is first struck.
 
 #include <QColor>
 #include <QList>
@@ -15,49 +20,72 @@ namespace ormsel {
 
 class StrikeLines : public QQuickPaintedItem {
     Q_OBJECT
-    QML_NAMED_ELEMENT(OStrikeLines)
-    // The Text to strike; this item should fill it.
-    Q_PROPERTY(QQuickItem* text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(int count READ count NOTIFY linesChanged)
 
 public:
-    explicit StrikeLines(QQuickItem* parent = nullptr);
+    // Strikes `text`, whose child it becomes, covering it whole.
+    explicit StrikeLines(QQuickItem* text);
 
-    QQuickItem* text() const { return m_text; }
-    void setText(QQuickItem* text);
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
-    int count() const { return int(m_lines.size()); }
+    int count();
 
-    // Each strike in this item's coordinates: from the line's first glyph to
-    // its last, as thick as the font's own strike-out.
-    QList<QRectF> strikes() const;
+    // Each strike in the text's coordinates: from the line's first glyph to
+    // its last, through the line's own baseline (a line made taller by a
+    // fallback glyph sits lower), as thick as the font's own strike-out.
+    QList<QRectF> strikes();
 
     void paint(QPainter* painter) override;
 
-signals:
-    void textChanged();
-    void colorChanged();
-    void linesChanged();
+protected:
+    void updatePolish() override;
 
 private slots:
-    // Connected by index to the Text's lineLaidOut(QQuickTextLine*), whose
-    // argument type is private to Qt Quick; every line is read through its
-    // QObject properties.
-    void take(QObject* line);
+    void relayout();
+    void follow();
 
 private:
     struct Line {
         double x;
-        double y;
+        double baseline;
         double width;
     };
+    void layOut();
+
     QPointer<QQuickItem> m_text;
-    QMetaObject::Connection m_connection;
     QColor m_color = Qt::transparent;
-    QList<Line> m_laying;
-    QList<Line> m_lines;
+    QList<QRectF> m_strikes;
+    bool m_dirty = true;
+};
+
+// What a Text carries to be struck: nothing is made until `on` is first true.
+class Strike : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(OStrike)
+    QML_UNCREATABLE("OStrike is an attached property of a Text")
+    QML_ATTACHED(ormsel::Strike)
+    Q_PROPERTY(bool on READ on WRITE setOn NOTIFY onChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+public:
+    explicit Strike(QObject* text);
+    static Strike* qmlAttachedProperties(QObject* object) { return new Strike(object); }
+
+    bool on() const { return m_on; }
+    void setOn(bool on);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+    // The item that draws the lines; none while the text was never struck.
+    StrikeLines* lines() const { return m_lines; }
+
+signals:
+    void onChanged();
+    void colorChanged();
+
+private:
+    bool m_on = false;
+    QColor m_color = Qt::transparent;
+    QPointer<StrikeLines> m_lines;
 };
 
 } // namespace ormsel

@@ -55,10 +55,6 @@ Text {
     lineHeight: lineSpacing === 0 ? 1 : OFonts.lineSpacing(label.font) + lineSpacing
     bottomPadding: -Math.max(0, lineSpacing)
 
-    OStrikeLines {
-        anchors.fill: parent
-        visible: label.strikethrough
-        text: label.strikethrough ? label : null
-        color: label.strikeColor
-    }
+    OStrike.on: label.strikethrough
+    OStrike.color: label.strikeColor
 }
