@@ -449,7 +449,6 @@ void Cards::theStampMultipliesTheCardsGround()
     QVERIFY(ui.load(cardPage("stamp: \"Shipped\"", vendor.toUtf8())));
     ui.advance(1.5);
     QQuickItem* stamp = QuickHarness::find(ui.item(u"card"_s), u"stamp"_s);
-    QCOMPARE(stamp->property("ground").value<QColor>(), ground);
     const QColor printed = ui.pixel(stamp, strokeMiddle(stamp));
     QVERIFY2(near(printed, multiplied(Tokens::magma(), ground), 1), qPrintable(printed.name()));
 }
@@ -482,7 +481,7 @@ Rectangle {
     width: 300; height: 120
     color: ground
     Rectangle { objectName: "patch"; x: 40; y: 20; width: 40; height: 80; color: parent.patch }
-    ORubberStamp { objectName: "stamp"; x: 50; y: 40; text: "Shipped"; ground: parent.ground; rotation: -12 }
+    ORubberStamp { objectName: "stamp"; x: 50; y: 40; text: "Shipped"; rotation: -12 }
 }
 )"));
     QQuickItem* root = ui.root();

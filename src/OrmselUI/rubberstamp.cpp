@@ -6,11 +6,15 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGImageNode>
+#include <QSGGeometryNode>
+#include <QSGMaterial>
+#include <QSGTexture>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace ormsel {
 
@@ -54,6 +58,124 @@ public:
 
 private:
     QQuickWindow* m_window;
+};
+
+// The stamp's ink as a texture, blended so that each channel of what lies
+// beneath is multiplied by the ink's: with premultiplied ink S of coverage a
+// over an opaque D, D·S + D·(1 − a), which is QPainter's multiply there.
+class MultiplyMaterial : public QSGMaterial {
+public:
+    MultiplyMaterial() { setFlag(Blending); }
+
+    QSGTexture* texture = nullptr;
+
+    QSGMaterialType* type() const override
+    {
+        static QSGMaterialType type;
+        return &type;
+    }
+    QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
+    int compare(const QSGMaterial* other) const override
+    {
+        const auto* that = static_cast<const MultiplyMaterial*>(other);
+        const qint64 a = texture ? texture->comparisonKey() : 0;
+        const qint64 b = that->texture ? that->texture->comparisonKey() : 0;
+        return a == b ? 0 : (a < b ? -1 : 1);
+    }
+};
+
+class MultiplyShader : public QSGMaterialShader {
+public:
+    MultiplyShader()
+    {
+        setShaderFileName(VertexStage, QStringLiteral(":/ormsel/shaders/multiply.vert.qsb"));
+        setShaderFileName(FragmentStage, QStringLiteral(":/ormsel/shaders/multiply.frag.qsb"));
+        setFlag(UpdatesGraphicsPipelineState);
+    }
+
+    bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override
+    {
+        QByteArray* buffer = state.uniformData();
+        bool changed = false;
+        if (state.isMatrixDirty()) {
+            const QMatrix4x4 matrix = state.combinedMatrix();
+            std::memcpy(buffer->data(), matrix.constData(), 64);
+            changed = true;
+        }
+        if (state.isOpacityDirty()) {
+            const float opacity = state.opacity();
+            std::memcpy(buffer->data() + 64, &opacity, 4);
+            changed = true;
+        }
+        return changed;
+    }
+
+    void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* material,
+                            QSGMaterial*) override
+    {
+        QSGTexture* ink = static_cast<MultiplyMaterial*>(material)->texture;
+        if (ink)
+            ink->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+        *texture = ink;
+    }
+
+    bool updateGraphicsPipelineState(RenderState&, GraphicsPipelineState* ps, QSGMaterial*, QSGMaterial*) override
+    {
+        ps->blendEnable = true;
+        ps->srcColor = GraphicsPipelineState::DstColor;
+        ps->dstColor = GraphicsPipelineState::OneMinusSrcAlpha;
+        return true;
+    }
+};
+
+QSGMaterialShader* MultiplyMaterial::createShader(QSGRendererInterface::RenderMode) const
+{
+    return new MultiplyShader;
+}
+
+// The stamp painted once into a texture at the window's pixel ratio, drawn as
+// one quad over the inked rectangle. It is painted again only when the word,
+// the ink or the ratio changes, not on every frame of the landing.
+class InkNode : public QSGGeometryNode {
+public:
+    InkNode() : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4)
+    {
+        setGeometry(&m_geometry);
+        setMaterial(&m_material);
+    }
+
+    void update(QQuickWindow* window, const StampLayout& layout, const QColor& ink)
+    {
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        if (!m_texture || layout.word != m_word || layout.size != m_size || ink != m_ink || ratio != m_ratio) {
+            const QRectF inked = layout.inked();
+            QImage image((inked.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.translate(-inked.topLeft());
+            layout.paint(painter, ink);
+            painter.end();
+            m_texture.reset(window->createTextureFromImage(image));
+            m_texture->setFiltering(QSGTexture::Linear);
+            m_material.texture = m_texture.get();
+            QSGGeometry::updateTexturedRectGeometry(&m_geometry, inked, m_texture->normalizedTextureSubRect());
+            m_word = layout.word;
+            m_size = layout.size;
+            m_ink = ink;
+            m_ratio = ratio;
+            markDirty(DirtyMaterial | DirtyGeometry);
+        }
+    }
+
+private:
+    QSGGeometry m_geometry;
+    MultiplyMaterial m_material;
+    std::unique_ptr<QSGTexture> m_texture;
+    QString m_word;
+    QSizeF m_size;
+    QColor m_ink;
+    qreal m_ratio = 0;
 };
 
 bool softwareRenderer(const QQuickWindow* window)
@@ -124,15 +246,6 @@ void RubberStamp::setColor(const QColor& color)
     emit colorChanged();
 }
 
-void RubberStamp::setGround(const QColor& ground)
-{
-    if (ground == m_ground)
-        return;
-    m_ground = ground;
-    update();
-    emit groundChanged();
-}
-
 void RubberStamp::relayout()
 {
     m_layout = stampLayout(m_text);
@@ -154,21 +267,8 @@ QSGNode* RubberStamp::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return node;
     }
 
-    // No painter of the renderer's: the ink as it comes out over the ground,
-    // drawn normally, is what the multiply would have given there.
-    auto* node = old ? static_cast<QSGImageNode*>(old) : window->createImageNode();
-    const QRectF inked = m_layout.inked();
-    const qreal ratio = window->effectiveDevicePixelRatio();
-    QImage image((inked.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.translate(-inked.topLeft());
-    m_layout.paint(painter, multiplied(m_color, m_ground));
-    painter.end();
-    node->setTexture(window->createTextureFromImage(image));
-    node->setOwnsTexture(true);
-    node->setRect(inked);
+    auto* node = old ? static_cast<InkNode*>(old) : new InkNode;
+    node->update(window, m_layout, m_color);
     return node;
 }
 

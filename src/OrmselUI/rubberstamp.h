@@ -2,13 +2,12 @@
 
 // A rubber stamp: its word in capitals inside a rounded frame, printed onto
 // what lies beneath, so the ink darkens the colours under it (multiplies them)
-// as a real stamp's ink does. Qt Quick has no blend modes of its own; on the
+// as a real stamp's ink does. Qt Quick has no blend modes of its own: on the
 // software renderer the stamp paints through the renderer's own painter in
-// QPainter's multiply mode, which gives the exact blend and shows in window
-// grabs. Where no such painter is at hand (a hardware renderer), it paints
-// the colour the multiply gives over `ground`, the colour it is stamped on.
+// QPainter's multiply mode; on a hardware renderer it is a texture drawn with
+// a blend state that multiplies by the destination. Both show in grabs.
 //
-//   ORubberStamp { text: "Shipped"; color: O.magma; ground: O.rose; rotation: -12 }
+//   ORubberStamp { text: "Shipped"; color: O.magma; rotation: -12 }
 //
 // Its size is the word's, padded 14 across and 6 down; the frame's 4-point
 // stroke is centred on that outline, so half of it lies outside the item.
@@ -42,7 +41,6 @@ class RubberStamp : public QQuickItem {
     QML_NAMED_ELEMENT(ORubberStamp)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(QColor ground READ ground WRITE setGround NOTIFY groundChanged)
 
 public:
     explicit RubberStamp(QQuickItem* parent = nullptr);
@@ -51,13 +49,10 @@ public:
     void setText(const QString& text);
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
-    QColor ground() const { return m_ground; }
-    void setGround(const QColor& ground);
 
 signals:
     void textChanged();
     void colorChanged();
-    void groundChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
@@ -67,7 +62,6 @@ private:
 
     QString m_text;
     QColor m_color;
-    QColor m_ground = Qt::white;
     StampLayout m_layout;
 };
 

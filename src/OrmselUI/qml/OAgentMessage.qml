@@ -191,7 +191,6 @@ Item {
         anchors.bottomMargin: 18
         text: look.hasStamp ? card.stamp : ""
         color: O.magma
-        ground: look.ground
         rotation: -4 - 8 * landing.value
         scale: 2.4 - 1.4 * landing.value
         opacity: Math.min(1, Math.max(0, landing.value))
