@@ -81,7 +81,7 @@ Rectangle {
                     style: "small"
                 }
             }
-            Rectangle {
+            OHairline {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
@@ -140,7 +140,7 @@ Rectangle {
             width: parent.width
             implicitHeight: replyRow.height + 28
 
-            Rectangle {
+            OHairline {
                 width: parent.width
                 height: 1
                 color: O.mist

@@ -73,7 +73,7 @@ OFoldSection {
             }
         },
 
-        Rectangle {
+        OHairline {
             width: parent.width
             height: 1
             color: O.mist

@@ -119,7 +119,7 @@ PageFrame {
         width: parent.width
         implicitHeight: 64 + ending.height + 80
 
-        Rectangle {
+        OHairline {
             width: parent.width
             height: 1
             color: O.mist

@@ -174,7 +174,7 @@ ORoundedClip {
                             Behavior on color { Eased {} }
                         }
                     }
-                    Rectangle {
+                    OHairline {
                         objectName: "hairline"
                         anchors.bottom: parent.bottom
                         width: parent.width

@@ -107,7 +107,7 @@ Item {
                         Behavior on opacity { OAnimation { motion: OAnim.easeOut(0.15) } }
                     }
                 }
-                Rectangle {
+                OHairline {
                     width: parent.width
                     height: 1
                     color: O.mist

@@ -56,7 +56,7 @@ Column {
                 style: "mono"
                 size: 11
             }
-            Rectangle {
+            OHairline {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1

@@ -134,7 +134,7 @@ Rectangle {
                 style: "mono"
                 size: 10
             }
-            Rectangle {
+            OHairline {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1

@@ -79,7 +79,7 @@ Column {
                 color: O.slate
             }
 
-            Rectangle {
+            OHairline {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
