@@ -2,6 +2,7 @@
 // drawings themselves, from their sources to the bundle and onto every page;
 // the mark's tint and height; the lockup's measures.
 
+#include "artsource.h"
 #include "brand.h"
 #include "bundle.h"
 #include "chapters.h"
@@ -338,7 +339,7 @@ private slots:
         QCOMPARE(grab.pixelColor(200, 5), QColor(Qt::white));
     }
 
-    // No cache: a file added, changed or removed shows the next time the view is built.
+    // A file added, changed or removed shows the next time the view is built.
     void readsTheFileEachTimeTheViewIsBuilt()
     {
         TestBundle bundle;
@@ -470,6 +471,114 @@ private slots:
         QVERIFY(!arts.isEmpty());
         for (const Art* art : arts)
             QVERIFY2(!art->missing(), qPrintable(art->name() + (art->sticker() ? u" (sticker)"_s : QString())));
+    }
+
+    void drawsAsManyPixelsAsItsFrame_data()
+    {
+#if !ORMSEL_ART_RENDERED
+        QSKIP("rsvg-convert was not found when the build was configured: the bundle has no drawings");
+#endif
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("sticker");
+        QTest::addColumn<QRectF>("frame");
+        QTest::newRow("the hero's, larger than the file") << u"01-binoculars"_s << false << QRectF(10, 10, 300, 300);
+        QTest::newRow("a sticker on the sheet") << u"23-ormsel-network"_s << true << QRectF(10, 10, 110, 110);
+        QTest::newRow("off the pixel grid") << u"09-high-five"_s << false << QRectF(10.3, 10.6, 80.5, 80.5);
+    }
+    // Drawn one picture pixel to a device pixel, at 1x and (run again with
+    // QT_SCALE_FACTOR=2) at 2x: the picture is rendered for its frame, never
+    // a fixed-size file scaled up.
+    void drawsAsManyPixelsAsItsFrame()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, sticker);
+        QFETCH(QRectF, frame);
+
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nItem { width: 330; height: 330\n"
+                                       "OArt { x: %1; y: %2; width: %3; height: %4; name: \"%5\"; sticker: %6 } }")
+                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                            .arg(name, sticker ? u"true"_s : u"false"_s)
+                            .toUtf8()));
+        const double ratio = ui.window()->effectiveDevicePixelRatio();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        auto* art = qobject_cast<Art*>(ui.root()->childItems().first());
+        const QImage grab = ui.grab();
+        const QSize pixels(qRound(frame.width() * ratio), qRound(frame.height() * ratio));
+        QCOMPARE(art->pictureSize(), pixels);
+
+        // The grab holds the picture itself, pixel for pixel, over the white page.
+        const auto source = ArtSource::read(Bundle::module().file(sticker ? Bundle::sticker : Bundle::art, name, u"png"),
+                                            sticker);
+        QVERIFY(source && source->vector());
+        const QImage picture = source->picture(pixels);
+        const QPoint corner(qRound(art->x() * ratio), qRound(art->y() * ratio));
+        int differ = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const int white = 255 - qAlpha(p);
+                const QRgb expected = qRgb(qRed(p) + white, qGreen(p) + white, qBlue(p) + white);
+                const QRgb got = grab.pixel(corner + QPoint(x, y));
+                differ += std::abs(qRed(got) - qRed(expected)) > 2 || std::abs(qBlue(got) - qBlue(expected)) > 2;
+            }
+        }
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels resampled").arg(differ)));
+    }
+
+    void theStickerIsTheBundledCut_data()
+    {
+#if !ORMSEL_ART_RENDERED
+        QSKIP("rsvg-convert was not found when the build was configured: the bundle has no drawings");
+#endif
+        addNameRows();
+    }
+    // Cut from the drawing's source at any size, a sticker is the one the
+    // build renders from the source’s own filter, within a few levels.
+    void theStickerIsTheBundledCut()
+    {
+        QFETCH(QString, name);
+        const QString png = Bundle::module().file(Bundle::sticker, name, u"png");
+        const QImage built = bundled(Bundle::sticker, name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto source = ArtSource::read(png, true);
+        QVERIFY(source && source->vector());
+        const QImage cut = source->picture(built.size());
+        double gaps = 0;
+        int far = 0;
+        for (int y = 0; y < built.height(); ++y) {
+            for (int x = 0; x < built.width(); ++x) {
+                const QRgb a = built.pixel(x, y), b = cut.pixel(x, y);
+                const int gap = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                gaps += gap;
+                far += gap > 96;
+            }
+        }
+        const double pixels = double(built.width()) * built.height();
+        QVERIFY2(gaps / pixels < 3.0, qPrintable(QStringLiteral("mean gap %1").arg(gaps / pixels)));
+        QVERIFY2(far < pixels / 500, qPrintable(QStringLiteral("%1 pixels far off").arg(far)));
+    }
+
+    // Views of one file at one size hold one picture between them; a file
+    // written again is read again.
+    void viewsShareWhatTheyRead()
+    {
+        TestBundle bundle;
+        bundle.put(Bundle::art, QStringLiteral("18-envelope"), {40, 40}, Qt::blue);
+        const QString path = bundle.dir.filePath(u"Resources/art/18-envelope.png"_s);
+        const auto first = ArtSource::read(path, false);
+        QVERIFY(first);
+        QCOMPARE(ArtSource::read(path, false), first);
+        const QImage held = first->picture({30, 30});
+        QCOMPARE(first->picture({30, 30}).cacheKey(), held.cacheKey());
+        QVERIFY(ArtSource::read(path, true) != first); // the sticker is a picture of its own
+
+        bundle.put(Bundle::art, QStringLiteral("18-envelope"), {40, 40}, Qt::green);
+        const auto again = ArtSource::read(path, false);
+        QVERIFY(again && again != first);
+        QCOMPARE(again->picture({40, 40}).pixelColor(20, 20), QColor(Qt::green));
+        QCOMPARE(held.pixelColor(15, 15), QColor(Qt::blue));
     }
 
     void markTakesTheColourAndKeepsItsHeight()

@@ -1,5 +1,6 @@
 #include "brand.h"
 
+#include "artsource.h"
 #include "bundle.h"
 #include "fonts.h"
 #include "tokens.h"
@@ -13,6 +14,7 @@
 #include <QTextLayout>
 
 #include <array>
+#include <cmath>
 
 namespace ormsel {
 
@@ -205,9 +207,8 @@ void Art::componentComplete()
 void Art::load()
 {
     const QString path = Bundle::module().file(m_sticker ? Bundle::sticker : Bundle::art, m_name, u"png");
-    // No reader cache and no QPixmapCache: each build of the view reads the
-    // file afresh, and paint() only draws what was read here.
-    m_image = readPng(path);
+    m_source = path.isEmpty() ? nullptr : ArtSource::read(path, m_sticker);
+    m_picture = QImage();
 
     // The placeholder speaks for itself; a drawn illustration carries no label.
     if (QQmlContext* context = qmlContext(this)) {
@@ -221,14 +222,14 @@ void Art::load()
 
 double Art::aspect() const
 {
-    return m_image.isNull() ? 1.0 : double(m_image.width()) / m_image.height();
+    return m_source ? double(m_source->size().width()) / m_source->size().height() : 1.0;
 }
 
 void Art::fitSize()
 {
     // A caller frames an illustration by one side, the other follows from its
     // aspect ratio; the placeholder is square.
-    const QSizeF natural = m_image.isNull() ? QSizeF(100, 100) : QSizeF(m_image.size());
+    const QSizeF natural = m_source ? QSizeF(m_source->size()) : QSizeF(100, 100);
     if (widthValid() && !heightValid())
         setImplicitSize(natural.width(), width() / aspect());
     else if (heightValid() && !widthValid())
@@ -246,12 +247,22 @@ void Art::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 
 void Art::paint(QPainter* painter)
 {
-    if (m_image.isNull()) {
+    if (!m_source) {
         paintPlaceholder(painter);
         return;
     }
+    // One picture pixel to each device pixel it lands on: the picture's
+    // corner on a pixel's corner, its size the frame's in pixels.
+    const QRectF target = fitted(m_source->size(), boundingRect());
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QPointF corner(std::round(target.x() * ratio) / ratio, std::round(target.y() * ratio) / ratio);
+    const QSize pixels(int(std::lround(target.width() * ratio)), int(std::lround(target.height() * ratio)));
+    if (pixels.isEmpty())
+        return;
+    if (m_picture.size() != pixels)
+        m_picture = m_source->picture(pixels);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(fitted(m_image.size(), boundingRect()), m_image);
+    painter->drawImage(QRectF(corner, QSizeF(pixels) / ratio), m_picture);
 }
 
 void Art::paintPlaceholder(QPainter* painter) const

@@ -11,7 +11,11 @@
 #include <QQuickPaintedItem>
 #include <QStringList>
 
+#include <memory>
+
 namespace ormsel {
+
+class ArtSource;
 
 // The mark as a mask, painted in `color`. Its height is the caller's; its
 // width follows from the image, or equals the height without one.
@@ -59,10 +63,11 @@ public:
     static QStringList all();
 };
 
-// One illustration by name, fitted into the frame at its aspect ratio; the
-// file is read when the view is built, with no cache, so a file added while
-// the book runs shows the next time. Without a readable file: a dashed,
-// named, square placeholder.
+// One illustration by name, fitted into the frame at its aspect ratio and
+// drawn for the pixels it covers. The file is looked up when the view is
+// built, so a file added, changed or removed while the book runs shows the
+// next time; views of the same file as it is share what was read. Without a
+// readable file: a dashed, named, square placeholder.
 class Art : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(OArt)
@@ -85,8 +90,10 @@ public:
     void setName(const QString& name);
     bool sticker() const { return m_sticker; }
     void setSticker(bool sticker);
-    bool missing() const { return m_image.isNull(); }
+    bool missing() const { return !m_source; }
     QString label() const { return missing() ? missingLabel(m_name) : QString(); }
+    // The size in pixels of the picture last drawn (null before the first).
+    QSize pictureSize() const { return m_picture.size(); }
 
     void paint(QPainter* painter) override;
 
@@ -107,7 +114,8 @@ private:
 
     QString m_name;
     bool m_sticker = false;
-    QImage m_image;
+    std::shared_ptr<const ArtSource> m_source;
+    QImage m_picture;
 };
 
 } // namespace ormsel
