@@ -6,6 +6,7 @@
 // clicks through the book meets every page but the first.
 
 #include "chapters.h"
+#include "router.h"
 #include "startup.h"
 
 #include "bookwindow.h"
@@ -37,6 +38,7 @@ private slots:
     void cleanupTestCase();
     void everyPageOpensCleanly_data();
     void everyPageOpensCleanly();
+    void thePagesFollowEachOther_data();
     void thePagesFollowEachOther();
     void everyPageLooksTheSameHoweverItIsReached_data();
     void everyPageLooksTheSameHoweverItIsReached();
@@ -97,18 +99,32 @@ void Pages::everyPageOpensCleanly()
     QVERIFY2(g_complaints.isEmpty(), qPrintable(g_complaints.join(u'\n')));
 }
 
+void Pages::thePagesFollowEachOther_data()
+{
+    QTest::addColumn<bool>("buildAhead");
+    QTest::newRow("each built as it is turned to") << false;
+    QTest::newRow("built ahead, hidden") << true;
+}
+
+// Through every page and back: each page left is torn down (hidden, when
+// built ahead) while the next one comes, which the sanitizers watch too.
 void Pages::thePagesFollowEachOther()
 {
+    QFETCH(bool, buildAhead);
     g_complaints.clear();
-    testing::BookWindow o(u"home"_s, u"expressive"_s);
+    testing::BookWindow o(u"home"_s, u"expressive"_s, Router(), buildAhead);
     QVERIFY2(o.window, qPrintable(o.error));
     QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
-    for (const ChapterMeta& chapter : CHAPTERS) {
-        o.book->setPage(chapter.slug.toString());
+    QStringList turns;
+    for (const ChapterMeta& chapter : CHAPTERS)
+        turns << chapter.slug.toString();
+    for (auto back = CHAPTERS.crbegin() + 1; back != CHAPTERS.crend(); ++back)
+        turns << back->slug.toString();
+    turns << u"home"_s;
+    for (const QString& page : std::as_const(turns)) {
+        o.book->setPage(page);
         settle(o);
     }
-    o.book->setPage(u"home"_s);
-    settle(o);
     QVERIFY2(g_complaints.isEmpty(), qPrintable(g_complaints.join(u'\n')));
 }
 
