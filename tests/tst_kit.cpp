@@ -392,8 +392,10 @@ void Kit::aLeaveClearsOnlyTheHighlightItHolds_data()
     QTest::addColumn<QVariantList>("events"); // [+1, key]: the pointer enters; [-1, key]: it leaves
     QTest::addColumn<QVariant>("hot");
 
-    auto enter = [](QVariant key) { return QVariantList{1, key}; };
-    auto leave = [](QVariant key) { return QVariantList{-1, key}; };
+    // Each event a QVariant, so that a list of one event is not taken for a
+    // copy of that event's own pair.
+    auto enter = [](QVariant key) { return QVariant(QVariantList{1, key}); };
+    auto leave = [](QVariant key) { return QVariant(QVariantList{-1, key}); };
     const QVariant type = u"type"_s, forms = u"forms"_s, layout = u"layout"_s;
     QTest::newRow("nothing yet") << QVariantList{} << QVariant();
     QTest::newRow("over a cell") << QVariantList{enter(type)} << type;
