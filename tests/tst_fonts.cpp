@@ -142,6 +142,30 @@ private slots:
         QCOMPARE(mono.family(), Fonts::mono());
     }
 
+    // Sizes from layout reach the faces as whole pixels of at least 1,
+    // whatever number a binding made.
+    void sizesAreWholePixels_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("a size of the scale") << 17.0 << 17;
+        QTest::newRow("a fitted size rounds") << 20.5 << 21;
+        QTest::newRow("below a pixel") << 0.3 << 1;
+        QTest::newRow("negative") << -12.0 << 1;
+        QTest::newRow("not laid out yet") << qQNaN() << 1;
+        QTest::newRow("endless") << qInf() << 1;
+        QTest::newRow("past what an int holds") << 1e300 << (1 << 16);
+    }
+    void sizesAreWholePixels()
+    {
+        QFETCH(double, size);
+        QFETCH(int, pixels);
+        QCOMPARE(Fonts::oSans(size).pixelSize(), pixels);
+        QCOMPARE(Fonts::oMono(size).pixelSize(), pixels);
+        QCOMPARE(Fonts::oHand(size).pixelSize(), pixels);
+        QCOMPARE(Fonts::oWordmark(size).pixelSize(), pixels);
+    }
+
     // Line spacing goes between lines only: one line is one line high, three
     // are three lines and two spacings, whatever the sign.
     void lineSpacingGoesBetweenLines_data()

@@ -1,10 +1,12 @@
 #include "fonts.h"
 
 #include "bundle.h"
+#include "room.h"
 #include "tokens.h"
 
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -108,10 +110,14 @@ QString Fonts::sansFamily()
 
 namespace {
 
+// A face is set in whole pixels, from 1 to far beyond any size the book shows;
+// a size from layout may be NaN or run past what an int holds.
+inline constexpr double kMostPixels = 1 << 16;
+
 QFont face(const QString& family, double size, int weight)
 {
     QFont font(family);
-    font.setPixelSize(qMax(1, qRound(size)));
+    font.setPixelSize(qRound(std::clamp(finiteRoom(size), 1.0, kMostPixels)));
     font.setWeight(QFont::Weight(weight));
     return font;
 }
