@@ -506,8 +506,8 @@ void LayoutTest::webAgainstMacGrid_data()
     QTest::newRow("1280 wide") << 1280;
 }
 
-// The topics take the widest topic's width; the two answers share the rest
-// equally, wrapping inside their columns.
+// Each column is as wide as its widest cell while the three fit; in a
+// narrower window the Mac answers, the widest, give way and wrap first.
 void LayoutTest::webAgainstMacGrid()
 {
     QFETCH(int, width);
@@ -522,16 +522,23 @@ void LayoutTest::webAgainstMacGrid()
     QCOMPARE(macs.size(), 8);
 
     auto x = [&](QQuickItem* item) { return item->mapToItem(section, QPointF(0, 0)).x(); };
-    double widest = 0;
-    for (QQuickItem* topic : topics)
-        widest = std::max(widest, topic->implicitWidth());
+    auto widest = [](const QList<QQuickItem*>& cells) {
+        double most = 0;
+        for (QQuickItem* cell : cells)
+            most = std::max(most, cell->implicitWidth());
+        return most;
+    };
+    const double webAt = x(topics[0]) + widest(topics) + 24;
+    const double macAt = webAt + widest(webs) + 24;
+    const double room = section->width() - macAt;
     bool wrapped = false;
     for (int i = 0; i < 8; ++i) {
+        const QByteArray topic = topics[i]->property("text").toString().toUtf8();
         QCOMPARE(x(topics[i]), x(topics[0]));
-        QVERIFY(std::abs(x(webs[i]) - (x(topics[0]) + widest + 24)) < 1);
-        QVERIFY(std::abs(webs[i]->width() - macs[i]->width()) < 1);
-        QVERIFY(std::abs(x(macs[i]) - (x(webs[i]) + webs[i]->width() + 24)) < 1);
-        QVERIFY(x(macs[i]) + macs[i]->width() <= section->width() + 0.5);
+        QVERIFY2(std::abs(x(webs[i]) - webAt) < 1, topic.constData());
+        QVERIFY2(std::abs(x(macs[i]) - macAt) < 1, topic.constData());
+        QCOMPARE(webs[i]->property("lineCount").toInt(), 1);
+        QVERIFY(macs[i]->width() <= room + 0.5);
         QVERIFY(macs[i]->property("contentWidth").toReal() <= macs[i]->width() + 0.5);
         wrapped = wrapped || macs[i]->property("lineCount").toInt() > 1;
         // A row is as high as its tallest cell, and the next row starts 10 below it.
@@ -543,6 +550,12 @@ void LayoutTest::webAgainstMacGrid()
             QVERIFY(top >= prev + 10 - 0.5);
         }
     }
+    if (widest(macs) <= room)
+        QVERIFY2(!wrapped, "an answer wraps while its column has room for it");
+    else
+        QVERIFY2(wrapped, "the Mac answers give way to the window");
+    if (width == 1280)
+        QVERIFY2(!wrapped, "at 1280 wide every answer stands on one line");
     if (width == 980)
         QVERIFY2(wrapped, "at 980 wide some Mac answer wraps");
 }
