@@ -113,7 +113,8 @@ private slots:
     void questionnaireOnThePage();
     void tabsOnThePage();
     void editingWithTheKeyboard();
-    void aLongTitleWraps();
+    void aTitleKeepsItsPencilBesideIt_data();
+    void aTitleKeepsItsPencilBesideIt();
     void textsStayPlain();
     void webAgainstMacGrid_data();
     void webAgainstMacGrid();
@@ -464,22 +465,40 @@ void LayoutTest::editingWithTheKeyboard()
     }
 }
 
-void LayoutTest::aLongTitleWraps()
+void LayoutTest::aTitleKeepsItsPencilBesideIt_data()
 {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("one line") << 1100 << kStartTitle.toString();
+    QTest::newRow("a long title wraps")
+        << 980 << QString(u"Resume every export from the last good row "_s).repeated(4).trimmed();
+    QTest::newRow("a title with a line break") << 1100 << u"Cantrel export:\nresumable rows, and their retries"_s;
+}
+
+// The pencil stands 8 after the widest line of the title as it is broken,
+// and the title stays inside the section.
+void LayoutTest::aTitleKeepsItsPencilBesideIt()
+{
+    QFETCH(int, width);
+    QFETCH(QString, title);
     OnePage p;
-    QVERIFY(p.open(980));
+    QVERIFY(p.open(width));
     Chapter* chapter = p.chapter();
     chapter->edit();
-    chapter->setDraft(QString(u"Resume every export from the last good row "_s).repeated(4));
+    chapter->setDraft(title);
     chapter->commit();
     p.ui.frame();
 
-    QQuickItem* title = p.find(u"title"_s);
+    QQuickItem* text = p.find(u"title"_s);
+    QQuickItem* pencil = p.find(u"pencil"_s);
     QQuickItem* section = p.find(u"editInPlace"_s);
-    QVERIFY(title && section);
-    QVERIFY(title->property("lineCount").toInt() > 1);
-    const QPointF right = title->mapToItem(section, QPointF(title->width(), 0));
-    QVERIFY2(right.x() <= section->width() - 8 - 17, qPrintable(QString::number(right.x())));
+    QVERIFY(text && pencil && section);
+    QCOMPARE(text->property("text").toString(), title);
+    QCOMPARE(text->property("lineCount").toInt() > 1, title != kStartTitle);
+    const double lineEnd = text->mapToItem(section, QPointF(text->property("contentWidth").toReal(), 0)).x();
+    const double pencilAt = pencil->mapToItem(section, QPointF(0, 0)).x();
+    QVERIFY2(std::abs(pencilAt - lineEnd - 8) < 1, qPrintable(u"%1 after the line"_s.arg(pencilAt - lineEnd)));
+    QVERIFY2(pencilAt + pencil->width() <= section->width(), qPrintable(QString::number(pencilAt)));
 }
 
 // Texts that look like markup are shown as they are written.
