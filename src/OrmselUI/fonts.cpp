@@ -5,9 +5,11 @@
 #include "tokens.h"
 
 #include <QFontDatabase>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <unistd.h>
 
 namespace ormsel {
@@ -123,6 +125,27 @@ QFont face(const QString& family, double size, int weight)
 }
 
 } // namespace
+
+double Fonts::naturalWidth(const QFont& font, const QString& text)
+{
+    // Laid out as Qt Quick lays out plain text: line breaks as line
+    // separators, design metrics, no wrapping.
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::numeric_limits<qreal>::max() / 4);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
 
 QFont Fonts::oSans(double size, int weight)
 {
