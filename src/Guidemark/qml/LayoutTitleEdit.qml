@@ -27,7 +27,10 @@ Item {
         visible: !edit.chapter.editing
         onClicked: edit.chapter.edit()
 
-        contentItem: Item {
+        contentItem: label
+        Item {
+            id: label
+
             implicitWidth: pencil.x + pencil.width
             implicitHeight: Math.max(title.height, pencil.height)
 
@@ -48,7 +51,7 @@ Item {
             OSymbol {
                 id: pencil
                 objectName: "pencil"
-                x: Math.ceil(title.contentWidth) + 8
+                x: title.contentWidth + 8
                 anchors.verticalCenter: parent.verticalCenter
                 name: "pencil"
                 size: edit.pencilSize
