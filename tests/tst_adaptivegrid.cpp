@@ -50,6 +50,9 @@ void AdaptiveGridTest::columnsFitTheWidth_data()
     QTest::newRow("a point short of two") << 471.0 << 230.0 << 12.0 << 1 << 471.0;
     QTest::newRow("below one column's minimum") << 150.0 << 230.0 << 12.0 << 1 << 150.0;
     QTest::newRow("no width at all") << 0.0 << 230.0 << 12.0 << 1 << 0.0;
+    QTest::newRow("a width not laid out yet") << qQNaN() << 230.0 << 12.0 << 1 << 0.0;
+    QTest::newRow("an endless width") << qInf() << 230.0 << 12.0 << 1 << 0.0;
+    QTest::newRow("a negative width") << -40.0 << 230.0 << 12.0 << 1 << 0.0;
 }
 
 void AdaptiveGridTest::columnsFitTheWidth()

@@ -142,6 +142,63 @@ private slots:
         QCOMPARE(mono.family(), Fonts::mono());
     }
 
+    // What a text wants, to the fraction, is its widest line as Qt Quick
+    // lays it out: the width it was bound to before, for a text of one line.
+    // Its own implicit width counts a line break as if the lines were one.
+    void naturalWidthIsTheTextsOwn_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("body") << QStringLiteral("style: \"body\"; text: \"Make them an admin of the workspace\"");
+        QTest::newRow("a line break")
+            << QStringLiteral("style: \"body\"; text: \"Cantrel export:\\nresumable rows, and their retries\"");
+        QTest::newRow("capitals and tracking") << QStringLiteral("style: \"label\"; text: \"Last seen\"");
+        QTest::newRow("tight title") << QStringLiteral("size: 80; weight: Font.Bold; tracking: -4.4; "
+                                                       "text: \"It knows what\"");
+        QTest::newRow("the hand") << QStringLiteral("face: \"hand\"; size: 30; text: \"tear here \u2192\"");
+        QTest::newRow("mono") << QStringLiteral("style: \"mono\"; size: 11; text: \"12:59:59 PM\"");
+    }
+    void naturalWidthIsTheTextsOwn()
+    {
+        QFETCH(QString, settings);
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nOText { wrapMode: Text.Wrap; %1 }")
+                            .arg(settings)
+                            .toUtf8()));
+        QQuickItem* text = ui.root();
+        const auto natural = [&] {
+            return Fonts::naturalWidth(text->property("font").value<QFont>(), text->property("text").toString());
+        };
+        if (!text->property("text").toString().contains(u'\n'))
+            QCOMPARE(natural(), text->implicitWidth());
+        text->setWidth(2000);
+        ui.frame();
+        QCOMPARE(natural(), text->property("contentWidth").toReal());
+    }
+
+    // Sizes from layout reach the faces as whole pixels of at least 1,
+    // whatever number a binding made.
+    void sizesAreWholePixels_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("a size of the scale") << 17.0 << 17;
+        QTest::newRow("a fitted size rounds") << 20.5 << 21;
+        QTest::newRow("below a pixel") << 0.3 << 1;
+        QTest::newRow("negative") << -12.0 << 1;
+        QTest::newRow("not laid out yet") << qQNaN() << 1;
+        QTest::newRow("endless") << qInf() << 1;
+        QTest::newRow("past what an int holds") << 1e300 << (1 << 16);
+    }
+    void sizesAreWholePixels()
+    {
+        QFETCH(double, size);
+        QFETCH(int, pixels);
+        QCOMPARE(Fonts::oSans(size).pixelSize(), pixels);
+        QCOMPARE(Fonts::oMono(size).pixelSize(), pixels);
+        QCOMPARE(Fonts::oHand(size).pixelSize(), pixels);
+        QCOMPARE(Fonts::oWordmark(size).pixelSize(), pixels);
+    }
+
     // Line spacing goes between lines only: one line is one line high, three
     // are three lines and two spacings, whatever the sign.
     void lineSpacingGoesBetweenLines_data()

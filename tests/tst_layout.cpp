@@ -113,7 +113,8 @@ private slots:
     void questionnaireOnThePage();
     void tabsOnThePage();
     void editingWithTheKeyboard();
-    void aLongTitleWraps();
+    void aTitleKeepsItsPencilBesideIt_data();
+    void aTitleKeepsItsPencilBesideIt();
     void textsStayPlain();
     void webAgainstMacGrid_data();
     void webAgainstMacGrid();
@@ -464,22 +465,40 @@ void LayoutTest::editingWithTheKeyboard()
     }
 }
 
-void LayoutTest::aLongTitleWraps()
+void LayoutTest::aTitleKeepsItsPencilBesideIt_data()
 {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("one line") << 1100 << kStartTitle.toString();
+    QTest::newRow("a long title wraps")
+        << 980 << QString(u"Resume every export from the last good row "_s).repeated(4).trimmed();
+    QTest::newRow("a title with a line break") << 1100 << u"Cantrel export:\nresumable rows, and their retries"_s;
+}
+
+// The pencil stands 8 after the widest line of the title as it is broken,
+// and the title stays inside the section.
+void LayoutTest::aTitleKeepsItsPencilBesideIt()
+{
+    QFETCH(int, width);
+    QFETCH(QString, title);
     OnePage p;
-    QVERIFY(p.open(980));
+    QVERIFY(p.open(width));
     Chapter* chapter = p.chapter();
     chapter->edit();
-    chapter->setDraft(QString(u"Resume every export from the last good row "_s).repeated(4));
+    chapter->setDraft(title);
     chapter->commit();
     p.ui.frame();
 
-    QQuickItem* title = p.find(u"title"_s);
+    QQuickItem* text = p.find(u"title"_s);
+    QQuickItem* pencil = p.find(u"pencil"_s);
     QQuickItem* section = p.find(u"editInPlace"_s);
-    QVERIFY(title && section);
-    QVERIFY(title->property("lineCount").toInt() > 1);
-    const QPointF right = title->mapToItem(section, QPointF(title->width(), 0));
-    QVERIFY2(right.x() <= section->width() - 8 - 17, qPrintable(QString::number(right.x())));
+    QVERIFY(text && pencil && section);
+    QCOMPARE(text->property("text").toString(), title);
+    QCOMPARE(text->property("lineCount").toInt() > 1, title != kStartTitle);
+    const double lineEnd = text->mapToItem(section, QPointF(text->property("contentWidth").toReal(), 0)).x();
+    const double pencilAt = pencil->mapToItem(section, QPointF(0, 0)).x();
+    QVERIFY2(std::abs(pencilAt - lineEnd - 8) < 1, qPrintable(u"%1 after the line"_s.arg(pencilAt - lineEnd)));
+    QVERIFY2(pencilAt + pencil->width() <= section->width(), qPrintable(QString::number(pencilAt)));
 }
 
 // Texts that look like markup are shown as they are written.
@@ -506,8 +525,8 @@ void LayoutTest::webAgainstMacGrid_data()
     QTest::newRow("1280 wide") << 1280;
 }
 
-// The topics take the widest topic's width; the two answers share the rest
-// equally, wrapping inside their columns.
+// Each column is as wide as its widest cell while the three fit; in a
+// narrower window the Mac answers, the widest, give way and wrap first.
 void LayoutTest::webAgainstMacGrid()
 {
     QFETCH(int, width);
@@ -522,16 +541,23 @@ void LayoutTest::webAgainstMacGrid()
     QCOMPARE(macs.size(), 8);
 
     auto x = [&](QQuickItem* item) { return item->mapToItem(section, QPointF(0, 0)).x(); };
-    double widest = 0;
-    for (QQuickItem* topic : topics)
-        widest = std::max(widest, topic->implicitWidth());
+    auto widest = [](const QList<QQuickItem*>& cells) {
+        double most = 0;
+        for (QQuickItem* cell : cells)
+            most = std::max(most, cell->implicitWidth());
+        return most;
+    };
+    const double webAt = x(topics[0]) + widest(topics) + 24;
+    const double macAt = webAt + widest(webs) + 24;
+    const double room = section->width() - macAt;
     bool wrapped = false;
     for (int i = 0; i < 8; ++i) {
+        const QByteArray topic = topics[i]->property("text").toString().toUtf8();
         QCOMPARE(x(topics[i]), x(topics[0]));
-        QVERIFY(std::abs(x(webs[i]) - (x(topics[0]) + widest + 24)) < 1);
-        QVERIFY(std::abs(webs[i]->width() - macs[i]->width()) < 1);
-        QVERIFY(std::abs(x(macs[i]) - (x(webs[i]) + webs[i]->width() + 24)) < 1);
-        QVERIFY(x(macs[i]) + macs[i]->width() <= section->width() + 0.5);
+        QVERIFY2(std::abs(x(webs[i]) - webAt) < 1, topic.constData());
+        QVERIFY2(std::abs(x(macs[i]) - macAt) < 1, topic.constData());
+        QCOMPARE(webs[i]->property("lineCount").toInt(), 1);
+        QVERIFY(macs[i]->width() <= room + 0.5);
         QVERIFY(macs[i]->property("contentWidth").toReal() <= macs[i]->width() + 0.5);
         wrapped = wrapped || macs[i]->property("lineCount").toInt() > 1;
         // A row is as high as its tallest cell, and the next row starts 10 below it.
@@ -543,6 +569,12 @@ void LayoutTest::webAgainstMacGrid()
             QVERIFY(top >= prev + 10 - 0.5);
         }
     }
+    if (widest(macs) <= room)
+        QVERIFY2(!wrapped, "an answer wraps while its column has room for it");
+    else
+        QVERIFY2(wrapped, "the Mac answers give way to the window");
+    if (width == 1280)
+        QVERIFY2(!wrapped, "at 1280 wide every answer stands on one line");
     if (width == 980)
         QVERIFY2(wrapped, "at 980 wide some Mac answer wraps");
 }

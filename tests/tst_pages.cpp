@@ -42,6 +42,8 @@ private slots:
     void thePagesFollowEachOther();
     void everyPageLooksTheSameHoweverItIsReached_data();
     void everyPageLooksTheSameHoweverItIsReached();
+    void everyPageSettlesBelowTheLeastSize_data();
+    void everyPageSettlesBelowTheLeastSize();
 
 private:
     static void settle(testing::BookWindow& o);
@@ -145,6 +147,35 @@ void Pages::everyPageLooksTheSameHoweverItIsReached()
     const testing::Screens turnedTo = m_tour->turnTo(page);
     const QString differs = testing::difference(atOnce, turnedTo, u"guidemark-"_s + page);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+void Pages::everyPageSettlesBelowTheLeastSize_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home") << u"home"_s;
+    for (const ChapterMeta& chapter : CHAPTERS)
+        QTest::addRow("%s", qPrintable(chapter.slug.toString())) << chapter.slug.toString();
+}
+
+// Without a window manager nothing holds the window to its least size: a
+// layout that cannot fit still settles, with no binding that loops. Texts
+// narrowed below a glyph's width are where that used to go wrong, so the
+// window narrows in steps down to a sliver.
+void Pages::everyPageSettlesBelowTheLeastSize()
+{
+    QFETCH(QString, page);
+    g_complaints.clear();
+    testing::BookWindow o(page, u"subtle"_s);
+    QVERIFY2(o.window, qPrintable(o.error));
+    QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
+    settle(o);
+    for (int width = 950; width >= 170; width -= 30) {
+        o.window->resize(width, 480);
+        o.advance(0.1);
+    }
+    QVERIFY(o.window->width() < 980);
+    settle(o);
+    QVERIFY2(g_complaints.isEmpty(), qPrintable(g_complaints.join(u'\n')));
 }
 
 QTEST_MAIN(Pages)

@@ -1,12 +1,15 @@
 #include "provenance.h"
 
 #include "book.h"
+#include "fonts.h"
 #include "manualtime.h"
 #include "quickharness.h"
 #include "text.h"
 #include "tokens.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,6 +117,7 @@ QQuickItem* named(QQuickItem* parent, const QString& name)
 class ProvenanceTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void theStartDraftIsOneSentenceOver();
     void draftsAgainstTheBudget_data();
     void draftsAgainstTheBudget();
@@ -128,8 +132,17 @@ private slots:
     void everyFactChipIsHandedClaude();
     void theMeterAndPreviewFollowEveryEditAtOnce();
     void theStreamKeepsItsRowsAsLinesArrive();
+    void theTimeColumnHoldsTheWidestTime_data();
+    void theTimeColumnHoldsTheWidestTime();
+    void theChipStandsClearOfTheTime();
     void leavingThePageMidReplayComesBackEnabled();
 };
+
+void ProvenanceTest::initTestCase()
+{
+    // The stream's times are measured in the mono face the book carries.
+    Fonts::registerFonts();
+}
 
 void ProvenanceTest::theStartDraftIsOneSentenceOver()
 {
@@ -602,6 +615,59 @@ void ProvenanceTest::theStreamKeepsItsRowsAsLinesArrive()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(lines->property("count").toInt(), 1);
     QVERIFY2(!opened, "the rows of the cleared log are gone once they have left");
+}
+
+void ProvenanceTest::theTimeColumnHoldsTheWidestTime_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("wider");
+    // Qt's own locale, and a 24-hour clock: the column as drawn fits them.
+    QTest::newRow("C") << u"C"_s << false;
+    QTest::newRow("de_DE") << u"de_DE"_s << false;
+    // A day period after the seconds outgrows it.
+    QTest::newRow("en_US") << u"en_US"_s << true;
+    QTest::newRow("ko_KR, the day period first") << u"ko_KR"_s << true;
+    QTest::newRow("fr_CA, the hours as a word") << u"fr_CA"_s << true;
+}
+
+void ProvenanceTest::theTimeColumnHoldsTheWidestTime()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, wider);
+    const QLocale at(locale);
+    const QFont font = Fonts::oMono(11);
+    const double column = timeColumn(at, font);
+    QCOMPARE(column > kTimeColumn, wider);
+    const QFontMetricsF metrics(font);
+    for (const QTime& time : {QTime(7, 51, 39), QTime(0, 0, 0), QTime(12, 59, 59), QTime(23, 48, 58),
+                              QTime(10, 8, 8)}) {
+        const QString written = text::timeWithSeconds(QDateTime(QDate(2026, 12, 1), time), at);
+        QVERIFY2(metrics.horizontalAdvance(written) <= column, qPrintable(written));
+    }
+}
+
+// On the page, in a locale whose times outgrow the column as drawn.
+void ProvenanceTest::theChipStandsClearOfTheTime()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(u"en_US"_s));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    OnePage p;
+    QVERIFY(p.open());
+    p.ui.click(p.find(u"playDay"_s));
+    p.time.advance(0);
+    p.time.advance(kDaySeconds);
+    p.ui.advance(1.5);
+    QCOMPARE(p.find(u"lines"_s)->property("count").toInt(), 11);
+    for (const LogLine& line : p.comm().log()) {
+        QQuickItem* row = p.find(u"line "_s + line.trace);
+        QVERIFY(row);
+        QQuickItem* time = named(row, u"time"_s);
+        QQuickItem* chip = named(row, u"chip"_s);
+        QCOMPARE(time->property("text").toString(), line.time());
+        QVERIFY(line.time().endsWith(u"M"_s));
+        QVERIFY2(time->x() + time->implicitWidth() + 12 <= chip->x(), qPrintable(line.time()));
+    }
 }
 
 void ProvenanceTest::leavingThePageMidReplayComesBackEnabled()

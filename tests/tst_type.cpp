@@ -72,6 +72,9 @@ private slots:
     void theScaleRows();
     void aSampleFitsItsLine_data();
     void aSampleFitsItsLine();
+    void theLargestSizeThatFitsIsChosen();
+    void aWidthFromOutsideLeavesNoRoom_data();
+    void aWidthFromOutsideLeavesNoRoom();
     void theWarningNamesTheScriptOnlyWithoutTheSans();
     void onlyTheWhiteLockupHasAHairline();
     void notesLeanWithinTheirRange_data();
@@ -173,6 +176,49 @@ void TypeTest::aSampleFitsItsLine()
     const QString state = f.cut ? u"cut"_s : f.size < s.size ? u"shrunk"_s : u"full"_s;
     if (!expected.isEmpty())
         QCOMPARE(state, expected);
+}
+
+// Widths follow sizes closely but not exactly, so a first guess from the
+// proportion can land below the largest size that fits (20 where 21 fits).
+void TypeTest::theLargestSizeThatFitsIsChosen()
+{
+    for (const Step& row : kRamp) {
+        const Sample s = sample(row);
+        const double least = std::ceil(s.size / 2);
+        for (double available = 60; available <= 1000; available += 5) {
+            const LineFit f = fit(s, available);
+            const auto fitsAt = [&](double size) { return lineWidth(s, size, s.tracking * size / s.size) <= available; };
+            const QByteArray where = row.name.toUtf8() + " at " + QByteArray::number(available);
+            QVERIFY2(f.cut || fitsAt(f.size), where.constData());
+            QVERIFY2(f.cut == !fitsAt(least), where.constData());
+            if (!f.cut && f.size < s.size)
+                QVERIFY2(!fitsAt(f.size + 1), (where + ": " + QByteArray::number(f.size + 1) + " fits too").constData());
+        }
+    }
+}
+
+void TypeTest::aWidthFromOutsideLeavesNoRoom_data()
+{
+    QTest::addColumn<double>("available");
+    QTest::newRow("not laid out yet") << qQNaN();
+    QTest::newRow("negative") << -20.0;
+    QTest::newRow("none") << 0.0;
+    QTest::newRow("endless") << qInf();
+    QTest::newRow("endless below") << -qInf();
+}
+
+// The sample keeps to its least size, cut, and the face is asked for whole pixels.
+void TypeTest::aWidthFromOutsideLeavesNoRoom()
+{
+    QFETCH(double, available);
+    for (const Step& row : kRamp) {
+        const Sample s = sample(row);
+        const LineFit f = fit(s, available);
+        QCOMPARE(f.size, std::ceil(s.size / 2));
+        QVERIFY(f.cut);
+        QVERIFY(std::isfinite(f.tracking));
+    }
+    QCOMPARE(Chapter::fitRow(0, available), fit(sample(kRamp[0]), 0));
 }
 
 void TypeTest::theWarningNamesTheScriptOnlyWithoutTheSans()

@@ -1,5 +1,6 @@
 #include "character.h"
 
+#include "room.h"
 #include "styledruns.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ QList<qreal> ratioWidths(qreal width, const QList<qreal>& needs)
     for (qreal need : needs)
         least << std::max(kSegmentMinimum, need);
     QList<qreal> widths;
-    qreal left = width - kSegmentSpacing * qreal(std::max<qsizetype>(0, needs.size() - 1));
+    qreal left = finiteRoom(width) - kSegmentSpacing * qreal(std::max<qsizetype>(0, needs.size() - 1));
     for (qsizetype i = 0; i < least.size(); ++i) {
         qreal after = 0;
         for (qsizetype j = i + 1; j < least.size(); ++j)

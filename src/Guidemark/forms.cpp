@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "room.h"
 #include "text.h"
 #include "vocabulary.h"
 
@@ -246,9 +247,10 @@ QList<qreal> shareWidth(const QList<qreal>& ideal, const QList<qreal>& least, qr
     const qsizetype n = ideal.size();
     QList<qreal> want(n), floor(n);
     for (qsizetype i = 0; i < n; ++i) {
-        floor[i] = std::max<qreal>(0, least.value(i));
-        want[i] = std::max(ideal[i], floor[i]);
+        floor[i] = finiteRoom(least.value(i));
+        want[i] = std::max(finiteRoom(ideal[i]), floor[i]);
     }
+    available = finiteRoom(available);
     auto widthsAt = [&](qreal cap) {
         QList<qreal> widths(n);
         for (qsizetype i = 0; i < n; ++i)

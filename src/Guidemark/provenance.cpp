@@ -1,6 +1,10 @@
 #include "provenance.h"
 
+#include "fonts.h"
 #include "text.h"
+
+#include <QFontMetricsF>
+#include <QTime>
 
 #include <algorithm>
 
@@ -143,11 +147,30 @@ QString landing(const LogLine& line)
     return line.channels + u" \u2192 "_s + line.effect;
 }
 
+double timeColumn(const QLocale& locale, const QFont& font)
+{
+    // Every hour with every pair of digits the minutes (and so the seconds)
+    // can show: the hours change the digits' count and the day period's word.
+    const QString format = text::secondsTimeFormat(locale);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (int hour = 0; hour < 24; ++hour) {
+        for (int minute = 0; minute < 60; ++minute)
+            widest = std::max(widest, metrics.horizontalAdvance(locale.toString(QTime(hour, minute, minute), format)));
+    }
+    return std::max(kTimeColumn, std::ceil(widest));
+}
+
 // ---- Chapter ------------------------------------------------------------------------
 
 Chapter::Chapter(QObject* parent)
     : StoreChapter(parent), m_draft(kStartDraft.toString()), m_tweet(tweet(m_draft))
 {
+}
+
+double Chapter::timeColumnForQml()
+{
+    return timeColumn(QLocale(), Fonts::oMono(11));
 }
 
 void Chapter::setDraft(const QString& draft)

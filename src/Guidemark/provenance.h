@@ -14,7 +14,9 @@
 #include "records.h"
 #include "vocabulary.h"
 
+#include <QFont>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -143,6 +145,12 @@ QString playLabel(bool playing);
 // "corner · log → a bubble".
 QString landing(const LogLine& line);
 
+// How wide the stream's time column stands: 64 points, or wider where the
+// widest time of day that `locale` writes with seconds needs more in `font`
+// ("12:59:59 PM" in the mono face at 11).
+inline constexpr double kTimeColumn = 64;
+double timeColumn(const QLocale& locale, const QFont& font);
+
 // ---- section 04: text that is typed -----------------------------------------------
 
 inline constexpr std::array kRules{
@@ -168,6 +176,8 @@ class Chapter : public ormsel::StoreChapter {
     Q_PROPERTY(QVariantList rules READ rules CONSTANT)
     Q_PROPERTY(ormsel::ActorView claude READ claudeView CONSTANT)
     Q_PROPERTY(int budget READ budget CONSTANT)
+    // The time column of the stream, for the reader's locale and the log's face.
+    Q_PROPERTY(double timeColumn READ timeColumnForQml CONSTANT)
 
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     Q_PROPERTY(int count READ count NOTIFY draftChanged)
@@ -212,6 +222,7 @@ public:
     static QVariantList rules() { return rowsForQml(kRules); }
     static ActorView claudeView() { return claude(); }
     static int budget() { return TWEET; }
+    static double timeColumnForQml();
 
 signals:
     void draftChanged();

@@ -2,6 +2,7 @@
 
 #include "book.h"
 #include "fonts.h"
+#include "room.h"
 #include "tokens.h"
 
 #include <QFontMetricsF>
@@ -71,15 +72,20 @@ LineFit fit(const Sample& sample, double available)
     };
     const auto width = [&](const LineFit& f) { return lineWidth(sample, f.size, f.tracking); };
 
+    available = finiteRoom(available);
     const double full = lineWidth(sample, sample.size, sample.tracking);
     if (full <= available)
         return at(sample.size);
 
     // Width follows the size closely but not exactly (hinting, whole-point
-    // sizes), so start from the proportional guess and step down until it fits.
+    // sizes), so the proportional guess can land either side of the largest
+    // size that fits: step up while the next size fits, down while this one
+    // does not.
     const double least = std::ceil(sample.size * kLeastScale);
     double size = std::clamp(std::floor(sample.size * available / full), least, sample.size);
     LineFit f = at(size);
+    while (size + 1 < sample.size && width(at(size + 1)) <= available)
+        f = at(++size);
     while (size > least && width(f) > available)
         f = at(--size);
     f.cut = width(f) > available;

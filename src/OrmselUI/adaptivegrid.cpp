@@ -1,5 +1,7 @@
 #include "adaptivegrid.h"
 
+#include "room.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,15 +11,15 @@ namespace grid {
 
 int columns(qreal width, qreal minimum, qreal spacing)
 {
-    const qreal step = std::max<qreal>(minimum, 1) + std::max<qreal>(spacing, 0);
+    const qreal step = std::max<qreal>(finiteRoom(minimum), 1) + finiteRoom(spacing);
     // A width that is exactly n columns wide must give n, whatever the rounding.
-    const qreal fit = std::floor((std::max<qreal>(width, 0) + std::max<qreal>(spacing, 0)) / step + 1e-9);
+    const qreal fit = std::floor((finiteRoom(width) + finiteRoom(spacing)) / step + 1e-9);
     return std::max(1, int(fit));
 }
 
 qreal columnWidth(qreal width, int columns, qreal spacing)
 {
-    return std::max<qreal>(0, (width - (columns - 1) * spacing) / columns);
+    return std::max<qreal>(0, (finiteRoom(width) - (columns - 1) * spacing) / columns);
 }
 
 Placement place(qreal width, qreal minimum, qreal columnSpacing, qreal rowSpacing, const QList<qreal>& heights,

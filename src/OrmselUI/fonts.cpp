@@ -1,11 +1,15 @@
 #include "fonts.h"
 
 #include "bundle.h"
+#include "room.h"
 #include "tokens.h"
 
 #include <QFontDatabase>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <unistd.h>
 
 namespace ormsel {
@@ -108,15 +112,40 @@ QString Fonts::sansFamily()
 
 namespace {
 
+// A face is set in whole pixels, from 1 to far beyond any size the book shows;
+// a size from layout may be NaN or run past what an int holds.
+inline constexpr double kMostPixels = 1 << 16;
+
 QFont face(const QString& family, double size, int weight)
 {
     QFont font(family);
-    font.setPixelSize(qMax(1, qRound(size)));
+    font.setPixelSize(qRound(std::clamp(finiteRoom(size), 1.0, kMostPixels)));
     font.setWeight(QFont::Weight(weight));
     return font;
 }
 
 } // namespace
+
+double Fonts::naturalWidth(const QFont& font, const QString& text)
+{
+    // Laid out as Qt Quick lays out plain text: line breaks as line
+    // separators, design metrics, no wrapping.
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::numeric_limits<qreal>::max() / 4);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
 
 QFont Fonts::oSans(double size, int weight)
 {

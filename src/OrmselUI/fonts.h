@@ -123,6 +123,10 @@ public:
     // line spacing is added to. (A metrics object per text would cost every
     // page an object for each of its texts.)
     Q_INVOKABLE static double lineSpacing(const QFont& font) { return QFontMetricsF(font).lineSpacing(); }
+    // How wide plain `text` stands in `font` with each of its lines unbroken:
+    // what a text item wants. A text's own implicit width drifts once it is
+    // given less than a glyph's width, so a width bound to it never settles.
+    Q_INVOKABLE static double naturalWidth(const QFont& font, const QString& text);
 
 private:
     static inline bool s_hasSans = false;

@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include "room.h"
+
 #include <QQmlInfo>
 
 #include <algorithm>
@@ -44,7 +46,10 @@ double glyphStroke(int weight)
 
 QString roundedRectPath(double x, double y, double w, double h, double r)
 {
-    r = std::clamp(r, 0.0, std::min(w, h) / 2);
+    // A box narrower than its stroke (or not yet laid out) is drawn as a point.
+    w = finiteRoom(w);
+    h = finiteRoom(h);
+    r = std::min(finiteRoom(r), std::min(w, h) / 2);
     const QString arc = QStringLiteral(" A%1 %1 0 0 1 ").arg(number(r));
     return QStringLiteral("M") + number(x + r) + u' ' + number(y) + QStringLiteral(" L") + number(x + w - r) + u' ' +
            number(y) + arc + number(x + w) + u' ' + number(y + r) + QStringLiteral(" L") + number(x + w) + u' ' +

@@ -53,7 +53,7 @@ Item {
         readonly property real shown: (8 + height) * Math.max(0, fold.value)
 
         y: stack.height + 8
-        width: Math.min(implicitWidth, 520, decision.width)
+        width: Math.min(OFonts.naturalWidth(font, text), 520, decision.width)
         wrapMode: Text.Wrap
         text: decision.turn.more
         style: "small"

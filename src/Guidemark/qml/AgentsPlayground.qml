@@ -56,7 +56,7 @@ Item {
         }
         OText {
             objectName: "namingLine"
-            width: Math.min(implicitWidth, parent.width)
+            width: Math.min(OFonts.naturalWidth(font, text), parent.width)
             wrapMode: Text.Wrap
             text: playground.chapter.namingLine
             style: "mono"
@@ -131,7 +131,7 @@ Item {
                 }
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, (playground.width - 40) / 2 - 36 - 12 - 90 - 12)
+                    width: Math.min(OFonts.naturalWidth(font, text), (playground.width - 40) / 2 - 36 - 12 - 90 - 12)
                     wrapMode: Text.WordWrap
                     text: row.modelData.treatment
                     style: "small"

@@ -54,7 +54,7 @@ Rectangle {
                 anchors.right: status.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, header.width - 28 - workspace.width - status.width - 3 * 8)
+                width: Math.min(OFonts.naturalWidth(font, text), header.width - 28 - workspace.width - status.width - 3 * 8)
                 wrapMode: Text.Wrap
                 text: card.chapter.frame.branch
                 style: "mono"

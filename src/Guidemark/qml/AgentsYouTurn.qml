@@ -18,13 +18,13 @@ Item {
         id: block
 
         x: you.width - width
-        width: Math.min(560, you.width, Math.max(words.implicitWidth + 24, origin.width))
+        width: Math.min(560, you.width, Math.max(OFonts.naturalWidth(words.font, words.text) + 24, origin.width))
         spacing: 4
 
         Rectangle {
             objectName: "youWords"
             anchors.right: parent.right
-            width: Math.min(words.implicitWidth + 24, block.width)
+            width: Math.min(OFonts.naturalWidth(words.font, words.text) + 24, block.width)
             height: words.height + 24
             radius: 12
             color: O.soft

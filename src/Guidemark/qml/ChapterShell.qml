@@ -73,7 +73,7 @@ PageFrame {
                 lineSpacing: -10
             }
             OText {
-                width: Math.min(implicitWidth, parent.width, 640)
+                width: Math.min(OFonts.naturalWidth(font, text), parent.width, 640)
                 wrapMode: Text.WordWrap
                 text: shell.lede
                 size: 21
@@ -133,7 +133,7 @@ PageFrame {
 
             OText {
                 visible: shell.closing !== ""
-                width: Math.min(implicitWidth, parent.width, 720)
+                width: Math.min(OFonts.naturalWidth(font, text), parent.width, 720)
                 wrapMode: Text.WordWrap
                 text: shell.closing
                 size: 30

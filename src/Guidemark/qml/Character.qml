@@ -19,7 +19,10 @@ ChapterShell {
         // One text of two runs, so both lines wrap and track together.
         OText {
             objectName: "statementText"
-            width: Math.min(implicitWidth, parent.width)
+            // Qt's implicit width of a text given less than a glyph's width
+            // drifts with that width, so the text is never given less than
+            // two em.
+            width: Math.min(implicitWidth, Math.max(parent.width, 2 * size))
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
             text: page.chapter.statement

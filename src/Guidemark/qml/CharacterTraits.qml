@@ -81,7 +81,7 @@ Column {
 
                 OHandNote {
                     id: note
-                    width: Math.min(implicitWidth, parent.width)
+                    width: Math.min(OFonts.naturalWidth(font, text), parent.width)
                     wrapMode: Text.WordWrap
                     text: trait.modelData.note
                     size: 22

@@ -148,7 +148,7 @@ ORoundedClip {
                     OText {
                         id: title
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, parent.width - badge.width - 8)
+                        width: Math.min(OFonts.naturalWidth(font, text), parent.width - badge.width - 8)
                         wrapMode: Text.WordWrap
                         text: row.modelData.title
                         style: "small"

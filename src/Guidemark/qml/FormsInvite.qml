@@ -128,7 +128,10 @@ Item {
             // address shows as typed.
             OText {
                 objectName: "sentLine"
-                width: Math.min(implicitWidth, invite.width - 140)
+                // Qt's implicit width of a text given less than a glyph's
+                // width drifts with that width, so the line is never given
+                // less than two em.
+                width: Math.min(implicitWidth, Math.max(invite.width - 140, 2 * size))
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 text: invite.chapter.sentLine

@@ -35,7 +35,7 @@ Item {
             lineSpacing: -12
         }
         OText {
-            width: Math.min(implicitWidth, parent.width, 620)
+            width: Math.min(OFonts.naturalWidth(font, text), parent.width, 620)
             wrapMode: Text.WordWrap
             text: "Ormsel is one human and a growing set of machines building useful software. The work is serious. The company is not impressed with itself."
             size: 21

@@ -45,7 +45,7 @@ Item {
                 spacing: -4
 
                 OText {
-                    width: Math.min(implicitWidth, parent.width)
+                    width: Math.min(OFonts.naturalWidth(font, text), parent.width)
                     wrapMode: Text.WordWrap
                     text: "The product is polished."
                     size: 56
@@ -55,7 +55,7 @@ Item {
                     color: O.white
                 }
                 OText {
-                    width: Math.min(implicitWidth, parent.width)
+                    width: Math.min(OFonts.naturalWidth(font, text), parent.width)
                     wrapMode: Text.WordWrap
                     text: "The company has a smirk."
                     size: 56
@@ -66,7 +66,7 @@ Item {
                 }
             }
             OText {
-                width: Math.min(implicitWidth, parent.width, 600)
+                width: Math.min(OFonts.naturalWidth(font, text), parent.width, 600)
                 wrapMode: Text.WordWrap
                 text: "Everything else in this book is how to keep that true across products, agents, and a very bad day."
                 size: 18

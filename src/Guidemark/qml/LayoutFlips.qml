@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
+import Guidemark
 import OrmselUI
 
 // Delegates below read ids of this file; the linter of Qt 6.4 cannot see
@@ -7,82 +7,63 @@ import OrmselUI
 // qmllint disable unqualified
 
 // What flips between the web book and this window: a header row, then one
-// row per topic. The topics take the width of the widest one; the web and
-// the Mac answers share the rest equally and wrap, the Mac column darker.
-GridLayout {
+// row per topic, each column as wide as its widest cell while the three fit;
+// where they do not, the widest answers wrap first. The Mac column reads
+// darker than the web one.
+ColumnGrid {
     id: grid
 
     required property var flips
 
-    columns: 3
     columnSpacing: 24
     rowSpacing: 10
 
-    OText {
-        text: ""
-        style: "label"
-        color: O.slate
-    }
-    OText {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        text: "Web"
-        style: "label"
-        color: O.slate
-    }
-    OText {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        text: "Mac"
-        style: "label"
-        color: O.slate
-    }
-
-    Repeater {
-        model: grid.flips
-
+    Item {
         OText {
-            required property var modelData
-            required property int index
-            objectName: "topic"
-            Layout.row: index + 1
-            Layout.column: 0
-            text: modelData.topic
-            size: 15
-            weight: Font.DemiBold
+            text: ""
+            style: "label"
+            color: O.slate
+        }
+        OText {
+            text: "Web"
+            style: "label"
+            color: O.slate
+        }
+        OText {
+            text: "Mac"
+            style: "label"
+            color: O.slate
         }
     }
+
     Repeater {
         model: grid.flips
 
-        OText {
-            required property var modelData
-            required property int index
-            objectName: "web"
-            Layout.row: index + 1
-            Layout.column: 1
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            wrapMode: Text.WordWrap
-            text: modelData.web
-            style: "small"
-            color: O.inkSoft
-        }
-    }
-    Repeater {
-        model: grid.flips
+        Item {
+            id: flip
 
-        OText {
             required property var modelData
-            required property int index
-            objectName: "mac"
-            Layout.row: index + 1
-            Layout.column: 2
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            wrapMode: Text.WordWrap
-            text: modelData.mac
-            style: "small"
+
+            OText {
+                objectName: "topic"
+                wrapMode: Text.WordWrap
+                text: flip.modelData.topic
+                size: 15
+                weight: Font.DemiBold
+            }
+            OText {
+                objectName: "web"
+                wrapMode: Text.WordWrap
+                text: flip.modelData.web
+                style: "small"
+                color: O.inkSoft
+            }
+            OText {
+                objectName: "mac"
+                wrapMode: Text.WordWrap
+                text: flip.modelData.mac
+                style: "small"
+            }
         }
     }
 }

@@ -27,21 +27,31 @@ Item {
         visible: !edit.chapter.editing
         onClicked: edit.chapter.edit()
 
-        contentItem: Row {
-            spacing: 8
+        contentItem: label
+        Item {
+            id: label
+
+            implicitWidth: pencil.x + pencil.width
+            implicitHeight: Math.max(title.height, pencil.height)
 
             OText {
+                id: title
                 objectName: "title"
                 anchors.verticalCenter: parent.verticalCenter
                 // A long title wraps inside the column, the pencil beside it.
-                width: Math.min(implicitWidth, edit.width - 8 - edit.pencilSize)
+                width: Math.min(OFonts.naturalWidth(font, text), edit.width - 8 - edit.pencilSize)
                 wrapMode: Text.Wrap
                 text: edit.chapter.title
                 size: 24
                 weight: Font.Bold
                 tracking: -0.6
             }
+            // 8 after the widest line the title has once broken, not after
+            // the room it was given to break in.
             OSymbol {
+                id: pencil
+                objectName: "pencil"
+                x: title.contentWidth + 8
                 anchors.verticalCenter: parent.verticalCenter
                 name: "pencil"
                 size: edit.pencilSize

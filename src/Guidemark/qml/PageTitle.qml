@@ -18,7 +18,7 @@ Column {
     spacing: lineSpacing
 
     OText {
-        width: Math.min(implicitWidth, title.width)
+        width: Math.min(OFonts.naturalWidth(font, text), title.width)
         wrapMode: Text.WordWrap
         text: title.first
         size: title.size
@@ -27,7 +27,7 @@ Column {
         lineSpacing: title.lineSpacing
     }
     OText {
-        width: Math.min(implicitWidth, title.width)
+        width: Math.min(OFonts.naturalWidth(font, text), title.width)
         wrapMode: Text.WordWrap
         text: title.second
         size: title.size

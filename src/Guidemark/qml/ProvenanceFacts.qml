@@ -43,7 +43,7 @@ Column {
                 id: words
                 anchors.verticalCenter: parent.verticalCenter
                 x: 150 + 14
-                width: Math.min(implicitWidth, trace.x - 14 - x)
+                width: Math.min(OFonts.naturalWidth(font, text), trace.x - 14 - x)
                 wrapMode: Text.WordWrap
                 text: row.modelData.text
                 style: "body"

@@ -16,6 +16,7 @@ Rectangle {
     required property ProvenanceChapter chapter
     readonly property bool empty: Book.comm.logModel.count === 0
     readonly property curve motion: OAnim.spring(0.5, 0.85)
+    readonly property real timeColumn: chapter.timeColumn
 
     implicitHeight: Math.max(0, grows.value)
     radius: 12
@@ -82,9 +83,10 @@ Rectangle {
 
             OText {
                 id: time
+                objectName: "time"
                 x: 14
                 y: 8
-                width: 64
+                width: stream.timeColumn
                 text: row.logLine.time
                 style: "mono"
                 size: 11
@@ -93,7 +95,7 @@ Rectangle {
             OOrigin {
                 id: chip
                 objectName: "chip"
-                x: time.x + 64 + 12
+                x: time.x + stream.timeColumn + 12
                 y: 8
                 source: row.logLine.origin
                 actor: stream.chapter.claude

@@ -135,7 +135,7 @@ Item {
                     OText {
                         id: kept
                         objectName: "kept"
-                        width: Math.min(implicitWidth, parent.width)
+                        width: Math.min(OFonts.naturalWidth(font, text), parent.width)
                         wrapMode: Text.Wrap
                         text: tweet.chapter.kept
                         style: "body"

@@ -23,7 +23,7 @@ Compare {
             required property string modelData
             required property int index
             objectName: "yes" + index
-            width: Math.min(implicitWidth, parent.width)
+            width: Math.min(OFonts.naturalWidth(font, text), parent.width)
             wrapMode: Text.WordWrap
             text: modelData
             size: 30

@@ -91,7 +91,7 @@ Column {
             OHandNote {
                 id: verdict
                 objectName: "verdict"
-                width: Math.min(implicitWidth, parent.width)
+                width: Math.min(OFonts.naturalWidth(font, text), parent.width)
                 wrapMode: Text.WordWrap
                 text: meter.chapter.verdict
                 size: 24

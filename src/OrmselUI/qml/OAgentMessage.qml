@@ -163,7 +163,7 @@ Item {
             objectName: "aside"
             x: (parent.width - (width + 20)) / 2
             y: 16
-            width: Math.min(implicitWidth, parent.width - 20)
+            width: Math.min(OFonts.naturalWidth(font, text), parent.width - 20)
             text: look.hasAside ? card.aside : ""
             size: 24
             tilt: -5

@@ -26,7 +26,8 @@ T.AbstractButton {
     enabled: !disabled
     focusPolicy: Qt.TabFocus
     // The text's own width, so it wraps only when the caller makes the row narrower.
-    implicitWidth: 30 + Math.max(titleText.implicitWidth, choice.detail !== "" ? detailText.implicitWidth : 0)
+    implicitWidth: 30 + Math.max(OFonts.naturalWidth(titleText.font, titleText.text),
+                                 choice.detail !== "" ? OFonts.naturalWidth(detailText.font, detailText.text) : 0)
     implicitHeight: implicitContentHeight
 
     onDoubleClicked: clicked()
@@ -104,7 +105,7 @@ T.AbstractButton {
 
             OText {
                 id: titleText
-                width: Math.min(implicitWidth, choice.width - 30)
+                width: Math.min(OFonts.naturalWidth(font, text), choice.width - 30)
                 text: choice.title
                 size: 15
                 weight: Font.DemiBold
@@ -114,7 +115,7 @@ T.AbstractButton {
             OText {
                 id: detailText
                 visible: choice.detail !== ""
-                width: Math.min(implicitWidth, choice.width - 30)
+                width: Math.min(OFonts.naturalWidth(font, text), choice.width - 30)
                 text: choice.detail
                 size: 13
                 color: O.slate

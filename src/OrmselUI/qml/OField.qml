@@ -53,7 +53,7 @@ Item {
             OText {
                 id: name
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, rows.width - (field.hasNote ? note.implicitWidth + 8 : 0))
+                width: Math.min(OFonts.naturalWidth(font, text), rows.width - (field.hasNote ? note.implicitWidth + 8 : 0))
                 wrapMode: Text.Wrap
                 text: field.label
                 style: "label"
@@ -98,7 +98,7 @@ Item {
             OText {
                 id: errorText
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, rows.width - 14)
+                width: Math.min(OFonts.naturalWidth(font, text), rows.width - 14)
                 text: field.invalid ? String(field.error) : ""
                 size: 13
                 weight: Font.Medium
@@ -110,7 +110,7 @@ Item {
         OText {
             id: helpText
             visible: field.hasHelp
-            width: Math.min(implicitWidth, rows.width)
+            width: Math.min(OFonts.naturalWidth(font, text), rows.width)
             text: field.help
             size: 13
             color: O.slate

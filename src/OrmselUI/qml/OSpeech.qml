@@ -88,7 +88,7 @@ Item {
                 }
             }
             OText {
-                width: Math.min(implicitWidth, 268)
+                width: Math.min(OFonts.naturalWidth(font, text), 268)
                 text: speech.text
                 size: 16
                 weight: Font.Medium

@@ -22,7 +22,8 @@ T.AbstractButton {
     enabled: !disabled
     focusPolicy: Qt.TabFocus
     // The text's own width, so it wraps only when the caller makes the row narrower.
-    implicitWidth: 56 + Math.max(titleText.implicitWidth, toggle.detail !== "" ? detailText.implicitWidth : 0)
+    implicitWidth: 56 + Math.max(OFonts.naturalWidth(titleText.font, titleText.text),
+                                 toggle.detail !== "" ? OFonts.naturalWidth(detailText.font, detailText.text) : 0)
     implicitHeight: implicitContentHeight
 
     onClicked: flipped(!on)
@@ -103,7 +104,7 @@ T.AbstractButton {
 
             OText {
                 id: titleText
-                width: Math.min(implicitWidth, toggle.width - 56)
+                width: Math.min(OFonts.naturalWidth(font, text), toggle.width - 56)
                 text: toggle.title
                 size: 15
                 wrapMode: Text.Wrap
@@ -111,7 +112,7 @@ T.AbstractButton {
             OText {
                 id: detailText
                 visible: toggle.detail !== ""
-                width: Math.min(implicitWidth, toggle.width - 56)
+                width: Math.min(OFonts.naturalWidth(font, text), toggle.width - 56)
                 text: toggle.detail
                 size: 13
                 color: O.slate
