@@ -56,6 +56,8 @@ Compare {
             focusPolicy: Qt.TabFocus
             onClicked: voice.visit.toggle(index)
 
+            OFocusRing { shown: row.visualFocus }
+
             OText {
                 id: label
                 text: row.modelData.label

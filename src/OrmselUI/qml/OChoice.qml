@@ -31,6 +31,8 @@ T.AbstractButton {
 
     onDoubleClicked: clicked()
 
+    OFocusRing { shown: choice.visualFocus }
+
     contentItem: content
     Row {
         id: content
