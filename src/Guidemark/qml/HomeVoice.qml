@@ -56,8 +56,6 @@ Compare {
             focusPolicy: Qt.TabFocus
             onClicked: voice.visit.toggle(index)
 
-            OFocusRing { shown: row.visualFocus }
-
             OText {
                 id: label
                 text: row.modelData.label
@@ -111,6 +109,8 @@ Compare {
                     Behavior on opacity { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
                 }
             }
+
+            OFocusRing { shown: row.visualFocus }
         }
     }
 }
