@@ -70,6 +70,8 @@ private slots:
     void fieldInvalidFlowsDown();
     void confirmKeys();
     void choiceAndToggle();
+    void focusRing_data();
+    void focusRing();
     void sidebarRow();
     void aPlainSidebarRowTakesTheListsChromeOff();
     void symbols();
@@ -748,6 +750,65 @@ Rectangle {
     QVERIFY(!sheet->property("visible").toBool());
     ui.click(ui.item("page"));
     QCOMPARE(root->property("pageClicks").toInt(), 1);
+}
+
+void Controls::focusRing_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    // Whether the ring's corner is square enough to cover the point just
+    // outside the control's own corner: only where the control has none.
+    QTest::addColumn<bool>("squareCorner");
+
+    QTest::newRow("button") << QByteArray("OButton { text: \"Ship It\" }") << false;
+    QTest::newRow("small button") << QByteArray("OButton { text: \"Ship It\"; small: true; kind: \"secondary\" }")
+                                  << false;
+    // Focused by the click itself, it still shows no ring until Tab.
+    QTest::newRow("button a click focuses") << QByteArray("OButton { text: \"Ship It\"; focusPolicy: Qt.StrongFocus }")
+                                            << false;
+    QTest::newRow("chip, a capsule") << QByteArray("OChip { label: \"Claude\" }") << false;
+    QTest::newRow("radio row") << QByteArray("OChoice { title: \"Member\"; detail: \"can open issues\" }") << true;
+    QTest::newRow("checkbox row") << QByteArray("OChoice { kind: \"checkbox\"; title: \"Releases\" }") << true;
+    QTest::newRow("toggle row") << QByteArray("OToggle { title: \"Quiet hours\" }") << true;
+    QTest::newRow("plain button on a tile") << QByteArray("OPlainButton { width: 56; height: 56; "
+                                                          "background: Rectangle { radius: 8; color: O.soft } }")
+                                            << false;
+    QTest::newRow("plain button without chrome")
+        << QByteArray("OPlainButton { contentItem: OText { text: \"Untitled\" } }") << true;
+}
+
+// Tab puts a translucent magma band, 3 points wide, just outside the control
+// and round where the control is round; a click never does.
+void Controls::focusRing()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(bool, squareCorner);
+    control.insert(control.indexOf('{') + 1, " objectName: \"control\"; x: 30; y: 30;");
+    QuickHarness ui;
+    QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nRectangle {\n width: 300; height: 110; color: O.white\n" +
+                    control + "\n}\n"));
+    QQuickItem* item = ui.item("control");
+    QVERIFY(item);
+    const QColor white = Tokens::white();
+    const QColor ring = blend(Tokens::magma(), white, 0.5);
+    const QPointF band(-1.5, item->height() / 2);
+    const QPointF beyond(-4.5, item->height() / 2);
+    const QPointF corner(-1.5, -1.5);
+
+    ui.click(item);
+    ui.advance(0.5);
+    QCOMPARE(ui.pixel(item, band), white);
+
+    // From elsewhere, Tab arrives.
+    item->setFocus(false);
+    ui.key(Qt::Key_Tab);
+    QVERIFY(item->hasActiveFocus());
+    QVERIFY2(near(ui.pixel(item, band), ring, 2), qPrintable(ui.pixel(item, band).name()));
+    QVERIFY2(near(ui.pixel(item, {item->width() + 1.5, item->height() / 2}), ring, 2), "the band on the other side");
+    QCOMPARE(ui.pixel(item, beyond), white);
+    if (squareCorner)
+        QVERIFY2(near(ui.pixel(item, corner), ring, 2), qPrintable(ui.pixel(item, corner).name()));
+    else
+        QCOMPARE(ui.pixel(item, corner), white);
 }
 
 // A disabled row takes no click; the toggle reports the opposite of `on`

@@ -102,6 +102,8 @@ private slots:
     void constantFieldsKeepTheirText();
     void returnTouchesLeavingDoesNot();
     void sendInvite();
+    void theFormGivesWay_data();
+    void theFormGivesWay();
     void choicesFitTheColumn_data();
     void choicesFitTheColumn();
 };
@@ -301,7 +303,8 @@ void FormsTest::sentRunsKeepTheAddressAsTyped()
     QCOMPARE(texts(sentRuns(u"a@b.co"_s, u"person"_s, true, u"Tibbet"_s)),
              (QStringList{u"Invite sent to "_s, u"a@b.co (bold)"_s, u" as person, admin, on the Tibbet team."_s}));
 
-    // The markup the view is given escapes the address and follows the cells.
+    // The markup the view is given escapes the address, and keeps the invite
+    // as it went out while the sections above go on changing the cells.
     Fixture f;
     f.chapter.setEmail(u"<b>x</b>@y.z"_s);
     f.chapter.sendInvite();
@@ -310,8 +313,16 @@ void FormsTest::sentRunsKeepTheAddressAsTyped()
     QVERIFY(f.chapter.sentLine().contains(u"<b>&lt;b&gt;x&lt;/b&gt;@y.z</b>"_s));
     QSignalSpy changed(&f.chapter, &Chapter::sentLineChanged);
     f.chapter.setTeam(u"Plaqo"_s);
+    f.chapter.setRole(u"person"_s);
+    f.chapter.setEmail(u"z@y.z"_s);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(f.chapter.sentLine(), styledRuns(sentRuns(u"<b>x</b>@y.z"_s, u"member"_s, false, u"Tibbet"_s)));
+
+    f.chapter.inviteAnother();
+    f.chapter.setEmail(u"a@b.co"_s);
+    f.chapter.sendInvite();
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(f.chapter.sentLine(), styledRuns(sentRuns(u"<b>x</b>@y.z"_s, u"member"_s, false, u"Plaqo"_s)));
+    QCOMPARE(f.chapter.sentLine(), styledRuns(sentRuns(u"a@b.co"_s, u"person"_s, false, u"Plaqo"_s)));
 }
 
 void FormsTest::sharingTheRow_data()
@@ -585,6 +596,81 @@ void FormsTest::sendInvite()
     QCOMPARE(p.find(u"inviteEmailField"_s)->property("error"), QVariant());
     QCOMPARE(react->property("seq").toInt(), 4);
     QCOMPARE(comm->items().size(), 5); // one invite, however fast the clicks
+}
+
+void FormsTest::theFormGivesWay_data()
+{
+    // The control that holds the keyboard when the invite goes out, and what
+    // the reader presses next.
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("typing on in the address") << u"inviteEmail"_s << u"EVIL"_s;
+    QTest::newRow("Space on the admin toggle") << u"adminToggle"_s << u" "_s;
+    QTest::newRow("Space again on Send Invite") << u"sendInvite"_s << u" "_s;
+}
+
+// Once the invite went out, the form takes no key and Tab passes it by, the
+// sent view and the corner report what was sent; the way back lets go of the
+// sent view the same way.
+void FormsTest::theFormGivesWay()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, keys);
+    OnePage p;
+    QVERIFY(p.open());
+    p.ui.advance(1);
+    Chapter* chapter = p.chapter();
+    Comm* comm = p.book.comm();
+    auto press = [&](const QString& keys) {
+        if (keys == u" ")
+            p.ui.key(Qt::Key_Space);
+        else
+            p.ui.type(keys);
+    };
+    auto holding = [&](const QString& name) {
+        QQuickItem* focus = p.ui.window()->activeFocusItem();
+        QQuickItem* item = p.find(name);
+        return focus && (focus == item || item->isAncestorOf(focus));
+    };
+
+    p.click(p.find(u"inviteEmail"_s));
+    p.ui.type(u"x@y.z"_s);
+    p.find(focused)->forceActiveFocus(Qt::TabFocusReason);
+    if (focused == u"sendInvite")
+        p.ui.key(Qt::Key_Space);
+    else
+        p.click(p.find(u"sendInvite"_s));
+    QVERIFY(chapter->sent());
+    QVERIFY2(!holding(u"inviteForm"_s), "the form lets go of the keyboard as it gives way");
+
+    press(keys);
+    p.ui.advance(0.1);
+    press(keys);
+    QCOMPARE(chapter->email(), u"x@y.z"_s);
+    QVERIFY(!chapter->admin());
+    const QString sent = styledRuns(sentRuns(u"x@y.z"_s, u"member"_s, false, u"Tibbet"_s));
+    QCOMPARE(p.find(u"sentLine"_s)->property("text").toString(), sent);
+    QCOMPARE(comm->items().size(), 1);
+    QCOMPARE(comm->items().last().text, u"Invite sent to x@y.z as member. 2 notifications on."_s);
+
+    // Tab walks on to Invite Another and never stops in the form that gave way.
+    auto tabTo = [&](const QString& target, const QString& gone) {
+        for (int i = 0; i < 40 && !holding(target); ++i) {
+            p.ui.key(Qt::Key_Tab);
+            if (holding(gone))
+                return false;
+        }
+        return holding(target);
+    };
+    p.ui.advance(1.5);
+    QVERIFY(tabTo(u"inviteAnother"_s, u"inviteForm"_s));
+    p.ui.key(Qt::Key_Space);
+    QVERIFY(!chapter->sent());
+    QVERIFY2(!holding(u"sentView"_s), "the sent view lets go of the keyboard as it gives way");
+    p.ui.key(Qt::Key_Space);
+    QCOMPARE(comm->items().size(), 1);
+    p.ui.advance(1.5);
+    QVERIFY(tabTo(u"inviteEmail"_s, u"sentView"_s));
 }
 
 void FormsTest::choicesFitTheColumn_data()

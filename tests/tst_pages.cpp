@@ -12,7 +12,10 @@
 #include "bookwindow.h"
 #include "settledpages.h"
 
+#include <QQuickItem>
 #include <QTest>
+
+#include <functional>
 
 using namespace ormsel;
 using namespace Qt::StringLiterals;
@@ -42,6 +45,8 @@ private slots:
     void thePagesFollowEachOther();
     void everyPageLooksTheSameHoweverItIsReached_data();
     void everyPageLooksTheSameHoweverItIsReached();
+    void tabShowsWhereTheKeyboardIs_data();
+    void tabShowsWhereTheKeyboardIs();
     void everyPageSettlesBelowTheLeastSize_data();
     void everyPageSettlesBelowTheLeastSize();
 
@@ -147,6 +152,76 @@ void Pages::everyPageLooksTheSameHoweverItIsReached()
     const testing::Screens turnedTo = m_tour->turnTo(page);
     const QString differs = testing::difference(atOnce, turnedTo, u"guidemark-"_s + page);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+void Pages::tabShowsWhereTheKeyboardIs_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home") << u"home"_s;
+    for (const ChapterMeta& chapter : CHAPTERS)
+        QTest::addRow("%s", qPrintable(chapter.slug.toString())) << chapter.slug.toString();
+}
+
+// Tab walks the whole window, sidebar and page: every control it reaches
+// shows the one focus ring, its own, and nothing else shows one; a text
+// field and the select show focus in their own look instead. Before the
+// first key no ring shows at all.
+void Pages::tabShowsWhereTheKeyboardIs()
+{
+    QFETCH(QString, page);
+    testing::BookWindow o(page, u"subtle"_s);
+    QVERIFY2(o.window, qPrintable(o.error));
+    QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
+    settle(o);
+
+    std::function<void(QQuickItem*, QList<QQuickItem*>&)> rings = [&](QQuickItem* from, QList<QQuickItem*>& found) {
+        if (!from->isVisible())
+            return;
+        if (QByteArray(from->metaObject()->className()).startsWith("OFocusRing"))
+            found << from;
+        for (QQuickItem* child : from->childItems())
+            rings(child, found);
+    };
+    auto shown = [&] {
+        QList<QQuickItem*> found;
+        rings(o.window->contentItem(), found);
+        return found;
+    };
+    QVERIFY2(shown().isEmpty(), "a ring before the keyboard was used");
+
+    QQuickItem* first = nullptr;
+    QQuickItem* last = nullptr;
+    int reached = 0;
+    for (int i = 0; i < 400; ++i) {
+        QTest::keyClick(o.window.get(), Qt::Key_Tab);
+        o.settle();
+        QQuickItem* focus = o.window->activeFocusItem();
+        QVERIFY(focus);
+        // An editor keeps its Tab for the text: the walk steps over it.
+        if (focus == last) {
+            focus = focus->nextItemInFocusChain(true);
+            focus->forceActiveFocus(Qt::TabFocusReason);
+            o.settle();
+        }
+        if (focus == first)
+            break;
+        first = first ? first : focus;
+        last = focus;
+        ++reached;
+
+        const bool ownLook = focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit") ||
+                             focus->inherits("QQuickComboBox");
+        const QList<QQuickItem*> lit = shown();
+        const QString where = QString::fromLatin1(focus->metaObject()->className()) + u" \""_s +
+                              focus->objectName() + u"\" \""_s + focus->property("text").toString() + u'"';
+        if (ownLook) {
+            QVERIFY2(lit.isEmpty(), qPrintable(where + u" shows a ring besides its own look"_s));
+        } else {
+            QVERIFY2(lit.size() == 1, qPrintable(where + u": %1 rings shown"_s.arg(lit.size())));
+            QVERIFY2(focus->isAncestorOf(lit.first()), qPrintable(where + u": the ring shown is another's"_s));
+        }
+    }
+    QVERIFY2(first && reached > 13, "Tab goes past the sidebar into the page");
 }
 
 void Pages::everyPageSettlesBelowTheLeastSize_data()

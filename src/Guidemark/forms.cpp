@@ -109,7 +109,6 @@ void Chapter::setEmail(const QString& email)
     const auto before = emailError();
     m_email = email;
     emit emailChanged();
-    emit sentLineChanged();
     if (emailError() != before)
         emit emailErrorChanged();
 }
@@ -137,7 +136,6 @@ void Chapter::setRole(const QString& role)
         return;
     m_role = role;
     emit roleChanged();
-    emit sentLineChanged();
 }
 
 void Chapter::setAdmin(bool admin)
@@ -146,7 +144,6 @@ void Chapter::setAdmin(bool admin)
         return;
     m_admin = admin;
     emit adminChanged();
-    emit sentLineChanged();
     say(adminLine(admin), Stakes::low);
 }
 
@@ -156,7 +153,6 @@ void Chapter::setTeam(const QString& team)
         return;
     m_team = team;
     emit teamChanged();
-    emit sentLineChanged();
 }
 
 void Chapter::submitEmail()
@@ -193,6 +189,10 @@ void Chapter::sendInvite()
         say(kAskingLine.toString(), Stakes::failure);
         return;
     }
+    // What the sent view reports is what went out: the sections above still
+    // change the cells while it shows.
+    m_sentLine = styledRuns(sentRuns(m_email, m_role, m_admin, m_team));
+    emit sentLineChanged();
     setSent(true, Curve::spring(0.5, 0.85));
     say(invitedLine(m_email, m_role, m_admin, notificationCount()), Stakes::low);
 }

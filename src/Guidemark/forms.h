@@ -349,7 +349,7 @@ class Chapter : public ormsel::StoreChapter {
     // How the latest change of `sent` animates.
     Q_PROPERTY(ormsel::Curve sentChange READ sentChange NOTIFY sentChanged)
     // The sent view's sentence, markup for a styled text in which what the
-    // reader typed shows as typed; it follows the cells it names.
+    // reader typed shows as typed: the invite as it was sent.
     Q_PROPERTY(QString sentLine READ sentLine NOTIFY sentLineChanged)
     // Agents may merge, quiet hours, auto-deploy, in the order of `switches`.
     Q_PROPERTY(QList<bool> switched READ switched NOTIFY switchedChanged)
@@ -391,7 +391,7 @@ public:
     void setTeam(const QString& team);
     bool sent() const { return m_sent; }
     Curve sentChange() const { return m_sentChange; }
-    QString sentLine() const { return styledRuns(forms::sentRuns(m_email, m_role, m_admin, m_team)); }
+    const QString& sentLine() const { return m_sentLine; }
     QList<bool> switched() const { return {m_agentsMerge, m_quiet, m_autoDeploy}; }
 
     // Return in the e-mail field of section 01: the address counts as given.
@@ -434,6 +434,7 @@ private:
     QString m_team = QStringLiteral("Tibbet");
     bool m_sent = false;
     Curve m_sentChange = Curve::instant();
+    QString m_sentLine;
     bool m_agentsMerge = true;
     bool m_quiet = false;
     bool m_autoDeploy = false;

@@ -181,6 +181,8 @@ PageFrame {
         focusPolicy: Qt.StrongFocus
         onClicked: Book.go(link.destination.slug, OAnim.spring(0.5, 0.85))
 
+        OFocusRing { shown: link.visualFocus }
+
         contentItem: Column {
             spacing: 4
 

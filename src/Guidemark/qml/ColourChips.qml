@@ -43,17 +43,6 @@ AdaptiveGrid {
                     color: cell.modelData.fill
                     border.width: cell.modelData.edge
                     border.color: O.mist
-
-                    // The keyboard's place, drawn just outside the chip.
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: -3
-                        radius: 17
-                        color: "transparent"
-                        border.width: 2
-                        border.color: O.alpha(O.magma, 0.5)
-                        visible: chip.visualFocus
-                    }
                 }
                 contentItem: Face {
                     chip: cell.modelData

@@ -70,14 +70,6 @@ T.Slider {
             border.width: 1
             border.color: O.mist
         }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: 13
-            color: "transparent"
-            border.width: 2
-            border.color: O.alpha(O.magma, 0.5)
-            visible: slider.visualFocus
-        }
+        OFocusRing { shown: slider.visualFocus; controlRadius: 10 }
     }
 }

@@ -14,6 +14,12 @@ Item {
     implicitHeight: chapter.sent ? sentView.implicitHeight : form.implicitHeight
     Behavior on implicitHeight { OAnimation { motion: invite.chapter.sentChange } }
 
+    // Whichever view gives way lets go of the keyboard as it starts to fade:
+    // keys typed after Send Invite must not reach the form, nor Space after
+    // Invite Another the sent view.
+    OGiveWay { item: form; to: sentView; away: invite.chapter.sent }
+    OGiveWay { item: sentView; to: form; away: !invite.chapter.sent }
+
     Column {
         id: form
         objectName: "inviteForm"

@@ -48,6 +48,8 @@ Item {
                                                   : index.visit.hover.leave(entry.modelData.slug)
                     }
 
+                    OFocusRing { shown: row.visualFocus; controlRadius: 12 }
+
                     background: Rectangle {
                         radius: 12
                         color: entry.hot ? O.soft : O.alpha(O.soft, 0)

@@ -109,6 +109,8 @@ Compare {
                     Behavior on opacity { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
                 }
             }
+
+            OFocusRing { shown: row.visualFocus }
         }
     }
 }

@@ -67,6 +67,12 @@ T.AbstractButton {
         }
     }
 
+    OFocusRing {
+        shown: button.visualFocus
+        controlRadius: button.small ? 8 : 10
+        transform: Translate { y: rise.y }
+    }
+
     contentItem: OText {
         text: button.text
         size: button.small ? 13 : 15

@@ -21,6 +21,8 @@ T.AbstractButton {
 
     onDoubleClicked: clicked()
 
+    OFocusRing { shown: chip.visualFocus; controlRadius: chip.height / 2 }
+
     background: Rectangle {
         radius: height / 2
         color: chip.on ? O.ink : O.soft

@@ -32,6 +32,8 @@ T.AbstractButton {
 
     onDoubleClicked: clicked()
 
+    OFocusRing { shown: choice.visualFocus }
+
     contentItem: content
     Row {
         id: content

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Templates as T
+import OrmselUI
 
 // A button with no chrome of its own: what it shows is the caller's
 // contentItem (and background, for a tile whose whole surface is the
 // button), which may read `pressed` and `hovered`. Its whole rectangle takes
-// the click; Tab reaches it and Space presses it.
+// the click; Tab reaches it, Space presses it, and the focus ring follows
+// the corners of a Rectangle background.
 //
 //   OPlainButton {
 //       width: parent.width; padding: 14
@@ -13,6 +15,8 @@ import QtQuick.Templates as T
 //       contentItem: OText { text: …; wrapMode: Text.WordWrap }
 //   }
 T.AbstractButton {
+    id: button
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
@@ -25,4 +29,9 @@ T.AbstractButton {
     // second click of a quick pair; listening here gives it back, so two
     // clicks always act twice.
     onDoubleClicked: clicked()
+
+    OFocusRing {
+        shown: button.visualFocus
+        controlRadius: (button.background as Rectangle)?.radius ?? 0
+    }
 }

@@ -38,6 +38,8 @@ T.AbstractButton {
         target: toggle.on ? 1 : 0
     }
 
+    OFocusRing { shown: toggle.visualFocus }
+
     contentItem: content
     Row {
         id: content
