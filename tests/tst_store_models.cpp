@@ -7,7 +7,10 @@
 #include "manualtime.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <numeric>
 
 using namespace ormsel;
 using namespace Qt::StringLiterals;
@@ -94,6 +97,7 @@ class StoreModels : public QObject {
 private slots:
     void needsComeOneByOneAndSettleInPlace();
     void theLogTakesTheNewestFirstAndDropsTheFortyFirst();
+    void aChangeCostsTheSameHoweverManyQuestionsAreOpen();
     void anyNewLogReachesTheModelRowByRow_data();
     void anyNewLogReachesTheModelRowByRow();
 };
@@ -158,6 +162,45 @@ void StoreModels::theLogTakesTheNewestFirstAndDropsTheFortyFirst()
     QCOMPARE(log.take(), QStringList{});
     f.comm.send(kFyi);
     QCOMPARE(log.take(), QStringList{u"+0-0"_s});
+
+    // A log handed in longer than the store keeps is cut to size by the next line.
+    QList<int> many(kLogLines + 10);
+    std::iota(many.begin(), many.end(), 1000);
+    f.comm.setLog(lines(many));
+    log.take();
+    f.comm.send(kFyi);
+    QCOMPARE(log.take(), (QStringList{u"-39-49"_s, u"+0-0"_s}));
+    QCOMPARE(rowIds(*model, LogModel::IdRole), ids(f.comm.log()));
+}
+
+void StoreModels::aChangeCostsTheSameHoweverManyQuestionsAreOpen()
+{
+    // The same questions, settled and logged, on a store with ten questions
+    // open (each a need and a bubble that stays) and on one with twenty
+    // thousand. A change that went over a whole list would take a thousand
+    // times longer on the second.
+    const auto cost = [](int open) {
+        Fixture f;
+        for (int i = 0; i < open; ++i)
+            f.comm.send(kQuestion);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 1000; ++i) {
+            f.comm.send(kQuestion);
+            f.comm.settle(f.comm.needs().last().id);
+            f.comm.send(kFyi);
+        }
+        const qint64 spent = clock.nsecsElapsed();
+        // Each question asked is settled: as many open as before, every row in its place.
+        [&] {
+            QCOMPARE(f.comm.needsModel()->open(), open);
+            QCOMPARE(rowIds(*f.comm.needsModel(), NeedModel::IdRole), ids(f.comm.needs()));
+            QCOMPARE(rowIds(*f.comm.bubbleModel(), AckModel::IdRole), ids(f.comm.bubbles()));
+        }();
+        return spent;
+    };
+    const qint64 few = cost(10), many = cost(20000);
+    QVERIFY2(many < 20 * few, qPrintable(u"%1 ms with 10 questions open, %2 ms with 20,000"_s.arg(few / 1e6).arg(many / 1e6)));
 }
 
 void StoreModels::anyNewLogReachesTheModelRowByRow_data()

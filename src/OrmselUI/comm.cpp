@@ -37,7 +37,6 @@ QString LogLine::time() const { return text::timeWithSeconds(at); }
 AckModel::AckModel(Comm* comm)
     : QAbstractListModel(comm), m_comm(comm)
 {
-    connect(comm, &Comm::itemsChanged, this, &AckModel::sync);
 }
 
 int AckModel::rowCount(const QModelIndex& parent) const
@@ -66,6 +65,15 @@ QHash<int, QByteArray> AckModel::roleNames() const
 QVariant AckModel::get(int row) const
 {
     return row >= 0 && row < m_rows.size() ? QVariant::fromValue(m_rows[row].ack) : QVariant();
+}
+
+void AckModel::append(const Ack& ack, Curve change)
+{
+    const int row = int(m_rows.size());
+    beginInsertRows({}, row, row);
+    m_rows.append({ack, change});
+    endInsertRows();
+    emit countChanged();
 }
 
 void AckModel::sync()
@@ -125,8 +133,6 @@ Comm::Comm(Services services, QObject* parent)
     : QObject(parent), m_services(services), m_bubbles(new AckModel(this)), m_needsModel(new NeedModel(this)),
       m_logModel(new LogModel(this))
 {
-    connect(this, &Comm::needsChanged, m_needsModel, [this] { m_needsModel->update(m_needs); });
-    connect(this, &Comm::logChanged, m_logModel, [this] { m_logModel->update(m_log); });
 }
 
 Comm::~Comm() = default;
@@ -177,8 +183,12 @@ void Comm::setItems(QList<Ack> items, Curve change)
     for (const Ack& ack : std::as_const(items))
         goPast(ack.id);
     m_items = std::move(items);
+    const auto first = std::find_if(m_items.cbegin(), m_items.cend(),
+                                    [](const Ack& a) { return a.stakes == Stakes::incident; });
+    m_incidentRow = first == m_items.cend() ? -1 : first - m_items.cbegin();
     m_change = change;
     emit changeChanged();
+    m_bubbles->sync();
     emit itemsChanged();
 }
 
@@ -187,21 +197,20 @@ void Comm::setLog(QList<LogLine> log)
     for (const LogLine& line : std::as_const(log))
         goPast(line.id);
     m_log = std::move(log);
+    m_logModel->update(m_log);
     emit logChanged();
 }
 
 bool Comm::serious() const
 {
-    return std::any_of(m_items.begin(), m_items.end(), [](const Ack& a) { return a.stakes == Stakes::incident; });
+    return m_incidentRow >= 0;
 }
 
 std::optional<Ack> Comm::incident() const
 {
-    for (const Ack& ack : m_items) {
-        if (ack.stakes == Stakes::incident)
-            return ack;
-    }
-    return std::nullopt;
+    if (m_incidentRow < 0)
+        return std::nullopt;
+    return m_items[m_incidentRow];
 }
 
 QList<Ack> Comm::bubbles() const
@@ -238,9 +247,10 @@ Ack Comm::say(const QString& text, Stakes stakes, const Actor& by, QList<Action>
     ack.trace = std::move(trace);
     ack.more = std::move(more);
 
-    QList<Ack> items;
+    const Curve change = Curve::spring(0.4, 0.65);
     if (stakes == Stakes::incident) {
         // A new incident takes the place of the old one, and the bubbles calm down.
+        QList<Ack> items;
         for (Ack kept : std::as_const(m_items)) {
             if (kept.stakes == Stakes::incident)
                 continue;
@@ -248,11 +258,17 @@ Ack Comm::say(const QString& text, Stakes stakes, const Actor& by, QList<Action>
             kept.tilt = 0;
             items << kept;
         }
+        items << ack;
+        setItems(std::move(items), change);
     } else {
-        items = m_items;
+        // A fresh id at the end: nothing to check against what is on screen
+        // already, so a bubble costs the same however many stay up.
+        m_items << ack;
+        m_change = change;
+        emit changeChanged();
+        m_bubbles->append(ack, change);
+        emit itemsChanged();
     }
-    items << ack;
-    setItems(std::move(items), Curve::spring(0.4, 0.65));
 
     if (stakes == Stakes::low) {
         const int id = ack.id;
@@ -342,11 +358,8 @@ Plan Comm::send(const CommEvent& e, QList<Action> actions)
         m_feed << FeedItem{next(), by, m_services.clock->now(), text, more, p.stakes, e.source, trace};
         emit feedChanged();
     }
-    if (p.has(Channel::needs)) {
-        m_needs << Need{next(), text, false};
-        m_needsChange = Curve::instant();
-        emit needsChanged();
-    }
+    if (p.has(Channel::needs))
+        addNeed(Need{next(), text, false});
     if (p.has(Channel::log)) {
         QStringList effects;
         QStringList channels;
@@ -367,6 +380,7 @@ Plan Comm::send(const CommEvent& e, QList<Action> actions)
         m_log.prepend(line);
         while (m_log.size() > kLogLines)
             m_log.removeLast();
+        m_logModel->addNewest(line, kLogLines);
         emit logChanged();
     }
 
@@ -378,22 +392,31 @@ Plan Comm::send(const CommEvent& e, QList<Action> actions)
 Need Comm::need(const QString& label)
 {
     Need need{next(), label, false};
+    addNeed(need);
+    return need;
+}
+
+void Comm::addNeed(const Need& need)
+{
+    // Needs are only ever appended, so the first row of an id stays where it is.
+    if (!m_needRows.contains(need.id))
+        m_needRows.insert(need.id, m_needs.size());
     m_needs << need;
+    m_needsModel->append(need);
     m_needsChange = Curve::instant();
     emit needsChanged();
-    return need;
 }
 
 void Comm::settle(int id)
 {
-    for (Need& need : m_needs) {
-        if (need.id == id) {
-            need.done = true;
-            m_needsChange = Curve::standard();
-            emit needsChanged();
-            return;
-        }
-    }
+    const auto found = m_needRows.constFind(id);
+    if (found == m_needRows.cend())
+        return;
+    Need& need = m_needs[*found];
+    need.done = true;
+    m_needsModel->replace(*found, need);
+    m_needsChange = Curve::standard();
+    emit needsChanged();
 }
 
 std::optional<Action> Comm::actionOf(int ackId, int actionIndex) const

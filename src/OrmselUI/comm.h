@@ -48,7 +48,12 @@ signals:
     void countChanged();
 
 private:
+    friend class Comm;
+    // After a change of the store's items: the bubbles that went leave, the
+    // new ones come where they stand.
     void sync();
+    // A new bubble at the end of the items.
+    void append(const Ack& ack, Curve change);
 
     struct Row {
         Ack ack;
@@ -148,6 +153,7 @@ private:
     void goPast(int id);
     bool inUse(int id) const;
     void removeId(int id, Curve change);
+    void addNeed(const Need& need);
     std::optional<Action> actionOf(int ackId, int actionIndex) const;
 
     QVariantList itemsForQml() const;
@@ -157,8 +163,12 @@ private:
 
     Services m_services;
     QList<Ack> m_items;
+    // The row of the first incident in `m_items`, or -1.
+    qsizetype m_incidentRow = -1;
     QList<FeedItem> m_feed;
     QList<Need> m_needs;
+    // Where each need's first row is, so settling one does not search them all.
+    QHash<int, qsizetype> m_needRows;
     QList<LogLine> m_log;
     std::optional<Last> m_last;
     int m_seq = 0;

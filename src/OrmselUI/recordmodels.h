@@ -6,10 +6,12 @@
 //   Repeater { model: Book.comm.needsModel; Row { required property need need; … } }
 //   ListView { model: Book.comm.logModel; delegate: Item { required property logLine logLine; … } }
 //
-// Each brings itself up to the store's whole list on every change, row by
-// row by id: the rows that went are removed, the new ones inserted where they
-// stand, rows that moved are moved, and rows that stayed but differ report a
-// change. So any way the store's list changes reaches a view as just that.
+// The store tells each what its own steps did (a need added or settled, a
+// line logged), so a step costs the same however long the list has grown. A
+// list handed in whole is brought up to row by row by id: the rows that went
+// are removed, the new ones inserted where they stand, rows that moved are
+// moved, and rows that stayed but differ report a change. So any way the
+// store's list changes reaches a view as just that.
 
 #include "records.h"
 
@@ -65,6 +67,10 @@ public:
     int open() const { return m_open; }
 
     void update(const QList<Need>& needs);
+    // The need at the end of the store's list now.
+    void append(const Need& need);
+    // The need at `row` now reads `need`.
+    void replace(qsizetype row, const Need& need);
 
 signals:
     void openChanged();
@@ -75,6 +81,8 @@ protected:
     int id(int row) const override { return m_rows[row].id; }
 
 private:
+    void setOpen(int open);
+
     QList<Need> m_rows;
     int m_open = 0;
 };
@@ -88,6 +96,8 @@ public:
     explicit LogModel(QObject* parent = nullptr) : KeyedListModel("logLine", parent) {}
 
     void update(const QList<LogLine>& log);
+    // `line` is the newest now, and the list keeps at most `keep` lines.
+    void addNewest(const LogLine& line, qsizetype keep);
 
 protected:
     int count() const override { return int(m_rows.size()); }
