@@ -4,6 +4,7 @@
 #include "manualtime.h"
 #include "quickharness.h"
 #include "router.h"
+#include "sharerow.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -170,7 +170,7 @@ void HomeTest::aCounterStandsOneCellPerCharacter()
 {
     QFETCH(int, value);
     QFETCH(QStringList, cells);
-    QCOMPARE(home::digits(value), cells);
+    QCOMPARE(digits(value), cells);
 }
 
 void HomeTest::onlyTheThirdDoseIsMagma()
@@ -323,7 +323,7 @@ void HomeTest::codesKeepTwoCharacters()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    QCOMPARE(home::cutCode(typed), kept);
+    QCOMPARE(cutCode(typed), kept);
 }
 
 // A real text field with the limit, as the page uses it: what it holds and

@@ -407,10 +407,11 @@ void MischiefTest::peelTakesThemAllOnTheDefaultCurve()
 
 void MischiefTest::everyCellRoseWithAllThirtyFive()
 {
-    Chapter chapter;
     ScriptedRandom random({0.3});
     CountedIds ids;
-    chapter.setServices({&systemClock(), &systemScheduler(), &random, &ids});
+    Comm comm({&systemClock(), &systemScheduler(), &random, &ids});
+    Chapter chapter;
+    chapter.setComm(&comm);
     QSignalSpy board(&chapter, &Chapter::boardChanged);
     for (const QString& file : Chapter::sheet())
         chapter.toggle(file);

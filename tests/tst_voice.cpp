@@ -55,7 +55,7 @@ struct Section {
     explicit Section(const QByteArray& type, int width = 720)
     {
         ok = ui.load("import Guidemark\n" + type + " { width: " + QByteArray::number(width) +
-                     "; chapter: VoiceState { objectName: \"visit\" } }");
+                     "; chapter: VoiceChapter { objectName: \"visit\" } }");
         if (ok)
             ui.window()->resize(width, qCeil(ui.root()->height()) + 40);
         ui.frame();
@@ -375,7 +375,7 @@ void VoiceTest::hebrewStartsAtTheRightEdge()
 void VoiceTest::theHebrewTitleReadsLeftToRight()
 {
     QuickHarness ui;
-    QVERIFY(ui.load("import Guidemark\nBookSection { width: 1200; property VoiceState visit: VoiceState {}\n"
+    QVERIFY(ui.load("import Guidemark\nBookSection { width: 1200; property VoiceChapter visit: VoiceChapter {}\n"
                     "head: visit.sections.bilingual }",
                     {1200, 400}));
     ui.advance(1.5);

@@ -1,7 +1,7 @@
 #include "agents.h"
 
 #include "cast.h"
-#include "home.h"
+#include "speakercode.h"
 #include "text.h"
 
 #include <algorithm>
@@ -12,12 +12,12 @@ namespace ormsel::agents {
 
 QString shownCode(QStringView code)
 {
-    return code.isEmpty() ? u"\u00B7\u00B7"_s : text::upperLeft(code, home::kCodeLength);
+    return code.isEmpty() ? u"\u00B7\u00B7"_s : text::upperLeft(code, kCodeLength);
 }
 
 QString namingLine(QStringView code)
 {
-    const QString upper = text::upperLeft(code, home::kCodeLength);
+    const QString upper = text::upperLeft(code, kCodeLength);
     return u"session/"_s + upper + u"-\u2026 \u00B7 ["_s + upper + u"] in the PR title"_s;
 }
 
@@ -136,12 +136,12 @@ ActorView Chapter::you()
 
 int Chapter::codeLength()
 {
-    return int(home::kCodeLength);
+    return int(kCodeLength);
 }
 
 void Chapter::setCode(const QString& code)
 {
-    const QString cut = home::cutCode(code);
+    const QString cut = cutCode(code);
     if (cut == m_code)
         return;
     m_code = cut;

@@ -69,7 +69,7 @@ public:
 };
 
 // In book order: the order of the sidebar, the menu, the pager and the index.
-inline constexpr std::array<ChapterMeta, 12> CHAPTERS{{
+inline constexpr auto CHAPTERS = std::to_array<ChapterMeta>({
     {u"01", u"character", u"Character",
      u"Who Ormsel is when it walks into a room. Not the products. Not the agents. The company."},
     {u"02", u"communication", u"Communication",
@@ -90,7 +90,7 @@ inline constexpr std::array<ChapterMeta, 12> CHAPTERS{{
      u"No faces. Two letters, a vendor treatment, first person, attribution every time."},
     {u"12", u"products", u"Products",
      u"Company, products, characters. What the products inherit, and where they differ."},
-}};
+});
 
 // The first row whose slug equals `slug`, and its position.
 std::optional<qsizetype> chapterIndex(QStringView slug);
@@ -187,6 +187,21 @@ public:
 
     QString titleText() const { return title.toString(); }
     QString bodyText() const { return body.toString(); }
+};
+
+// A line and the label over it: how the book sounds on one occasion.
+struct Say {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QString line READ lineText CONSTANT)
+
+public:
+    QStringView label;
+    QStringView line;
+
+    QString labelText() const { return label.toString(); }
+    QString lineText() const { return line.toString(); }
 };
 
 // A rule made while the book runs (from a vocabulary's labels, say) rather

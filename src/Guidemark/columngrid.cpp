@@ -1,7 +1,7 @@
 #include "columngrid.h"
 
-#include "forms.h"
 #include "room.h"
+#include "sharerow.h"
 
 #include <algorithm>
 #include <numeric>

@@ -219,7 +219,7 @@ void Chapter::pressExport()
     // chapter mid-export still reports how the export ended.
     Comm* store = comm();
     const QPointer<Chapter> page(this);
-    store->services().scheduler->after(kExportSeconds, store, [store, page, wasBroken] {
+    services().scheduler->after(kExportSeconds, store, [store, page, wasBroken] {
         if (!wasBroken) {
             if (page)
                 page->setExport(ExportState::broken);

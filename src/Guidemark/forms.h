@@ -8,7 +8,6 @@
 // state live here; Forms.qml and its section files lay them out.
 
 #include "chapters.h"
-#include "childlayout.h"
 #include "comm.h"
 #include "storechapter.h"
 #include "curve.h"
@@ -17,11 +16,9 @@
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QValidator>
 #include <QVariant>
 
 #include <array>
@@ -441,87 +438,3 @@ private:
 };
 
 } // namespace ormsel::forms
-
-namespace ormsel {
-
-// Keeps a text field to one text, whatever is typed, pasted or deleted,
-// while the field still takes the focus and shows its caret: every edit is
-// refused, so the text stays the one it was given.
-class ConstantText : public QValidator {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-
-public:
-    using QValidator::QValidator;
-
-    const QString& text() const { return m_text; }
-    void setText(const QString& text);
-
-    State validate(QString& input, int& pos) const override;
-
-signals:
-    void textChanged();
-
-private:
-    QString m_text;
-};
-
-// The widths of items side by side in `available` points: each its `ideal`
-// when they all fit; otherwise the widest give way first, towards an equal
-// share, and none below its `least` (least wins over ideal).
-QList<qreal> shareWidth(const QList<qreal>& ideal, const QList<qreal>& least, qreal available);
-
-class ShareRowAttached : public QObject {
-    Q_OBJECT
-    QML_ANONYMOUS
-    Q_PROPERTY(qreal least READ least WRITE setLeast NOTIFY leastChanged)
-
-public:
-    using QObject::QObject;
-    qreal least() const { return m_least; }
-    void setLeast(qreal least);
-
-signals:
-    void leastChanged();
-
-private:
-    qreal m_least = 0;
-};
-
-// Items side by side, top-aligned, from the leading edge: each at its
-// implicit width while they fit the row's width, else narrowed by
-// shareWidth() so that text inside them wraps. An item keeps at least
-// `ShareRow.least` (a control of a fixed width inside it, say).
-//
-//   ShareRow { width: parent.width; spacing: 28; OField { ShareRow.least: 200; … } … }
-//
-// Its implicit size is what the items want; the items' implicit widths must
-// not follow the widths it gives them. (The base is named in full so the QML
-// type tools find it.)
-class ShareRow : public ormsel::ChildLayout {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_ATTACHED(ormsel::ShareRowAttached)
-    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
-
-public:
-    using ChildLayout::ChildLayout;
-
-    qreal spacing() const { return m_spacing; }
-    void setSpacing(qreal spacing);
-
-    static ShareRowAttached* qmlAttachedProperties(QObject* object) { return new ShareRowAttached(object); }
-
-signals:
-    void spacingChanged();
-
-protected:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void relayout() override;
-
-private:
-    qreal m_spacing = 0;
-};
-
-} // namespace ormsel

@@ -60,30 +60,6 @@ QColor doseColor(std::size_t position)
     return position == 2 ? Tokens::magma() : Tokens::ink();
 }
 
-double digitCell(const QFont& font, double tracking)
-{
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
-    return widest + tracking;
-}
-
-QStringList digits(int value)
-{
-    const QString number = QString::number(value);
-    QStringList cells;
-    cells.reserve(number.size());
-    for (QChar c : number)
-        cells << QString(c);
-    return cells;
-}
-
-QString cutCode(QStringView code)
-{
-    return text::graphemeLeft(code, kCodeLength);
-}
-
 } // namespace ormsel::home
 
 namespace ormsel {
@@ -134,6 +110,14 @@ QVariantList HomeState::settled()
 QString HomeState::chapterCount()
 {
     return home::chapterCountLine(qsizetype(CHAPTERS.size()));
+}
+
+home::Sections HomeState::sections()
+{
+    static const QString count = chapterCount();
+    home::Sections sections = home::kSections;
+    sections.book.title = count;
+    return sections;
 }
 
 QVariantList HomeState::vendors()
@@ -192,7 +176,7 @@ void HomeState::appear()
 double HomeState::digitCell()
 {
     // The counters' number: sans 56 bold, tracking -2.
-    return home::digitCell(Fonts::oSans(56, QFont::Bold), -2);
+    return ormsel::digitCell(Fonts::oSans(56, QFont::Bold), -2);
 }
 
 QString HomeState::neverLabel() const
@@ -210,7 +194,7 @@ void HomeState::toggle(int row)
 
 void HomeState::setPlayCode(const QString& code)
 {
-    const QString cut = home::cutCode(code);
+    const QString cut = cutCode(code);
     if (cut == m_playCode)
         return;
     m_playCode = cut;
@@ -224,27 +208,6 @@ void HomeState::setPlayVendor(const QString& raw)
         return;
     m_playVendor = *vendor;
     emit playVendorChanged();
-}
-
-GraphemeLimit::GraphemeLimit(QObject* parent) : QValidator(parent) {}
-
-void GraphemeLimit::setLimit(int limit)
-{
-    limit = std::max(0, limit);
-    if (limit == m_limit)
-        return;
-    m_limit = limit;
-    emit limitChanged();
-    emit changed();
-}
-
-QValidator::State GraphemeLimit::validate(QString& input, int& pos) const
-{
-    if (text::graphemeLength(input) > m_limit) {
-        input = text::graphemeLeft(input, m_limit);
-        pos = std::min(pos, int(input.size()));
-    }
-    return Acceptable;
 }
 
 } // namespace ormsel

@@ -5,6 +5,8 @@
 // counters, the tag playground, the index row under the pointer).
 
 #include "chapters.h"
+#include "digitcounter.h"
+#include "speakercode.h"
 #include "curve.h"
 #include "hoverrule.h"
 #include "segmented.h"
@@ -22,12 +24,44 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QValidator>
 #include <QVariant>
 
 #include <array>
 
 namespace ormsel::home {
+
+// The headings of the page's sections, by what each shows. The index's title
+// counts the chapter table, so the visit writes it in (HomeState::sections()).
+struct Sections {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::SectionHead mix MEMBER mix CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead voice MEMBER voice CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead speakers MEMBER speakers CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead boundaries MEMBER boundaries CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead book MEMBER book CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead decisions MEMBER decisions CONSTANT)
+
+public:
+    SectionHead mix;
+    SectionHead voice;
+    SectionHead speakers;
+    SectionHead boundaries;
+    SectionHead book;
+    SectionHead decisions;
+};
+inline constexpr Sections kSections{
+    SectionHead{u"The mix", u"Mostly clean. Sometimes dry. Rarely weird."},
+    SectionHead{u"Voice", u"A smart friend who ships."},
+    SectionHead{u"Who\u2019s talking", u"No faces. Two letters and a name.",
+            u"Lots of agents write to Talo. Each one is a session with a two-letter code, so the code is the "
+            u"identity. The vendor sets the tile. Nothing gets a face. Ormsel itself is the only one with a "
+            u"character, and it\u2019s a mushroom."},
+    SectionHead{u"Boundaries", u"What Ormsel is not."},
+    SectionHead{u"The book", {}},
+    SectionHead{u"Talo, we need you",
+            u"The material disagrees with itself. Some of it you can settle right here."},
+};
 
 // The personality in three doses: the share, its name, what it means.
 struct Dose {
@@ -60,19 +94,6 @@ inline constexpr std::array kMix{
 };
 
 // How the book sounds, by occasion.
-struct Say {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString line READ lineText CONSTANT)
-
-public:
-    QStringView label;
-    QStringView line;
-
-    QString labelText() const { return label.toString(); }
-    QString lineText() const { return line.toString(); }
-};
 inline constexpr std::array kSays{
     Say{u"Pricing", u"The price is right there. Revolutionary, we know."},
     Say{u"Incident",
@@ -171,54 +192,13 @@ std::array<CountUp, kMix.size()> countUp(Motion motion);
 // The third dose, the weird one, is drawn in magma; the other two in ink.
 QColor doseColor(std::size_t position);
 
-// A counter's number keeps its width while it counts: each character of it
-// stands in a cell as wide as the widest digit of `font`, with the number's
-// tracking taken off.
-double digitCell(const QFont& font, double tracking);
-// The characters of a whole number, one per cell.
-QStringList digits(int value);
-
 // The label over the never-lines: it thanks the reader once every line is fixed.
 QString neverLabel(qsizetype fixedCount);
 
 // "12 chapters. 12 written.": both numbers are the chapter table's size.
 QString chapterCountLine(qsizetype chapters);
 
-// A speaker's code keeps at most two user-perceived characters, so a letter
-// with its accents or an emoji with its skin tone counts once.
-inline constexpr qsizetype kCodeLength = 2;
-QString cutCode(QStringView code);
-
 } // namespace ormsel::home
-
-namespace ormsel {
-
-// Keeps a text field to a number of user-perceived characters, whether they
-// are typed, pasted or composed by an input method: the text is cut to its
-// first characters and the caret stays where it was, or at the end of what
-// is left. The field is never refused an edit, so a paste of "abcdef" gives
-// "ab" rather than nothing.
-class GraphemeLimit : public QValidator {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
-
-public:
-    explicit GraphemeLimit(QObject* parent = nullptr);
-
-    int limit() const { return m_limit; }
-    void setLimit(int limit);
-
-    State validate(QString& input, int& pos) const override;
-
-signals:
-    void limitChanged();
-
-private:
-    int m_limit = int(home::kCodeLength);
-};
-
-} // namespace ormsel
 
 namespace ormsel {
 
@@ -245,6 +225,7 @@ class HomeState : public QObject, public QQmlParserStatus {
     // [{title, body}, …], as Rules takes them.
     Q_PROPERTY(QVariantList settled READ settled CONSTANT)
     Q_PROPERTY(QString chapterCount READ chapterCount CONSTANT)
+    Q_PROPERTY(ormsel::home::Sections sections READ sections CONSTANT)
     // [{value, label}, …], as OSegmented takes them.
     Q_PROPERTY(QVariantList vendors READ vendors CONSTANT)
     Q_PROPERTY(QVariantList motions READ motions CONSTANT)
@@ -280,6 +261,7 @@ public:
     static QStringList notThis();
     static QVariantList settled();
     static QString chapterCount();
+    static home::Sections sections();
     static QVariantList vendors();
     static QVariantList motions();
 
@@ -293,7 +275,7 @@ public:
     // The page is shown: every counter heads for its share.
     Q_INVOKABLE void appear();
     static double digitCell();
-    Q_INVOKABLE static QStringList digits(int value) { return home::digits(value); }
+    Q_INVOKABLE static QStringList digits(int value) { return ormsel::digits(value); }
 
     const QList<bool>& fixed() const { return m_fixed; }
     QString neverLabel() const;
@@ -302,8 +284,8 @@ public:
 
     const QString& playCode() const { return m_playCode; }
     void setPlayCode(const QString& code);
-    static int codeLength() { return int(home::kCodeLength); }
-    QString codeLine() const { return text::upperLeft(m_playCode, home::kCodeLength); }
+    static int codeLength() { return int(kCodeLength); }
+    QString codeLine() const { return text::upperLeft(m_playCode, kCodeLength); }
     QString playVendor() const { return rawValue(m_playVendor); }
     void setPlayVendor(const QString& raw);
     QString vendorName() const { return name(m_playVendor); }

@@ -6,7 +6,7 @@
 // of missing each missing value is; and a table lists what flips between a
 // web page and this window. The chapter keeps to itself: it reads neither the
 // book nor the store. Its tables and the state of one visit live here;
-// LayoutChapter.qml lays them out.
+// Layout.qml lays them out.
 
 #include "chapters.h"
 #include "curve.h"
@@ -282,7 +282,7 @@ inline constexpr std::array kFlips{
 // afresh.
 class Chapter : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(LayoutState)
+    QML_NAMED_ELEMENT(LayoutChapter)
 
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::layout::Sections sections READ sections CONSTANT)

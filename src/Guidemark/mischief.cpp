@@ -1,6 +1,5 @@
 #include "mischief.h"
 
-#include "book.h"
 #include "brand.h"
 #include "tokens.h"
 
@@ -149,7 +148,7 @@ Place place(const Where& where)
 
 // ---- the chapter ------------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : QObject(parent), m_model(new StickerModel(this)) {}
+Chapter::Chapter(QObject* parent) : StoreChapter(parent), m_model(new StickerModel(this)) {}
 
 QVariantList Chapter::places()
 {
@@ -190,7 +189,7 @@ QList<bool> Chapter::stuck() const
 
 void Chapter::toggle(const QString& file)
 {
-    Services s = services();
+    const Services s = services();
     setBoard(mischief::toggle(m_board, file, *s.random, *s.ids), tapChange());
 }
 
@@ -198,11 +197,6 @@ void Chapter::peel()
 {
     if (!m_board.isEmpty())
         setBoard({}, peelChange());
-}
-
-Services Chapter::services() const
-{
-    return m_services ? *m_services : Book::servicesOf(this);
 }
 
 void Chapter::setBoard(QList<Sticker> board, const Curve& change)

@@ -9,6 +9,7 @@
 #include "chapters.h"
 #include "curve.h"
 #include "services.h"
+#include "storechapter.h"
 #include "tokens.h"
 
 #include <QAbstractListModel>
@@ -224,9 +225,9 @@ Place place(const Where& where);
 
 // One visit to the chapter: the dose of the card and the stickers on the
 // board. The page makes one when it opens, so every visit starts at
-// expressive with an empty board. Its random source and identifiers are the
-// book's, unless a test hands in its own.
-class Chapter : public QObject {
+// expressive with an empty board. Its random source and identifiers are its
+// store's.
+class Chapter : public ormsel::StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(MischiefChapter)
 
@@ -295,16 +296,12 @@ public:
     // "Peel Them All".
     Q_INVOKABLE void peel();
 
-    // Draws from these instead of the book's.
-    void setServices(const Services& services) { m_services = services; }
-
 signals:
     void doseChanged();
     void boardChanged();
     void boardChangeChanged();
 
 private:
-    Services services() const;
     void setBoard(QList<Sticker> board, const Curve& change);
 
     Motion m_dose = Motion::expressive;
@@ -312,7 +309,6 @@ private:
     QList<Sticker> m_board;
     Curve m_change;
     StickerModel* m_model;
-    std::optional<Services> m_services;
 };
 
 } // namespace ormsel::mischief

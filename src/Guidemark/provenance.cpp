@@ -194,7 +194,7 @@ void Chapter::playDay()
     // still brings the rest of the day to the log. The reset only touches this
     // visit, so it goes with the chapter object.
     Comm* store = comm();
-    Scheduler& scheduler = *store->services().scheduler;
+    Scheduler& scheduler = *services().scheduler;
     for (DayEvent& step : day())
         scheduler.after(step.offset / 1000.0, store, [store, e = std::move(step.event)] { store->send(e); });
     scheduler.after(kDaySeconds, this, [this] { setPlaying(false); });

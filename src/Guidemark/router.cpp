@@ -4,22 +4,19 @@ using namespace Qt::StringLiterals;
 
 namespace ormsel {
 
+QString pageName(QStringView slug)
+{
+    return slug.left(1).toString().toUpper() + slug.mid(1).toString();
+}
+
 const QList<Route>& writtenChapters()
 {
-    static const QList<Route> routes{
-        {u"character"_s, u"Character"_s},
-        {u"communication"_s, u"Communication"_s},
-        {u"provenance"_s, u"Provenance"_s},
-        {u"voice"_s, u"VoiceChapter"_s},
-        {u"boundaries"_s, u"Boundaries"_s},
-        {u"colour"_s, u"Colour"_s},
-        {u"type"_s, u"TypeChapter"_s},
-        {u"forms"_s, u"Forms"_s},
-        {u"layout"_s, u"LayoutChapter"_s},
-        {u"mischief"_s, u"Mischief"_s},
-        {u"agents"_s, u"Agents"_s},
-        {u"products"_s, u"Products"_s},
-    };
+    static const QList<Route> routes = [] {
+        QList<Route> list;
+        for (const ChapterMeta& row : CHAPTERS)
+            list.append(Route(row.slugText(), pageName(row.slug)));
+        return list;
+    }();
     return routes;
 }
 

@@ -1,18 +1,14 @@
 #pragma once
 
 // Which view the page area shows for a slug, and what the view is handed: a
-// written chapter's own QML file with its row of the chapter table, or the
-// home page for every other slug ("home", a chapter not written yet, a slug
-// outside the chapter table).
+// chapter's own QML file with its row of the chapter table, or the home page
+// for every other slug ("home", a slug outside the chapter table).
 //
-// The route table, `writtenChapters()` in router.cpp, is the one place a
-// chapter registers: one row, its slug from the chapter table and the name of
-// its QML file in src/Guidemark/qml/ without ".qml":
-//
-//     {u"colour"_s, u"Colour"_s},
-//
-// The router hands that page its row (`ChapterShell.meta`), so no page types
-// its own slug. tst_routes opens every route and checks what it shows.
+// Every row of the chapter table is a route: its page is the QML file named
+// after its slug with the first letter upper case ("voice" shows Voice.qml),
+// so a chapter registers by its row of `CHAPTERS` alone. The router hands
+// that page its row (`ChapterShell.meta`), so no page types its own slug.
+// tst_routes opens every route and checks what it shows.
 
 #include "chapters.h"
 
@@ -34,7 +30,10 @@ struct Route {
     QUrl view;
 };
 
-// The chapters of the book that are written, in book order.
+// The name of a chapter's page, without ".qml": "voice" gives "Voice".
+QString pageName(QStringView slug);
+
+// The route of every row of the chapter table, in book order.
 const QList<Route>& writtenChapters();
 
 class Router {

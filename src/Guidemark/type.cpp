@@ -1,6 +1,5 @@
 #include "type.h"
 
-#include "book.h"
 #include "fonts.h"
 #include "room.h"
 #include "tokens.h"
@@ -117,12 +116,7 @@ QList<double> drawTilts(Random& random)
 
 // ---- Chapter -------------------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : QObject(parent), m_random(&systemRandom()) {}
-
-void Chapter::classBegin()
-{
-    m_random = Book::servicesOf(this).random;
-}
+Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
 
 void Chapter::componentComplete()
 {
@@ -170,7 +164,7 @@ QStringList Chapter::never()
 
 void Chapter::redraw()
 {
-    m_tilts = drawTilts(*m_random);
+    m_tilts = drawTilts(*services().random);
     emit tiltsChanged();
 }
 

@@ -4,9 +4,10 @@
 // reader types, shown in all three; the seven steps of the scale; the four
 // weights; the rules of the handwriting face; the lockup on three grounds.
 // The content tables, the rules and the state of one visit live here;
-// TypeChapter.qml lays them out.
+// Type.qml lays them out.
 
 #include "chapters.h"
+#include "storechapter.h"
 #include "services.h"
 
 #include <QColor>
@@ -270,9 +271,9 @@ inline constexpr std::array kLockupRules{
 // One visit to the chapter: the reader's line, and the tilts of the "Yes"
 // notes. The notes take new tilts whenever the page is built and whenever
 // the line changes, as the whole page is drawn again then.
-class Chapter : public QObject, public QQmlParserStatus {
+class Chapter : public ormsel::StoreChapter, public QQmlParserStatus {
     Q_OBJECT
-    QML_NAMED_ELEMENT(TypeState)
+    QML_NAMED_ELEMENT(TypeChapter)
     Q_INTERFACES(QQmlParserStatus)
 
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
@@ -297,7 +298,7 @@ class Chapter : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList lockupRules READ lockupRules CONSTANT)
 
 public:
-    // Made by QML, it draws with its book's random source.
+    // It draws with its store's random source.
     explicit Chapter(QObject* parent = nullptr);
 
     static ChapterText text() { return kText; }
@@ -323,7 +324,7 @@ public:
     static QVariantList lockupsForQml() { return rowsForQml(lockups()); }
     static QVariantList lockupRules() { return rowsForQml(kLockupRules); }
 
-    void classBegin() override;
+    void classBegin() override {}
     void componentComplete() override;
 
 signals:
@@ -333,7 +334,6 @@ signals:
 private:
     void redraw();
 
-    Random* m_random;
     QString m_specimen = kSpecimen.toString();
     QList<double> m_tilts;
 };

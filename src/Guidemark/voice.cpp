@@ -1,7 +1,7 @@
 #include "voice.h"
 
 #include "fonts.h"
-#include "home.h"
+#include "digitcounter.h"
 #include "tokens.h"
 
 #include <algorithm>
@@ -116,13 +116,13 @@ void Chapter::setSample(const QString& sample)
 
 QStringList Chapter::countDigits() const
 {
-    return home::digits(m_count);
+    return digits(m_count);
 }
 
 double Chapter::digitCell()
 {
     // The count's number: sans 22 bold, no tracking.
-    return home::digitCell(Fonts::oSans(22, QFont::Bold), 0);
+    return ormsel::digitCell(Fonts::oSans(22, QFont::Bold), 0);
 }
 
 void Chapter::setLang(Lang lang)

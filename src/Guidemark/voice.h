@@ -4,10 +4,9 @@
 // plain ones, a meter that counts the words of any text and judges its
 // length, the same lines in English and Hebrew, and one export worded at
 // four levels of stakes. The content tables, the rules and the state of one
-// visit live here; VoiceChapter.qml lays them out.
+// visit live here; Voice.qml lays them out.
 
 #include "chapters.h"
-#include "home.h"
 #include "vocabulary.h"
 
 #include <QColor>
@@ -108,7 +107,7 @@ QRgb barColor(int words);
 inline constexpr QStringView kWordsSuffix = u" words";
 
 // The same idea, said our way, under the meter.
-inline constexpr home::Say kOurs{u"The same idea, ours", u"We make software for organisations with actual work to do."};
+inline constexpr Say kOurs{u"The same idea, ours", u"We make software for organisations with actual work to do."};
 
 // ---- section 03: English and Hebrew ------------------------------------------
 
@@ -260,7 +259,7 @@ inline constexpr QStringView kCardLabel = u"The export, said at this level";
 // visit starts with nothing flipped, the sample text, English and low.
 class Chapter : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(VoiceState)
+    QML_NAMED_ELEMENT(VoiceChapter)
 
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::voice::Sections sections READ sections CONSTANT)
@@ -279,7 +278,7 @@ class Chapter : public QObject {
     Q_PROPERTY(double barFraction READ barFraction NOTIFY countChanged)
     Q_PROPERTY(QColor barColor READ barColor NOTIFY countChanged)
     Q_PROPERTY(QString verdict READ verdict NOTIFY countChanged)
-    Q_PROPERTY(ormsel::home::Say ours READ ours CONSTANT)
+    Q_PROPERTY(ormsel::Say ours READ ours CONSTANT)
 
     Q_PROPERTY(QString lang READ langRaw WRITE setLangRaw NOTIFY langChanged)
     // [{value, label}, …], as OSegmented takes them.
@@ -317,7 +316,7 @@ public:
     double barFraction() const { return voice::barFraction(m_count); }
     QColor barColor() const { return QColor::fromRgb(voice::barColor(m_count)); }
     QString verdict() const { return voice::verdict(m_count); }
-    static home::Say ours() { return kOurs; }
+    static Say ours() { return kOurs; }
 
     Lang lang() const { return m_lang; }
     void setLang(Lang lang);

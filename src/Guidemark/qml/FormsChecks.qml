@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Layouts
 import Guidemark
 import OrmselUI
+import QtQuick.Layouts
 
 // Delegates below read ids of this file; the linter of Qt 6.4 cannot see
 // through a delegate's boundary, though the engine can.

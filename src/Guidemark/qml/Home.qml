@@ -23,8 +23,7 @@ PageFrame {
 
     BookSection {
         objectName: "mix"
-        num: "The mix"
-        title: "Mostly clean. Sometimes dry. Rarely weird."
+        head: visit.sections.mix
 
         HomeMix {
             width: parent.width
@@ -40,17 +39,14 @@ PageFrame {
 
     BookSection {
         objectName: "voice"
-        num: "Voice"
-        title: "A smart friend who ships."
+        head: visit.sections.voice
 
         HomeVoice { visit: visit }
     }
 
     BookSection {
         objectName: "speakers"
-        num: "Who\u2019s talking"
-        title: "No faces. Two letters and a name."
-        lede: "Lots of agents write to Talo. Each one is a session with a two-letter code, so the code is the identity. The vendor sets the tile. Nothing gets a face. Ormsel itself is the only one with a character, and it\u2019s a mushroom."
+        head: visit.sections.speakers
 
         HomeSpeakers {
             width: parent.width
@@ -60,8 +56,7 @@ PageFrame {
 
     BookSection {
         objectName: "boundaries"
-        num: "Boundaries"
-        title: "What Ormsel is not."
+        head: visit.sections.boundaries
 
         FlowLayout {
             width: parent.width
@@ -86,8 +81,7 @@ PageFrame {
 
     BookSection {
         objectName: "book"
-        num: "The book"
-        title: visit.chapterCount
+        head: visit.sections.book
 
         HomeIndex {
             width: parent.width
@@ -97,8 +91,7 @@ PageFrame {
 
     BookSection {
         objectName: "decisions"
-        num: "Talo, we need you"
-        title: "The material disagrees with itself. Some of it you can settle right here."
+        head: visit.sections.decisions
 
         HomeMotion {
             width: parent.width

@@ -60,7 +60,7 @@ Row {
                 width: parent.width
                 implicitHeight: number.height
 
-                HomeCounter {
+                DigitCounter {
                     id: number
                     digits: mix.visit.digits(Math.round(dose.count))
                     cell: mix.visit.digitCell

@@ -14,7 +14,7 @@ import OrmselUI
 Item {
     id: questionnaire
 
-    required property LayoutState chapter
+    required property LayoutChapter chapter
     readonly property curve verdictMotion: OAnim.spring(0.5, 0.85)
 
     implicitHeight: Math.max(questions.height, box.height)

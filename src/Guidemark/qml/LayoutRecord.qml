@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Layouts
 import OrmselUI
+import QtQuick.Layouts
 
 // Delegates below read ids of this file; the linter of Qt 6.4 cannot see
 // through a delegate's boundary, though the engine can.

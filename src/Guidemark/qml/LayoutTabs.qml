@@ -12,7 +12,7 @@ import OrmselUI
 Rectangle {
     id: card
 
-    required property LayoutState chapter
+    required property LayoutChapter chapter
     readonly property curve tabMotion: OAnim.spring(0.5, 0.85)
 
     implicitHeight: stack.implicitHeight + 40

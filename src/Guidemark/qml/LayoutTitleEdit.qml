@@ -14,7 +14,7 @@ import OrmselUI
 Item {
     id: edit
 
-    required property LayoutState chapter
+    required property LayoutChapter chapter
     readonly property real pencilSize: 17
 
     implicitHeight: chapter.editing ? editor.height : titleButton.height

@@ -9,7 +9,7 @@ import OrmselUI
 ChapterShell {
     id: page
 
-    readonly property MischiefChapter chapter: MischiefChapter {}
+    readonly property MischiefChapter chapter: MischiefChapter { comm: Book.comm }
 
     text: chapter.text
 

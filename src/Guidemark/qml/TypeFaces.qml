@@ -11,7 +11,7 @@ import OrmselUI
 Row {
     id: faces
 
-    required property TypeState chapter
+    required property TypeChapter chapter
 
     spacing: 14
 

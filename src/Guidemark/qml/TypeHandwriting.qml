@@ -11,7 +11,7 @@ import OrmselUI
 Compare {
     id: hand
 
-    required property TypeState chapter
+    required property TypeChapter chapter
 
     leftLabel: chapter.yesLabel
     rightLabel: chapter.neverLabel

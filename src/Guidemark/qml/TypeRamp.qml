@@ -12,7 +12,7 @@ import OrmselUI
 Column {
     id: ramp
 
-    required property TypeState chapter
+    required property TypeChapter chapter
 
     Repeater {
         model: ramp.chapter.ramp

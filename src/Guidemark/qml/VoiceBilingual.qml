@@ -13,7 +13,7 @@ Rectangle {
     id: card
     objectName: "bilingualCard"
 
-    required property VoiceState chapter
+    required property VoiceChapter chapter
 
     implicitHeight: lines.implicitHeight + 40
     radius: 14

@@ -9,7 +9,7 @@ import OrmselUI
 Column {
     id: meter
 
-    required property VoiceState chapter
+    required property VoiceChapter chapter
 
     spacing: 12
 
@@ -36,7 +36,7 @@ Column {
 
             anchors.verticalCenter: parent.verticalCenter
 
-            HomeCounter {
+            DigitCounter {
                 id: number
                 objectName: "number"
                 digits: meter.chapter.countDigits

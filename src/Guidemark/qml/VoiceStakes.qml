@@ -12,7 +12,7 @@ import OrmselUI
 Column {
     id: stakes
 
-    required property VoiceState chapter
+    required property VoiceChapter chapter
 
     spacing: 28
 

@@ -11,7 +11,7 @@ import OrmselUI
 AdaptiveGrid {
     id: grid
 
-    required property VoiceState chapter
+    required property VoiceChapter chapter
 
     minimum: 220
     columnSpacing: 10

@@ -8,7 +8,7 @@ import OrmselUI
 ChapterShell {
     id: page
 
-    readonly property LayoutState chapter: LayoutState {}
+    readonly property LayoutChapter chapter: LayoutChapter {}
 
     text: chapter.text
 

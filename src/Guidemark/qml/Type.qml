@@ -8,7 +8,7 @@ import OrmselUI
 ChapterShell {
     id: page
 
-    readonly property TypeState chapter: TypeState {}
+    readonly property TypeChapter chapter: TypeChapter { comm: Book.comm }
 
     text: chapter.text
 

@@ -9,7 +9,7 @@ import OrmselUI
 ChapterShell {
     id: page
 
-    readonly property VoiceState chapter: VoiceState {}
+    readonly property VoiceChapter chapter: VoiceChapter {}
 
     text: chapter.text
 
