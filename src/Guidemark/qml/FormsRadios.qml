@@ -1,6 +1,7 @@
 import QtQuick
 import Guidemark
 import OrmselUI
+// Last: the book's Layout page would hide the layouts' attached Layout.
 import QtQuick.Layouts
 
 // Delegates below read ids of this file; the linter of Qt 6.4 cannot see

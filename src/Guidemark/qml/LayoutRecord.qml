@@ -1,5 +1,6 @@
 import QtQuick
 import OrmselUI
+// Last: the book's Layout page would hide the layouts' attached Layout.
 import QtQuick.Layouts
 
 // Delegates below read ids of this file; the linter of Qt 6.4 cannot see
