@@ -3,8 +3,8 @@
 // page built that moment; what one visit started never reaches the next; and
 // a page still being built when its window goes is finished, never left half.
 // A page built to be shown at once draws its first screen first: the sections
-// below come after its first frame, and everything on it starts together once
-// the last is in.
+// below come after its first frame, and what each shows starts from the frame
+// that first shows it.
 
 #include "bookwindow.h"
 #include "fold.h"
@@ -244,19 +244,31 @@ void PageHostTest::theFirstScreenComesFirst()
     QQuickItem* hero = testing::BookWindow::find(home, u"hero"_s);
     QVERIFY(hero);
 
-    // Before the first frame: the first screen only, and nothing started.
+    // Before the first frame: the first screen only, and nothing started,
+    // however long the queued work and the animations run.
     QCOMPARE(built(sections), 0);
     QVERIFY(!home->settled());
     QVERIFY(!testing::BookWindow::find(home, u"dose0"_s));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    m_open->clock.step(0.2);
+    QCOMPARE(hero->opacity(), 0.0);
 
-    // After it, the sections come in one by one, and until the last is in,
-    // nothing on the page has appeared (the counters have no targets yet).
-    QObject* visit = home->findChild<QObject*>(u"homeState"_s);
-    QVERIFY(visit);
+    // The first frame shows the hero at its start, and its entrance runs
+    // from then on; the next frame shows it begun before any section below
+    // is built.
     m_open->window->grabWindow();
+    QCOMPARE(hero->opacity(), 0.0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(built(sections), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the animation clock starts
+    m_open->clock.step(0.1);
+    const qreal heroEntering = hero->opacity();
+    QVERIFY(heroEntering > 0 && heroEntering < 1);
+    m_open->window->grabWindow();
+
+    // Then the sections' content comes in one by one.
     int passes = 0;
     for (; passes < 20 && !home->settled(); ++passes) {
-        QCOMPARE(visit->property("counts").value<QList<int>>(), (QList<int>{0, 0, 0}));
         const int before = built(sections);
         QCoreApplication::processEvents();
         QVERIFY(built(sections) <= before + 1);
@@ -265,14 +277,14 @@ void PageHostTest::theFirstScreenComesFirst()
     QCOMPARE(built(sections), sections.size());
     QVERIFY(testing::BookWindow::find(home, u"dose0"_s));
 
-    // Everything enters from the moment the page is whole, together.
-    QCOMPARE(hero->opacity(), 0.0);
-    m_open->advance(0.2);
-    const qreal entering = hero->opacity();
-    QVERIFY(entering > 0 && entering < 1);
+    // Every section enters with the hero, from the frame that showed them
+    // first, those whose content came later included.
+    QCOMPARE(hero->opacity(), heroEntering);
+    m_open->advance(0.1);
+    QVERIFY(hero->opacity() > heroEntering && hero->opacity() < 1);
     for (FoldSection* section : sections) {
         if (QByteArrayView(section->metaObject()->className()).startsWith("BookSection"))
-            QCOMPARE(section->opacity(), entering);
+            QCOMPARE(section->opacity(), hero->opacity());
     }
 }
 
