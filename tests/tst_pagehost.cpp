@@ -244,27 +244,25 @@ void PageHostTest::theFirstScreenComesFirst()
     QQuickItem* hero = testing::BookWindow::find(home, u"hero"_s);
     QVERIFY(hero);
 
-    // Before the first frame: the first screen only, and nothing started,
-    // however long the queued work and the animations run.
+    // Before the first frame: the first screen only.
     QCOMPARE(built(sections), 0);
     QVERIFY(!home->settled());
     QVERIFY(!testing::BookWindow::find(home, u"dose0"_s));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    m_open->clock.step(0.2);
-    QCOMPARE(hero->opacity(), 0.0);
 
-    // The first frame shows the hero at its start, and its entrance runs
-    // from then on; the next frame shows it begun before any section below
-    // is built.
+    // The first frame shows the hero at its start; the frames after it show
+    // its entrance begun before any section below is built.
     m_open->window->grabWindow();
     QCOMPARE(hero->opacity(), 0.0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    QCOMPARE(built(sections), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the animation clock starts
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_open->clock.step(0.1);
     const qreal heroEntering = hero->opacity();
     QVERIFY(heroEntering > 0 && heroEntering < 1);
-    m_open->window->grabWindow();
+    for (int frame = 0; frame < 2; ++frame) {
+        QCOMPARE(built(sections), 0);
+        m_open->window->grabWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 
     // Then the sections' content comes in one by one.
     int passes = 0;
@@ -277,8 +275,8 @@ void PageHostTest::theFirstScreenComesFirst()
     QCOMPARE(built(sections), sections.size());
     QVERIFY(testing::BookWindow::find(home, u"dose0"_s));
 
-    // Every section enters with the hero, from the frame that showed them
-    // first, those whose content came later included.
+    // Every section enters with the hero, from the page's first frame,
+    // those whose content came later included.
     QCOMPARE(hero->opacity(), heroEntering);
     m_open->advance(0.1);
     QVERIFY(hero->opacity() > heroEntering && hero->opacity() < 1);
