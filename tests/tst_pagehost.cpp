@@ -52,6 +52,7 @@ private slots:
     void cleanup() { m_open.reset(); }
 
     void aPageBuiltAheadStartsWhenShown();
+    void aPageBuiltHiddenAnimatesNothing();
     void hiddenPagesTakeNoFocus();
     void workOfAnEarlierVisitNeverReachesTheNext_data();
     void workOfAnEarlierVisitNeverReachesTheNext();
@@ -123,6 +124,19 @@ void PageHostTest::aPageBuiltAheadStartsWhenShown()
     m_open->advance(3);
     QVERIFY(dose->property("count").toReal() > 0);
     QCOMPARE(qRound(dose->property("count").toReal()), visit->property("counts").value<QList<int>>().value(0));
+}
+
+void PageHostTest::aPageBuiltHiddenAnimatesNothing()
+{
+    // In static motion the page shown moves nothing, so any animation that
+    // runs while the others are built ahead runs on a page no one sees.
+    open(u"home"_s, u"static"_s);
+    m_open->advance(0.1);
+    for (int frames = 0; frames < 2000 && host()->property("buildingAhead").toBool(); ++frames) {
+        m_open->advance(0.02);
+        QVERIFY2(!m_open->clock.running(), qPrintable(u"an animation runs %1 s after start"_s.arg(frames * 0.02)));
+    }
+    QVERIFY(!host()->property("buildingAhead").toBool());
 }
 
 void PageHostTest::hiddenPagesTakeNoFocus()

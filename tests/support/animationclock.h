@@ -68,6 +68,8 @@ public:
     AnimationClock& operator=(const AnimationClock&) = delete;
 
     void step(double seconds, const std::function<void(double)>& each = {}) { instance().driver->step(seconds, each); }
+    // Whether any animation is running.
+    bool running() const { return instance().driver->isRunning(); }
 
 private:
     struct Shared {
