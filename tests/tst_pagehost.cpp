@@ -236,10 +236,18 @@ void PageHostTest::aPageUnderwayIsFinishedWhenNeeded()
     m_open->advance(0.1);
 
     // The window goes while pages are under way: they are finished and
-    // dropped, so the engine goes on reporting errors as they happen.
+    // dropped, with whatever they were making, so the engine has nothing
+    // left half made, and goes on reporting errors as they happen.
     QVERIFY(host()->property("buildingAhead").toBool());
+    static QStringList complaints;
+    complaints.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        complaints << text;
+    });
     m_open->window.reset();
     testing::BookWindow::settle();
+    qInstallMessageHandler(before);
+    QCOMPARE(complaints.join(u"\n"_s), QString());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"ReferenceError: nothing is not defined"_s));
     QQmlComponent broken(&m_open->engine);
     broken.setData("import QtQuick\nItem { width: nothing.width }", QUrl(u"qrc:/broken.qml"_s));
