@@ -3,8 +3,8 @@
 // page built that moment; what one visit started never reaches the next; and
 // a page still being built when its window goes is finished, never left half.
 // A page built to be shown at once draws its first screen first: the sections
-// below come after its first frame, and everything on it starts together once
-// the last is in.
+// below come after its first frame, and what each shows starts from the frame
+// that first shows it.
 
 #include "bookwindow.h"
 #include "fold.h"
@@ -52,6 +52,7 @@ private slots:
     void cleanup() { m_open.reset(); }
 
     void aPageBuiltAheadStartsWhenShown();
+    void nothingRunsOnceEveryPageIsBuilt();
     void hiddenPagesTakeNoFocus();
     void workOfAnEarlierVisitNeverReachesTheNext_data();
     void workOfAnEarlierVisitNeverReachesTheNext();
@@ -123,6 +124,21 @@ void PageHostTest::aPageBuiltAheadStartsWhenShown()
     m_open->advance(3);
     QVERIFY(dose->property("count").toReal() > 0);
     QCOMPARE(qRound(dose->property("count").toReal()), visit->property("counts").value<QList<int>>().value(0));
+}
+
+void PageHostTest::nothingRunsOnceEveryPageIsBuilt()
+{
+    // In static motion the page shown moves nothing. How far each slice of
+    // building ahead gets depends on the machine, so a spring may still start
+    // on a page half built; but once every page is built and the last of
+    // those has ended, nothing is left running to tick at rest.
+    open(u"home"_s, u"static"_s);
+    m_open->advance(0.1);
+    for (int frames = 0; frames < 2000 && host()->property("buildingAhead").toBool(); ++frames)
+        m_open->advance(0.02);
+    QVERIFY(!host()->property("buildingAhead").toBool());
+    m_open->advance(2);
+    QVERIFY(!m_open->clock.running());
 }
 
 void PageHostTest::hiddenPagesTakeNoFocus()
@@ -222,10 +238,18 @@ void PageHostTest::aPageUnderwayIsFinishedWhenNeeded()
     m_open->advance(0.1);
 
     // The window goes while pages are under way: they are finished and
-    // dropped, so the engine goes on reporting errors as they happen.
+    // dropped, with whatever they were making, so the engine has nothing
+    // left half made, and goes on reporting errors as they happen.
     QVERIFY(host()->property("buildingAhead").toBool());
+    static QStringList complaints;
+    complaints.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        complaints << text;
+    });
     m_open->window.reset();
     testing::BookWindow::settle();
+    qInstallMessageHandler(before);
+    QCOMPARE(complaints.join(u"\n"_s), QString());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"ReferenceError: nothing is not defined"_s));
     QQmlComponent broken(&m_open->engine);
     broken.setData("import QtQuick\nItem { width: nothing.width }", QUrl(u"qrc:/broken.qml"_s));
@@ -244,19 +268,29 @@ void PageHostTest::theFirstScreenComesFirst()
     QQuickItem* hero = testing::BookWindow::find(home, u"hero"_s);
     QVERIFY(hero);
 
-    // Before the first frame: the first screen only, and nothing started.
+    // Before the first frame: the first screen only.
     QCOMPARE(built(sections), 0);
     QVERIFY(!home->settled());
     QVERIFY(!testing::BookWindow::find(home, u"dose0"_s));
 
-    // After it, the sections come in one by one, and until the last is in,
-    // nothing on the page has appeared (the counters have no targets yet).
-    QObject* visit = home->findChild<QObject*>(u"homeState"_s);
-    QVERIFY(visit);
+    // The first frame shows the hero at its start; the frames after it show
+    // its entrance begun before any section below is built.
     m_open->window->grabWindow();
+    QCOMPARE(hero->opacity(), 0.0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    m_open->clock.step(0.1);
+    const qreal heroEntering = hero->opacity();
+    QVERIFY(heroEntering > 0 && heroEntering < 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        QCOMPARE(built(sections), 0);
+        m_open->window->grabWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+
+    // Then the sections' content comes in one by one.
     int passes = 0;
     for (; passes < 20 && !home->settled(); ++passes) {
-        QCOMPARE(visit->property("counts").value<QList<int>>(), (QList<int>{0, 0, 0}));
         const int before = built(sections);
         QCoreApplication::processEvents();
         QVERIFY(built(sections) <= before + 1);
@@ -265,14 +299,14 @@ void PageHostTest::theFirstScreenComesFirst()
     QCOMPARE(built(sections), sections.size());
     QVERIFY(testing::BookWindow::find(home, u"dose0"_s));
 
-    // Everything enters from the moment the page is whole, together.
-    QCOMPARE(hero->opacity(), 0.0);
-    m_open->advance(0.2);
-    const qreal entering = hero->opacity();
-    QVERIFY(entering > 0 && entering < 1);
+    // Every section enters with the hero, from the page's first frame,
+    // those whose content came later included.
+    QCOMPARE(hero->opacity(), heroEntering);
+    m_open->advance(0.1);
+    QVERIFY(hero->opacity() > heroEntering && hero->opacity() < 1);
     for (FoldSection* section : sections) {
         if (QByteArrayView(section->metaObject()->className()).startsWith("BookSection"))
-            QCOMPARE(section->opacity(), entering);
+            QCOMPARE(section->opacity(), hero->opacity());
     }
 }
 

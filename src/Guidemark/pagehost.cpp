@@ -35,16 +35,16 @@ public:
 
     QQuickItem* page() const { return isReady() ? qobject_cast<QQuickItem*>(object()) : nullptr; }
 
-    // For a host that goes: the page is finished, not broken off (the engine
-    // would keep counting a broken-off build as under way, and hold back
-    // every binding error from then on), and destroyed at once.
-    void drop()
+    // For a host that goes: the page under way is broken off while its
+    // context still stands (finishing it then would build into a context
+    // that is going, and the engine would say so); `drop` destroys it.
+    void finish()
     {
         m_host = nullptr;
         if (isLoading())
-            forceCompletion();
-        delete object();
+            clear();
     }
+    void drop() { delete object(); }
 
 protected:
     void setInitialState(QObject* object) override
@@ -98,13 +98,28 @@ PageHost::PageHost(QQuickItem* parent) : QQuickItem(parent) {}
 
 PageHost::~PageHost()
 {
+    finishAhead();
     if (m_slicer) {
         if (QQmlEngine* engine = m_slicer->engine(); engine && engine->incubationController() == m_slicer.get())
             engine->setIncubationController(nullptr);
     }
+}
+
+void PageHost::finishAhead()
+{
     // Pages built ahead go before the host does, so none completes into a
     // host that is gone.
     m_queue.clear();
+    for (const auto& build : std::as_const(m_ahead))
+        build->finish();
+    // What a finished page went on to make in the background (a list's rows)
+    // is made too while the page is still there: the engine would otherwise
+    // go on building into a page that is gone, and say so.
+    if (QQmlEngine* engine = m_slicer ? m_slicer->engine() : nullptr;
+        engine && engine->incubationController() == m_slicer.get()) {
+        while (m_slicer->incubatingObjectCount() > 0)
+            m_slicer->incubateFor(50);
+    }
     for (const auto& build : std::as_const(m_ahead))
         build->drop();
     m_ahead.clear();
@@ -410,8 +425,13 @@ void PageHost::itemChange(ItemChange change, const ItemChangeData& data)
 void PageHost::watch(QQuickWindow* window)
 {
     disconnect(m_frames);
-    if (window)
-        m_frames = connect(window, &QQuickWindow::afterFrameEnd, this, &PageHost::frameEnded);
+    disconnect(m_windowGoes);
+    if (!window)
+        return;
+    m_frames = connect(window, &QQuickWindow::afterFrameEnd, this, &PageHost::frameEnded);
+    // The window's context goes before the host does (a window going is the
+    // book quitting): what is still being built is finished while it is there.
+    m_windowGoes = connect(window, &QObject::destroyed, this, &PageHost::finishAhead);
 }
 
 } // namespace ormsel

@@ -100,6 +100,8 @@ private:
     bool idleStep(int ms);
     void frameEnded();
     void watch(QQuickWindow* window);
+    // Finishes and destroys every page under way, and what they are making.
+    void finishAhead();
 
     Book* m_book = nullptr;
     QString m_slug = QStringLiteral("home");
@@ -120,6 +122,7 @@ private:
     QList<QUrl> m_queue;
     std::unique_ptr<Slicer> m_slicer;
     QMetaObject::Connection m_frames;
+    QMetaObject::Connection m_windowGoes;
 };
 
 } // namespace ormsel

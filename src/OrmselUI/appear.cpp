@@ -17,13 +17,9 @@ void Appear::componentComplete()
         return;
     }
     connect(m_item, &QQuickItem::visibleChanged, this, &Appear::update);
-    // On a page still building what lies below its first screen, nothing
-    // appears until the page is whole.
     m_page = FoldPage::of(m_item);
-    if (m_page) {
-        connect(m_page, &FoldPage::settledChanged, this, &Appear::update);
+    if (m_page)
         connect(m_page, &FoldPage::leaving, this, &Appear::stopListening);
-    }
     // Not yet: the view's behaviours take effect only once the whole of it
     // is complete, and an entrance started before then would jump.
     QMetaObject::invokeMethod(this, &Appear::update, Qt::QueuedConnection);
@@ -31,7 +27,7 @@ void Appear::componentComplete()
 
 void Appear::update()
 {
-    const bool shown = m_item && m_item->isVisible() && (!m_page || m_page->settled());
+    const bool shown = m_item && m_item->isVisible();
     if (shown == m_shown)
         return;
     m_shown = shown;

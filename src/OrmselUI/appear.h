@@ -5,8 +5,8 @@
 // once the item it sits in is complete and shown (as soon as the events
 // queued while it was built have run, before its first frame), and again
 // whenever that item is shown anew after it was hidden. A view built before it is shown
-// therefore starts its motion when the reader first sees it. On a page that
-// draws its first screen first (OFoldPage), it comes once the page is whole.
+// therefore starts its motion when the reader first sees it: an animation
+// started then takes its first step with the frame that first draws it.
 //
 //   Item {
 //       OAppear { onAppeared: entrance.start() }
@@ -50,7 +50,7 @@ private:
     void stopListening();
 
     QPointer<QQuickItem> m_item;
-    // The page it stands on, when that page draws its first screen first.
+    // The page it stands on: once that goes, nothing on it is to start.
     QPointer<FoldPage> m_page;
     bool m_shown = false;
 };

@@ -51,7 +51,7 @@ void FoldPage::enlist(FoldSection* section)
 void FoldPage::watchWindow(QQuickWindow* window)
 {
     disconnect(m_frames);
-    if (window && !m_drawn && !settled()) {
+    if (window && (!m_drawn || !settled())) {
         // Queued, so that the frame is finished before the first section is built.
         m_frames = connect(window, &QQuickWindow::afterFrameEnd, this, &FoldPage::frameDrawn, Qt::QueuedConnection);
     }
@@ -61,8 +61,16 @@ void FoldPage::frameDrawn()
 {
     if (!isVisible())
         return; // not this page's frame yet
-    disconnect(m_frames);
+    // The first frame shows the entrances at their start, the next takes
+    // their clock's first step, and the one after shows them begun. The
+    // sections below wait for that, so the reader sees the page begin
+    // before anything more is built.
     m_drawn = true;
+    if (QQuickWindow* shown = window(); shown && !settled() && m_framesBeforeSections-- > 0) {
+        shown->update();
+        return;
+    }
+    disconnect(m_frames);
     step();
 }
 

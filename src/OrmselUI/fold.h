@@ -2,14 +2,16 @@
 
 // A page that draws its first screen first. The sections of an `OFoldPage`
 // are `OFoldSection`s; when the page is made to be shown at once (inside a
-// `FoldPage::FirstScreenFirst`), each section builds its content only after
-// the page's first frame, top to bottom, one section per pass of the event
-// loop, and at once for all of them the moment the reader scrolls. Until the
-// last one is built the page is not settled, and nothing in it appears
-// (OAppear waits), so every entrance, counter and pop on the page starts
-// together, timed from the moment the page is whole. A page made any other
-// way (built ahead in idle time, or in a test) builds each section's content
-// as the section completes, and is settled from the start.
+// `FoldPage::FirstScreenFirst`), each section builds its content only once
+// the page's first frames are drawn and have shown the entrances begun, top
+// to bottom, one section per pass of the event loop,
+// and at once for all of them the moment the reader scrolls. Until the last
+// one is built the page is not settled. The page's entrances (its header and
+// every section's heading, built with the page) start as it is shown and so
+// move together from its first frame; what a section's content starts, it
+// starts from the frame that first shows it. A page made any other way
+// (built ahead in idle time, or in a test) builds each section's content as
+// the section completes, and is settled from the start.
 //
 //   OFoldPage {                         // the page's root
 //       id: page
@@ -92,6 +94,7 @@ private:
 
     const bool m_waits;
     bool m_drawn = false;
+    int m_framesBeforeSections = 2;
     bool m_stepDue = false;
     QList<QPointer<FoldSection>> m_pending;
     QMetaObject::Connection m_frames;

@@ -22,12 +22,15 @@ public:
     // (to move another clock in step), then the animations advanced.
     void step(double seconds, const std::function<void(double)>& each = {})
     {
-        const qint64 until = m_elapsed + qRound64(seconds * 1000.0);
-        while (m_elapsed < until) {
-            const qint64 next = std::min(until, m_elapsed + 16);
+        // Counted as time left, not as a moment to reach: an animation that
+        // starts within a frame restarts the clock from zero, and must not
+        // make the step run longer than it was asked to.
+        for (qint64 left = qRound64(seconds * 1000.0); left > 0;) {
+            const qint64 frame = std::min<qint64>(left, 16);
             if (each)
-                each(double(next - m_elapsed) / 1000.0);
-            m_elapsed = next;
+                each(double(frame) / 1000.0);
+            m_elapsed += frame;
+            left -= frame;
             if (isRunning())
                 advance();
         }
@@ -68,6 +71,8 @@ public:
     AnimationClock& operator=(const AnimationClock&) = delete;
 
     void step(double seconds, const std::function<void(double)>& each = {}) { instance().driver->step(seconds, each); }
+    // Whether any animation is running.
+    bool running() const { return instance().driver->isRunning(); }
 
 private:
     struct Shared {

@@ -35,6 +35,10 @@ using Screens = QList<QImage>;
 inline constexpr double kPageSettles = 4.0;
 // What every random draw gives on a pictured page.
 inline constexpr double kPictureDraw = 0.5;
+// How far a glyph's edge pixel moves, per channel, when the glyph is
+// rasterised at another fraction of a pixel: up to a tenth of the range on
+// the large titles.
+inline constexpr int kGlyphEdgeLevels = 24;
 
 // The window painted afresh. The software renderer paints only what changed
 // since its last frame, over what that frame left, so two windows showing
@@ -163,7 +167,7 @@ inline bool withinNeighbours(const QImage& one, const QImage& two, int x, int y)
     }
     const int c[3] = {qRed(p), qGreen(p), qBlue(p)};
     for (int i = 0; i < 3; ++i) {
-        if (c[i] < low[i] - 8 || c[i] > high[i] + 8)
+        if (c[i] < low[i] - kGlyphEdgeLevels || c[i] > high[i] + kGlyphEdgeLevels)
             return false;
     }
     return true;

@@ -8,7 +8,8 @@ import OrmselUI
 
 // One object on a card: a header that stays, three tabs, and the text of the
 // selected facet. A tab changes the facet inside a spring; the old text
-// cross-fades into the new one and the card follows its height.
+// cross-fades into the new one and the card follows its height. Built
+// hidden, it takes its laid-out height at once: nothing glides unseen.
 Rectangle {
     id: card
 
@@ -80,13 +81,13 @@ Rectangle {
                     topPadding: 8
                     bottomPadding: 8
                     onClicked: card.chapter.select(modelData.label)
-                    Behavior on ink { OColorAnimation { motion: card.tabMotion } }
+                    Behavior on ink { enabled: card.visible; OColorAnimation { motion: card.tabMotion } }
 
                     background: Rectangle {
                         radius: 8
                         color: O.ink
                         opacity: tab.selected ? 1 : 0
-                        Behavior on opacity { OAnimation { motion: card.tabMotion } }
+                        Behavior on opacity { enabled: card.visible; OAnimation { motion: card.tabMotion } }
                     }
 
                     contentItem: Row {
@@ -120,7 +121,7 @@ Rectangle {
 
             width: parent.width
             height: 14 + texts.childrenRect.height
-            Behavior on height { OAnimation { motion: card.tabMotion } }
+            Behavior on height { enabled: card.visible; OAnimation { motion: card.tabMotion } }
 
             Item {
                 id: texts
@@ -142,7 +143,7 @@ Rectangle {
                         height: shown ? facetText.implicitHeight : 0
                         visible: opacity > 0
                         opacity: shown ? 1 : 0
-                        Behavior on opacity { OAnimation { motion: card.tabMotion } }
+                        Behavior on opacity { enabled: card.visible; OAnimation { motion: card.tabMotion } }
 
                         OText {
                             id: facetText

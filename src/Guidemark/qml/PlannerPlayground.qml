@@ -8,6 +8,8 @@ import OrmselUI
 
 // Three facts and an outcome on the left; on the right, where the planner
 // sends that event, how heavy it is, whether it stays and why, and Send It.
+// Built hidden, it takes its laid-out size and colours at once: nothing
+// glides unseen.
 Item {
     id: playground
 
@@ -77,7 +79,7 @@ Item {
         height: result.implicitHeight + 40
         radius: 14
         color: O.soft
-        Behavior on height { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+        Behavior on height { enabled: playground.visible; OAnimation { motion: OAnim.spring(0.5, 0.85) } }
 
         Column {
             id: result
@@ -108,7 +110,7 @@ Item {
                         implicitHeight: name.implicitHeight + 10
                         radius: height / 2
                         color: place.fill
-                        Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                        Behavior on color { enabled: playground.visible; OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
 
                         OText {
                             id: name
@@ -117,7 +119,7 @@ Item {
                             size: 13
                             weight: Font.DemiBold
                             color: parent.place.text
-                            Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                            Behavior on color { enabled: playground.visible; OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
                         }
                     }
                 }
