@@ -4,7 +4,7 @@ namespace ormsel::boundaries {
 
 Curve translateChange()
 {
-    return Curve::spring(0.5, 0.85);
+    return Curve::house();
 }
 
 Curve fogChange()

@@ -39,7 +39,7 @@ std::optional<Room> roomFor(QStringView key)
 
 Curve pickChange()
 {
-    return Curve::spring(0.5, 0.85);
+    return Curve::house();
 }
 
 QList<qreal> ratioWidths(qreal width, const QList<qreal>& needs)

@@ -189,7 +189,7 @@ void Chapter::sendInvite()
     // change the cells while it shows.
     m_sentLine = styledRuns(sentRuns(m_email, m_role, m_admin, m_team));
     emit sentLineChanged();
-    setSent(true, Curve::spring(0.5, 0.85));
+    setSent(true, Curve::house());
     say(invitedLine(m_email, m_role, m_admin, notificationCount()), Stakes::low);
 }
 

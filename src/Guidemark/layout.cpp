@@ -45,7 +45,7 @@ void Chapter::answer(int index, bool yes)
         return;
     Answers next = m_answers;
     next[std::size_t(index)] = yes;
-    setAnswers(next, Curve::spring(0.5, 0.85));
+    setAnswers(next, Curve::house());
 }
 
 void Chapter::askAgain()

@@ -215,7 +215,7 @@ public:
 
     QString pick() const { return m_pick; }
     ProductView picked() const;
-    static Curve pickChange() { return Curve::spring(0.5, 0.85); }
+    static Curve pickChange() { return Curve::house(); }
 
     // A chip: picks the product of `key`. The product already picked, or a
     // key of no product, changes nothing.

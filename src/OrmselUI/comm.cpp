@@ -129,6 +129,16 @@ void AckModel::sync()
 
 // ---- the store ---------------------------------------------------------------
 
+namespace {
+
+// How a bubble leaves, whether its time is up or it was dismissed.
+Curve leaving()
+{
+    return Curve::easeOut(0.25);
+}
+
+} // namespace
+
 Comm::Comm(Services services, QObject* parent)
     : QObject(parent), m_services(services), m_bubbles(new AckModel(this)), m_needsModel(new NeedModel(this)),
       m_logModel(new LogModel(this))
@@ -272,7 +282,7 @@ Ack Comm::say(const QString& text, Stakes stakes, const Actor& by, QList<Action>
 
     if (stakes == Stakes::low) {
         const int id = ack.id;
-        m_services.scheduler->after(kLowLifetime, this, [this, id] { removeId(id, Curve::easeOut(0.25)); });
+        m_services.scheduler->after(kLowLifetime, this, [this, id] { removeId(id, leaving()); });
     }
     return ack;
 }
@@ -287,7 +297,7 @@ void Comm::removeId(int id, Curve change)
 
 void Comm::dismiss(int id)
 {
-    removeId(id, Curve::easeOut(0.25));
+    removeId(id, leaving());
 }
 
 void Comm::clear()

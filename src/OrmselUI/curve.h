@@ -6,6 +6,7 @@
 // Béziers; `instant` is a change that does not animate at all.
 
 #include "spring.h"
+#include "tokens.h"
 
 #include <QEasingCurve>
 #include <QList>
@@ -33,6 +34,9 @@ public:
     static Curve timing(double x1, double y1, double x2, double y2, double seconds);
     // The toolkit's default: a spring of response 0.55 s that does not bounce.
     static Curve standard();
+    // The house spring and the quick ease of the tokens.
+    static Curve house() { return spring(tokens::houseSpring.response, tokens::houseSpring.damping); }
+    static Curve quick() { return easeOut(tokens::quickEase); }
 
     int duration() const { return m_duration; } // milliseconds
     QList<qreal> points() const { return m_points; }
@@ -55,12 +59,16 @@ private:
     QList<qreal> m_points = linear();
 };
 
-// The curves for QML: OAnim.spring(0.4, 0.65) and friends.
+// The curves for QML: OAnim.house, OAnim.spring(0.4, 0.65) and friends.
 class CurveFactory : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(OAnim)
     QML_SINGLETON
+    Q_PROPERTY(ormsel::Curve house READ house CONSTANT)
+    Q_PROPERTY(ormsel::Curve quick READ quick CONSTANT)
 public:
+    static Curve house() { return Curve::house(); }
+    static Curve quick() { return Curve::quick(); }
     using QObject::QObject;
     Q_INVOKABLE ormsel::Curve instant() const { return Curve::instant(); }
     Q_INVOKABLE ormsel::Curve spring(double response, double damping) const { return Curve::spring(response, damping); }

@@ -1,7 +1,9 @@
 #pragma once
 
-// The design tokens: the fourteen colours, the three radii and the two page
-// measures. Defined here once; QML reads them as the singleton `O`.
+// The design tokens: the fourteen colours, the three radii, the two page
+// measures, the house spring, the quick ease and the widths of the corner
+// where the store speaks. Defined here once; QML reads them as the singleton
+// `O`, and the curves made of them as `OAnim.house` and `OAnim.quick`.
 
 #include <QColor>
 #include <QObject>
@@ -36,6 +38,25 @@ inline constexpr double radiusM = 16;
 inline constexpr double radiusL = 24;
 inline constexpr double pageMax = 1280;
 inline constexpr double pageGutter = 40;
+
+// A spring as the book gives one: how long it takes and how much it bounces.
+struct SpringTune {
+    double response;
+    double damping;
+};
+// The spring most changes in the book move on.
+inline constexpr SpringTune houseSpring{0.5, 0.85};
+// The ease-out of a control answering the pointer or the keyboard, in seconds.
+inline constexpr double quickEase = 0.14;
+
+// The corner: a bubble, the room its tail takes, the incident panel and its
+// tab, and how far the bubbles step in from the trailing edge while the
+// panel is out.
+inline constexpr double bubbleWidth = 340;
+inline constexpr double bubbleTail = 12;
+inline constexpr double incidentPanelWidth = 340;
+inline constexpr double incidentTabWidth = 36;
+inline constexpr double besideIncident = 380;
 } // namespace tokens
 
 class Radius {
@@ -60,6 +81,36 @@ public:
     double gutter = tokens::pageGutter;
 };
 
+class SpringShape {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(double response MEMBER response CONSTANT)
+    Q_PROPERTY(double damping MEMBER damping CONSTANT)
+public:
+    double response = tokens::houseSpring.response;
+    double damping = tokens::houseSpring.damping;
+};
+
+class Corner {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(double bubble MEMBER bubble CONSTANT)
+    Q_PROPERTY(double column MEMBER column CONSTANT)
+    Q_PROPERTY(double panel MEMBER panel CONSTANT)
+    Q_PROPERTY(double tab MEMBER tab CONSTANT)
+    Q_PROPERTY(double incident MEMBER incident CONSTANT)
+    Q_PROPERTY(double besideIncident MEMBER besideIncident CONSTANT)
+public:
+    double bubble = tokens::bubbleWidth;
+    // A bubble with its tail.
+    double column = tokens::bubbleWidth + tokens::bubbleTail;
+    double panel = tokens::incidentPanelWidth;
+    double tab = tokens::incidentTabWidth;
+    // The panel with its tab.
+    double incident = tokens::incidentTabWidth + tokens::incidentPanelWidth;
+    double besideIncident = tokens::besideIncident;
+};
+
 class Tokens : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(O)
@@ -80,6 +131,8 @@ class Tokens : public QObject {
     Q_PROPERTY(QColor placeholder READ placeholder CONSTANT)
     Q_PROPERTY(ormsel::Radius radius READ radius CONSTANT)
     Q_PROPERTY(ormsel::Page page READ page CONSTANT)
+    Q_PROPERTY(ormsel::SpringShape houseSpring READ houseSpring CONSTANT)
+    Q_PROPERTY(ormsel::Corner corner READ corner CONSTANT)
 
 public:
     using QObject::QObject;
@@ -100,6 +153,8 @@ public:
     static QColor placeholder() { return QColor::fromRgb(tokens::placeholder); }
     static Radius radius() { return {}; }
     static Page page() { return {}; }
+    static SpringShape houseSpring() { return {}; }
+    static Corner corner() { return {}; }
 
     // A token at an opacity, for the few places the book asks for one ("white at 55 %").
     Q_INVOKABLE static QColor alpha(const QColor& color, double opacity)

@@ -15,7 +15,7 @@ Rectangle {
     required property AgentsChapter chapter
 
     implicitHeight: stack.height
-    radius: 16
+    radius: O.radius.m
     color: O.white
     border.width: 1.5
     border.color: O.mist

@@ -18,8 +18,8 @@ Item {
 
     OSpringValue {
         id: fold
-        response: 0.5
-        damping: 0.85
+        response: O.houseSpring.response
+        damping: O.houseSpring.damping
         target: tool.open ? 1 : 0
     }
 

@@ -179,7 +179,7 @@ PageFrame {
         implicitWidth: implicitContentWidth
         implicitHeight: implicitContentHeight
         focusPolicy: Qt.StrongFocus
-        onClicked: Book.go(link.destination.slug, OAnim.spring(0.5, 0.85))
+        onClicked: Book.go(link.destination.slug, OAnim.house)
 
         OFocusRing { shown: link.visualFocus }
 

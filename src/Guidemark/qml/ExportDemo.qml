@@ -31,7 +31,7 @@ Item {
         }
         Arrival {
             shown: demo.chapter.exportFactsShown
-            motion: OAnim.spring(0.5, 0.85)
+            motion: OAnim.house
             OArt {
                 width: 80
                 name: "06-magnifier-bug"
@@ -39,7 +39,7 @@ Item {
         }
         Arrival {
             shown: demo.chapter.exportFactsShown
-            motion: OAnim.spring(0.5, 0.85)
+            motion: OAnim.house
             // Built when it arrives, so it grows out of its tail each time.
             Loader {
                 active: demo.chapter.exportFactsShown

@@ -71,7 +71,7 @@ T.ComboBox {
         property color color: look.ring
         Behavior on color {
             enabled: look.animated
-            OColorAnimation { motion: OAnim.easeOut(0.14) }
+            OColorAnimation { motion: OAnim.quick }
         }
     }
 
@@ -80,14 +80,14 @@ T.ComboBox {
             property real line: look.halo
             anchors.fill: parent
             anchors.margins: -line / 2
-            radius: 10 + line / 2
+            radius: O.radius.s + line / 2
             color: O.rose
             visible: line > 0
-            Behavior on line { OAnimation { motion: OAnim.easeOut(0.14) } }
+            Behavior on line { OAnimation { motion: OAnim.quick } }
         }
         Rectangle {
             anchors.fill: parent
-            radius: 10
+            radius: O.radius.s
             color: look.fill
             border.width: 1.5
             border.color: ring.color
@@ -152,7 +152,7 @@ T.ComboBox {
         }
 
         background: Rectangle {
-            radius: 10
+            radius: O.radius.s
             color: O.white
             border.width: 1.5
             border.color: O.mist

@@ -41,7 +41,7 @@ Item {
                     width: parent.width
                     implicitHeight: Math.max(title.y + title.height, line.y + line.height) + 14
                     focusPolicy: Qt.TabFocus
-                    onClicked: Book.go(entry.modelData.slug, OAnim.spring(0.5, 0.85))
+                    onClicked: Book.go(entry.modelData.slug, OAnim.house)
 
                     HoverHandler {
                         onHoveredChanged: hovered ? index.visit.hover.enter(entry.modelData.slug)

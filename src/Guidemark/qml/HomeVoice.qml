@@ -77,8 +77,8 @@ Compare {
 
                 OSpringValue {
                     id: swap
-                    response: 0.5
-                    damping: 0.85
+                    response: O.houseSpring.response
+                    damping: O.houseSpring.damping
                     target: row.fixed ? 1 : 0
                 }
 
@@ -92,7 +92,7 @@ Compare {
                     strikethrough: true
                     strikeColor: O.magma
                     opacity: row.fixed ? 0 : 1
-                    Behavior on opacity { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                    Behavior on opacity { OAnimation { motion: OAnim.house } }
                 }
                 OText {
                     id: fixedLine
@@ -104,9 +104,9 @@ Compare {
                     opacity: row.fixed ? 1 : 0
                     transform: Translate {
                         y: row.fixed ? 0 : lines.height
-                        Behavior on y { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                        Behavior on y { OAnimation { motion: OAnim.house } }
                     }
-                    Behavior on opacity { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                    Behavior on opacity { OAnimation { motion: OAnim.house } }
                 }
             }
 

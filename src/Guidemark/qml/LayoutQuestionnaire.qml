@@ -15,7 +15,7 @@ Item {
     id: questionnaire
 
     required property LayoutChapter chapter
-    readonly property curve verdictMotion: OAnim.spring(0.5, 0.85)
+    readonly property curve verdictMotion: OAnim.house
 
     implicitHeight: Math.max(questions.height, box.height)
 

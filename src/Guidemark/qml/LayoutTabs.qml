@@ -14,7 +14,7 @@ Rectangle {
     id: card
 
     required property LayoutChapter chapter
-    readonly property curve tabMotion: OAnim.spring(0.5, 0.85)
+    readonly property curve tabMotion: OAnim.house
 
     implicitHeight: stack.implicitHeight + 40
     radius: 14

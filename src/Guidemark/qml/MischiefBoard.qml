@@ -64,7 +64,7 @@ Row {
         Rectangle {
             objectName: "boardGround"
             anchors.fill: parent
-            radius: 16
+            radius: O.radius.m
             color: O.white
             border.width: 1.5
             border.color: stickers.chapter.themePark ? O.error : O.mist

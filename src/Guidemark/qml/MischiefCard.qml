@@ -37,7 +37,7 @@ Item {
         // Turned with the card but cast straight down, as light from above does.
         rotation: card.tilt
         transform: Translate { y: 10 }
-        radius: 16
+        radius: O.radius.m
         inset: 20
         spread: 20
         color: card.chapter.shadowColor
@@ -56,7 +56,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 16
+            radius: O.radius.m
             color: O.white
             border.width: 1.5
             border.color: O.mist

@@ -79,7 +79,7 @@ Item {
         height: result.implicitHeight + 40
         radius: 14
         color: O.soft
-        Behavior on height { enabled: playground.visible; OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+        Behavior on height { enabled: playground.visible; OAnimation { motion: OAnim.house } }
 
         Column {
             id: result
@@ -110,7 +110,7 @@ Item {
                         implicitHeight: name.implicitHeight + 10
                         radius: height / 2
                         color: place.fill
-                        Behavior on color { enabled: playground.visible; OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                        Behavior on color { enabled: playground.visible; OColorAnimation { motion: OAnim.house } }
 
                         OText {
                             id: name
@@ -119,7 +119,7 @@ Item {
                             size: 13
                             weight: Font.DemiBold
                             color: parent.place.text
-                            Behavior on color { enabled: playground.visible; OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                            Behavior on color { enabled: playground.visible; OColorAnimation { motion: OAnim.house } }
                         }
                     }
                 }

@@ -15,7 +15,7 @@ Rectangle {
 
     required property ProvenanceChapter chapter
     readonly property bool empty: Book.comm.logModel.count === 0
-    readonly property curve motion: OAnim.spring(0.5, 0.85)
+    readonly property curve motion: OAnim.house
     readonly property real timeColumn: chapter.timeColumn
 
     implicitHeight: Math.max(0, grows.value)
@@ -37,8 +37,8 @@ Rectangle {
     }
     OSpringValue {
         id: grows
-        response: 0.5
-        damping: 0.85
+        response: O.houseSpring.response
+        damping: O.houseSpring.damping
         enabled: stream.moved
         // The list's own height, once it has laid out a row: an arriving
         // first line grows the box from the empty one's height, not from 0.

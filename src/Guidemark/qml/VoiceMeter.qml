@@ -62,8 +62,8 @@ Column {
 
             OSpringValue {
                 id: reach
-                response: 0.5
-                damping: 0.85
+                response: O.houseSpring.response
+                damping: O.houseSpring.damping
                 target: meter.chapter.barFraction
             }
 
@@ -78,7 +78,7 @@ Column {
                 height: parent.height
                 radius: height / 2
                 color: meter.chapter.barColor
-                Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                Behavior on color { OColorAnimation { motion: OAnim.house } }
             }
         }
 

@@ -39,7 +39,7 @@ Column {
                     implicitHeight: 110
                     radius: 12
                     color: tier.look.background
-                    Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                    Behavior on color { OColorAnimation { motion: OAnim.house } }
                 }
                 contentItem: Column {
                     spacing: 6
@@ -51,7 +51,7 @@ Column {
                         size: 15
                         weight: Font.Bold
                         color: tier.look.title
-                        Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                        Behavior on color { OColorAnimation { motion: OAnim.house } }
                     }
                     OText {
                         width: parent.width
@@ -59,7 +59,7 @@ Column {
                         text: tier.modelData.rule
                         style: "small"
                         color: tier.look.rule
-                        Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                        Behavior on color { OColorAnimation { motion: OAnim.house } }
                     }
                 }
             }
@@ -76,8 +76,8 @@ Column {
         color: stakes.chapter.card.background
         rotation: stakes.chapter.card.rotation
         antialiasing: true
-        Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
-        Behavior on rotation { OAnimation { motion: OAnim.spring(0.5, 0.85) } }
+        Behavior on color { OColorAnimation { motion: OAnim.house } }
+        Behavior on rotation { OAnimation { motion: OAnim.house } }
 
         Column {
             id: said
@@ -101,7 +101,7 @@ Column {
                 weight: stakes.chapter.card.weight
                 tracking: -0.3
                 color: stakes.chapter.card.text
-                Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                Behavior on color { OColorAnimation { motion: OAnim.house } }
             }
         }
     }

@@ -35,13 +35,13 @@ AdaptiveGrid {
             background: Rectangle {
                 radius: 12
                 color: tile.plain ? O.rose : O.soft
-                Behavior on color { OColorAnimation { motion: OAnim.spring(0.5, 0.85) } }
+                Behavior on color { OColorAnimation { motion: OAnim.house } }
             }
 
             OSpringValue {
                 id: turning
-                response: 0.5
-                damping: 0.85
+                response: O.houseSpring.response
+                damping: O.houseSpring.damping
                 target: tile.plain ? 1 : 0
             }
 

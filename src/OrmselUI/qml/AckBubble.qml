@@ -18,8 +18,8 @@ Item {
     required property curve change
     property Comm comm
 
-    // The bubble's 340 and the room of its tail, which points at the window's edge.
-    width: 352
+    // The bubble and the room of its tail, which points at the window's edge.
+    width: O.corner.column
     height: frame.height
 
     AckLook {
@@ -39,7 +39,7 @@ Item {
         Item {
             id: frame
             objectName: "body"
-            width: 340
+            width: O.corner.bubble
             height: row.height + 32
 
             BubbleShape {
@@ -60,7 +60,7 @@ Item {
                 OAgentTag { actor: bubble.ack.by; size: "m" }
 
                 Column {
-                    width: 340 - 32 - 36 - 12 - (look.closable ? close.width + 12 : 0)
+                    width: O.corner.bubble - 32 - 36 - 12 - (look.closable ? close.width + 12 : 0)
                     spacing: 5
 
                     Row {

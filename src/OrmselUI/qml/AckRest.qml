@@ -20,7 +20,7 @@ Column {
             weight: Font.Bold
             color: O.slate
             rotation: fold.open ? 90 : 0
-            Behavior on rotation { OAnimation { motion: OAnim.easeOut(0.14) } }
+            Behavior on rotation { OAnimation { motion: OAnim.quick } }
         }
         OText {
             anchors.verticalCenter: parent.verticalCenter

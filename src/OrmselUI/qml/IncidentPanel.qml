@@ -6,7 +6,7 @@ import OrmselUI
 // qmllint disable unqualified
 
 // An incident: a vertical ink tab with a breathing dot, and beside it the
-// 340-point ink panel down to the window's bottom that says what is wrong,
+// ink panel down to the window's bottom that says what is wrong,
 // who owns it, when it opened and when the next update is due. The tab folds
 // the panel away and back; the panel never removes its incident. Laid out
 // from the trailing edge: the tab sits `shownWidth` from the right.
@@ -20,18 +20,18 @@ Item {
     signal toggle()
 
     // How much of the trailing edge it covers, the tab included, as it folds.
-    readonly property real shownWidth: 36 + 340 * fold.value
+    readonly property real shownWidth: O.corner.tab + O.corner.panel * fold.value
 
-    width: 376
+    width: O.corner.incident
 
-    OSpringValue { id: fold; response: 0.5; damping: 0.85; target: incident.collapsed ? 0 : 1 }
+    OSpringValue { id: fold; response: O.houseSpring.response; damping: O.houseSpring.damping; target: incident.collapsed ? 0 : 1 }
 
     Item {
         id: panel
         objectName: "panel"
-        x: 36
+        x: O.corner.tab
         y: 60
-        width: 340
+        width: O.corner.panel
         height: incident.height - 60
         opacity: Math.max(0, Math.min(1, fold.value))
         visible: opacity > 0
@@ -128,13 +128,13 @@ Item {
     Item {
         id: tab
         objectName: "tab"
-        x: 340 * (1 - fold.value)
+        x: O.corner.panel * (1 - fold.value)
         y: 60
-        width: 36
+        width: O.corner.tab
         height: tabContent.height + 28
 
         // Rounded on the left only: the right side runs into the panel or the window's edge.
-        Rectangle { anchors.fill: parent; radius: 10; color: O.ink }
+        Rectangle { anchors.fill: parent; radius: O.radius.s; color: O.ink }
         Rectangle { x: 18; width: 18; height: parent.height; color: O.ink }
 
         Column {

@@ -24,9 +24,9 @@ Item {
 
     OSpringValue {
         id: trailing
-        response: 0.5
-        damping: 0.85
-        target: hold.present && !stack.collapsed ? 380 : 18
+        response: O.houseSpring.response
+        damping: O.houseSpring.damping
+        target: hold.present && !stack.collapsed ? O.corner.besideIncident : 18
     }
 
     ListView {
@@ -37,7 +37,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.rightMargin: trailing.value
-        width: 352
+        width: O.corner.column
         interactive: false
         spacing: 10
         model: stack.comm.bubbles
@@ -86,7 +86,7 @@ Item {
 
         active: hold.ack !== undefined
         x: stack.width - width + slide * (item ? (item as IncidentPanel).shownWidth : 0)
-        width: 376
+        width: O.corner.incident
         height: stack.height
         visible: slide < 1
 

@@ -50,12 +50,12 @@ T.AbstractButton {
         y: look.lifted ? -1 : 0
         Behavior on y {
             enabled: look.animated
-            OAnimation { motion: OAnim.easeOut(0.14) }
+            OAnimation { motion: OAnim.quick }
         }
     }
 
     background: Rectangle {
-        radius: button.small ? 8 : 10
+        radius: button.small ? 8 : O.radius.s
         color: look.fill
         // A clear border is no border: a Rectangle would still inset its fill for it.
         border.width: look.border.a > 0 ? 1.5 : 0
@@ -63,7 +63,7 @@ T.AbstractButton {
         transform: Translate { y: rise.y }
         Behavior on color {
             enabled: look.animated
-            OColorAnimation { motion: OAnim.easeOut(0.14) }
+            OColorAnimation { motion: OAnim.quick }
         }
     }
 

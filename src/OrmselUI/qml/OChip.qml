@@ -26,7 +26,7 @@ T.AbstractButton {
     background: Rectangle {
         radius: height / 2
         color: chip.on ? O.ink : O.soft
-        Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.14) } }
+        Behavior on color { OColorAnimation { motion: OAnim.quick } }
     }
 
     contentItem: OText {
@@ -36,6 +36,6 @@ T.AbstractButton {
         color: chip.on ? O.white : O.ink
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.14) } }
+        Behavior on color { OColorAnimation { motion: OAnim.quick } }
     }
 }

@@ -8,7 +8,7 @@ import OrmselUI
 Shape {
     id: border
 
-    property real radius: 10
+    property real radius: O.radius.s
     property real lineWidth: 1.5
     property color color: O.mist
     property var dash: [4, 3]

@@ -41,7 +41,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 10
+        radius: O.radius.s
         color: O.soft
     }
 

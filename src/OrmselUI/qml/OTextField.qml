@@ -64,7 +64,7 @@ T.TextField {
         property color color: look.ring
         Behavior on color {
             enabled: look.animated
-            OColorAnimation { motion: OAnim.easeOut(0.14) }
+            OColorAnimation { motion: OAnim.quick }
         }
     }
 
@@ -74,14 +74,14 @@ T.TextField {
             property real line: look.halo
             anchors.fill: parent
             anchors.margins: -line / 2
-            radius: 10 + line / 2
+            radius: O.radius.s + line / 2
             color: O.rose
             visible: line > 0
-            Behavior on line { OAnimation { motion: OAnim.easeOut(0.14) } }
+            Behavior on line { OAnimation { motion: OAnim.quick } }
         }
         Rectangle {
             anchors.fill: parent
-            radius: 10
+            radius: O.radius.s
             color: look.fill
             border.width: look.dashed ? 0 : 1.5
             border.color: ring.color
@@ -89,7 +89,7 @@ T.TextField {
         ODashedBorder {
             anchors.fill: parent
             visible: look.dashed
-            radius: 10
+            radius: O.radius.s
             color: ring.color
         }
     }
