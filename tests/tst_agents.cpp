@@ -254,7 +254,7 @@ void AgentsTest::theVendorColumnIgnoresThePlayground()
     QList<QQuickItem*> tiles;
     std::function<void(QQuickItem*)> collect = [&](QQuickItem* from) {
         for (QQuickItem* child : from->childItems()) {
-            if (child->property("letters").isValid() && child->property("size").toString() == u"m")
+            if (child->property("letters").isValid() && child->property("size").toInt() == int(TagSize::M))
                 tiles << child;
             collect(child);
         }

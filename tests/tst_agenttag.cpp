@@ -114,7 +114,7 @@ void AgentTag::onlyHeavierBubblesNameWhoReportedThem()
 void AgentTag::aVendorChangeCrossFadesAndACodeChangeDoesNot()
 {
     QuickHarness ui;
-    QVERIFY(ui.load("import OrmselUI\nOAgentTag { code: \"AZ\"; vendor: \"claude\"; size: \"l\" }"));
+    QVERIFY(ui.load("import OrmselUI\nOAgentTag { code: \"AZ\"; vendor: \"claude\"; size: AgentTagLook.L }"));
     QQuickItem* tag = ui.root();
     QCOMPARE(tag->width(), 56.0);
     // A corner of the tile, clear of the letters.

@@ -209,7 +209,7 @@ void Cards::actionsAreReadInOrderWithDistinctLabels()
     QCOMPARE(messageActions(entries, &left), actions);
     QCOMPARE(left, refused);
     for (const MessageAction& action : std::as_const(actions))
-        QCOMPARE(action.kind(), action.primary ? ButtonKind::primary : ButtonKind::secondary);
+        QCOMPARE(action.kind(), action.primary ? ButtonKind::Primary : ButtonKind::Secondary);
 }
 
 // One small button per action, in order, 8 apart and 8 below the body:
@@ -222,13 +222,13 @@ void Cards::actionsBecomeSmallButtonsOfTheirKind()
     QQuickItem* card = ui.item(u"card"_s);
     QQuickItem* text = QuickHarness::find(card, u"text"_s);
     const QStringList labels{u"Hold"_s, u"Promote"_s, u"Revert"_s};
-    const QStringList kinds{u"secondary"_s, u"primary"_s, u"secondary"_s};
+    const QList<ButtonKind> kinds{ButtonKind::Secondary, ButtonKind::Primary, ButtonKind::Secondary};
     QQuickItem* previous = nullptr;
     for (qsizetype i = 0; i < labels.size(); ++i) {
         QQuickItem* button = QuickHarness::find(card, u"action "_s + labels[i]);
         QVERIFY2(button, qPrintable(labels[i]));
         QCOMPARE(button->property("text").toString(), labels[i]);
-        QCOMPARE(button->property("kind").toString(), kinds[i]);
+        QCOMPARE(button->property("kind").toInt(), int(kinds[i]));
         QCOMPARE(button->property("small").toBool(), true);
         QCOMPARE(button->property("ink").toBool(), false);
         QCOMPARE(button->isEnabled(), i != 2);
@@ -553,7 +553,7 @@ void Cards::theBlockStandsAtLeast220High_data()
     QTest::newRow("a title alone") << QByteArray() << 220.0;
     QTest::newRow("with a detail and a button")
         << QByteArray(R"(detail: "Invoices show up here once a customer pays."
-                         OButton { text: "Retry"; kind: "secondary"; small: true })")
+                         OButton { text: "Retry"; kind: OButtonStyle.Secondary; small: true })")
         << 220.0;
     QTest::newRow("a long detail")
         << QByteArray(R"(detail: "Nothing has been sent yet. When your first customer pays, the invoice lands )"
@@ -605,11 +605,11 @@ void Cards::eachStateHasItsBorderAndArt_data()
     QTest::addColumn<QColor>("border");
     QTest::addColumn<bool>("art");
 
-    QTest::newRow("empty") << u"empty"_s << Tokens::mist() << true;
-    QTest::newRow("loading") << u"loading"_s << Tokens::mist() << true;
-    QTest::newRow("success") << u"success"_s << Tokens::mist() << true;
-    QTest::newRow("error") << u"error"_s << Tokens::error() << false;
-    QTest::newRow("maintenance") << u"maintenance"_s << Tokens::mist() << true;
+    QTest::newRow("empty") << u"Empty"_s << Tokens::mist() << true;
+    QTest::newRow("loading") << u"Loading"_s << Tokens::mist() << true;
+    QTest::newRow("success") << u"Success"_s << Tokens::mist() << true;
+    QTest::newRow("error") << u"Error"_s << Tokens::error() << false;
+    QTest::newRow("maintenance") << u"Maintenance"_s << Tokens::mist() << true;
 }
 
 // The 1.5-point border lies inside the edge, red for an error; an error has
@@ -621,7 +621,7 @@ void Cards::eachStateHasItsBorderAndArt()
     QFETCH(bool, art);
 
     QuickHarness ui;
-    QVERIFY(ui.load(blockPage("kind: \"" + kind.toUtf8() + "\"")));
+    QVERIFY(ui.load(blockPage("kind: StateBlockLook." + kind.toUtf8())));
     QQuickItem* block = ui.item(u"block"_s);
     QCOMPARE(ui.pixel(block, {0.5, 150}), border);
     QCOMPARE(ui.pixel(block, {160, block->height() - 0.5}), border);
@@ -641,7 +641,7 @@ void Cards::eachStateHasItsBorderAndArt()
 void Cards::theArtTiltsWithoutOvershoot()
 {
     QuickHarness ui;
-    QVERIFY(ui.load(blockPage("kind: \"success\"")));
+    QVERIFY(ui.load(blockPage("kind: StateBlockLook.Success")));
     QQuickItem* block = ui.item(u"block"_s);
     QQuickItem* art = QuickHarness::find(block, u"art"_s);
     QCOMPARE(art->rotation(), 0.0);
@@ -684,7 +684,7 @@ void Cards::theClipCutsTheArtAtTheCorner()
 
     SolidArt solid(Tokens::ink());
     QuickHarness ui;
-    QVERIFY(ui.load(blockPage("kind: \"empty\"", "O.soft")));
+    QVERIFY(ui.load(blockPage("kind: StateBlockLook.Empty", "O.soft")));
     QQuickItem* block = ui.item(u"block"_s);
     if (tilted) {
         ui.hover(block, {40, 150});
@@ -706,14 +706,14 @@ void Cards::onlyABlockLoadingWhenShownPulses_data()
     QTest::addColumn<QString>("then");
     QTest::addColumn<bool>("pulses");
 
-    QTest::newRow("loading when shown") << QByteArray("kind: \"loading\"") << u""_s << true;
+    QTest::newRow("loading when shown") << QByteArray("kind: StateBlockLook.Loading") << u""_s << true;
     QTest::newRow("loading when shown at last")
-        << QByteArray("kind: \"loading\"; visible: false") << u"show"_s << true;
-    QTest::newRow("turned loading once shown") << QByteArray("kind: \"empty\"") << u"loading"_s << false;
+        << QByteArray("kind: StateBlockLook.Loading; visible: false") << u"show"_s << true;
+    QTest::newRow("turned loading once shown") << QByteArray("kind: StateBlockLook.Empty") << u"loading"_s << false;
     QTest::newRow("turned loading while hidden")
-        << QByteArray("kind: \"empty\"") << u"hide,loading,show"_s << false;
-    QTest::newRow("no longer loading") << QByteArray("kind: \"loading\"") << u"empty"_s << false;
-    QTest::newRow("loading again") << QByteArray("kind: \"loading\"") << u"empty,loading"_s << true;
+        << QByteArray("kind: StateBlockLook.Empty") << u"hide,loading,show"_s << false;
+    QTest::newRow("no longer loading") << QByteArray("kind: StateBlockLook.Loading") << u"empty"_s << false;
+    QTest::newRow("loading again") << QByteArray("kind: StateBlockLook.Loading") << u"empty,loading"_s << true;
 }
 
 // The dot fades to 0.3 when the block is loading and was loading when it was
@@ -733,7 +733,7 @@ void Cards::onlyABlockLoadingWhenShownPulses()
         if (step == u"show" || step == u"hide")
             block->setVisible(step == u"show");
         else
-            block->setProperty("kind", step);
+            block->setProperty("kind", step == u"loading" ? int(StateKind::Loading) : int(StateKind::Empty));
     }
     ui.frame();
     QList<double> seen;
@@ -753,7 +753,7 @@ void Cards::onlyABlockLoadingWhenShownPulses()
 void Cards::thePulseEasesEachWayIn0_6sWhileShown()
 {
     QuickHarness ui;
-    QVERIFY(ui.load(blockPage("kind: \"loading\"")));
+    QVERIFY(ui.load(blockPage("kind: StateBlockLook.Loading")));
     QQuickItem* block = ui.item(u"block"_s);
     QQuickItem* dot = QuickHarness::find(block, u"dot"_s);
     QCOMPARE(dot->opacity(), 1.0);

@@ -310,7 +310,7 @@ void CommunicationTest::exportFailsThenResumes()
     f.time.advance(0.01);
     QCOMPARE(c.exportState(), ExportState::broken);
     QCOMPARE(c.exportLabel(), u"Retry From Row 1,204"_s);
-    QCOMPARE(c.exportKind(), u"ghost"_s);
+    QCOMPARE(c.exportKind(), ButtonKind::Ghost);
     QVERIFY(c.exportEnabled() && c.exportFactsShown() && !c.exportNoteShown());
     QCOMPARE(f.comm.log().size(), 1);
     const Ack failure = f.comm.items().last();
@@ -325,7 +325,7 @@ void CommunicationTest::exportFailsThenResumes()
     QVERIFY(!c.exportFactsShown());
     f.time.advance(0.9);
     QCOMPARE(c.exportLabel(), u"Exported \u2713"_s);
-    QCOMPARE(c.exportKind(), u"primary"_s);
+    QCOMPARE(c.exportKind(), ButtonKind::Primary);
     QVERIFY(c.exportEnabled() && c.exportNoteShown() && !c.exportFactsShown());
     QCOMPARE(f.comm.items().last().text, u"Export done. 3,118 rows. The first 1,204 were already there."_s);
     QCOMPARE(f.comm.items().last().stakes, Stakes::low);

@@ -31,8 +31,8 @@ QByteArray button(const QByteArray& kind, bool ink, bool enabled, bool small = f
     return QByteArrayLiteral("import QtQuick\nimport OrmselUI\n"
                              "Rectangle {\n width: 200; height: 80; color: ") +
            (ink ? "O.ink" : "O.white") +
-           "\n OButton { objectName: \"button\"; x: 40; y: 20; text: \"Ship It\"; kind: \"" + kind +
-           "\"; ink: " + (ink ? "true" : "false") + "; enabled: " + (enabled ? "true" : "false") +
+           "\n OButton { objectName: \"button\"; x: 40; y: 20; text: \"Ship It\"; kind: OButtonStyle." + kind +
+           "; ink: " + (ink ? "true" : "false") + "; enabled: " + (enabled ? "true" : "false") +
            "; small: " + (small ? "true" : "false") + " }\n}\n";
 }
 
@@ -85,14 +85,14 @@ void Controls::buttonFill_data()
     QTest::addColumn<QColor>("hover");
 
     const QColor white = Tokens::white(), ink = Tokens::ink();
-    QTest::newRow("primary") << QByteArray("primary") << false << Tokens::magma() << Tokens::magmaDeep();
-    QTest::newRow("primary on ink") << QByteArray("primary") << true << Tokens::magma() << Tokens::magmaDeep();
-    QTest::newRow("secondary") << QByteArray("secondary") << false << white << Tokens::soft();
+    QTest::newRow("primary") << QByteArray("Primary") << false << Tokens::magma() << Tokens::magmaDeep();
+    QTest::newRow("primary on ink") << QByteArray("Primary") << true << Tokens::magma() << Tokens::magmaDeep();
+    QTest::newRow("secondary") << QByteArray("Secondary") << false << white << Tokens::soft();
     // No fill of its own at rest, a 10 % white wash under the pointer.
-    QTest::newRow("secondary on ink") << QByteArray("secondary") << true << ink << blend(white, ink, 0.10);
-    QTest::newRow("ghost") << QByteArray("ghost") << false << ink << hex(0x222226);
+    QTest::newRow("secondary on ink") << QByteArray("Secondary") << true << ink << blend(white, ink, 0.10);
+    QTest::newRow("ghost") << QByteArray("Ghost") << false << ink << hex(0x222226);
     // The same at rest and under the pointer.
-    QTest::newRow("ghost on ink") << QByteArray("ghost") << true << white << white;
+    QTest::newRow("ghost on ink") << QByteArray("Ghost") << true << white << white;
 }
 
 // The fill at rest and under the pointer, enabled and at half opacity when
@@ -130,7 +130,7 @@ void Controls::buttonFill()
 void Controls::buttonLift()
 {
     QuickHarness ui;
-    QVERIFY(ui.load(button("primary", false, true)));
+    QVERIFY(ui.load(button("Primary", false, true)));
     QQuickItem* b = ui.item("button");
     const QPointF aboveTop(b->width() / 2, -0.5);
     const QPointF bottomRow(b->width() / 2, b->height() - 0.5);
@@ -174,7 +174,7 @@ void Controls::buttonMeasures()
     QFETCH(double, radius);
     QFETCH(double, textSize);
     QuickHarness ui;
-    QVERIFY(ui.load(button("secondary", false, true, small)));
+    QVERIFY(ui.load(button("Secondary", false, true, small)));
     QQuickItem* b = ui.item("button");
     auto* label = b->property("contentItem").value<QQuickItem*>();
     auto* background = b->property("background").value<QQuickItem*>();
@@ -387,16 +387,16 @@ void Controls::segmentedGlide()
 void Controls::actionKinds_data()
 {
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("the first") << 0 << "primary";
-    QTest::newRow("the second") << 1 << "secondary";
-    QTest::newRow("any later one") << 4 << "secondary";
+    QTest::addColumn<ButtonKind>("kind");
+    QTest::newRow("the first") << 0 << ButtonKind::Primary;
+    QTest::newRow("the second") << 1 << ButtonKind::Secondary;
+    QTest::newRow("any later one") << 4 << ButtonKind::Secondary;
 }
 
 void Controls::actionKinds()
 {
     QFETCH(int, position);
-    QTEST(rawValue(actionKind(position)), "kind");
+    QTEST(actionKind(position), "kind");
 }
 
 // A word from QML that names a case is taken; any other is refused with a
@@ -410,15 +410,14 @@ void Controls::looksTakeOnlyTheirWords_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("warning"); // empty for none
 
-    QTest::newRow("a tone") << "speech" << QByteArray("tone") << "paper" << "ink" << "ink" << "";
-    QTest::newRow("a capital names no tone")
-        << "speech" << QByteArray("tone") << "paper" << "Ink" << "paper" << R"(no tone "Ink" (one of paper, ink, flat))";
-    QTest::newRow("the tails") << "speech" << QByteArray("tail") << "leading" << "up" << "leading"
-                               << R"(no tail "up" (one of bottomLeading, topLeading, leading, trailing))";
-    QTest::newRow("the same kind again") << "button" << QByteArray("kind") << "ghost" << "ghost" << "ghost" << "";
-    QTest::newRow("no such kind") << "button" << QByteArray("kind") << "ghost" << "danger" << "ghost"
-                                  << R"(no button kind "danger" (one of primary, secondary, ghost))";
-    QTest::newRow("tag sizes") << "tag" << QByteArray("size") << "l" << "xl" << "l" << R"(no tag size "xl" (one of s, m, l))";
+    // The design system's own words are enumerations: a key names a case, and
+    // the metatype refuses anything else before the look sees it.
+    QTest::newRow("a tone") << "speech" << QByteArray("tone") << "Paper" << "Ink" << "Ink" << "";
+    QTest::newRow("a lower case names no tone") << "speech" << QByteArray("tone") << "Paper" << "ink" << "Paper" << "";
+    QTest::newRow("the tails") << "speech" << QByteArray("tail") << "Leading" << "Up" << "Leading" << "";
+    QTest::newRow("the same kind again") << "button" << QByteArray("kind") << "Ghost" << "Ghost" << "Ghost" << "";
+    QTest::newRow("no such kind") << "button" << QByteArray("kind") << "Ghost" << "Danger" << "Ghost" << "";
+    QTest::newRow("tag sizes") << "tag" << QByteArray("size") << "L" << "XL" << "L" << "";
     QTest::newRow("a vendor") << "tag" << QByteArray("vendor") << "other" << "codex" << "codex" << "";
     QTest::newRow("an origin's source") << "origin" << QByteArray("source") << "agent" << "" << "agent"
                                         << R"(no source "" (one of you, agent, system, signal))";
@@ -760,14 +759,14 @@ void Controls::focusRing_data()
     QTest::addColumn<bool>("squareCorner");
 
     QTest::newRow("button") << QByteArray("OButton { text: \"Ship It\" }") << false;
-    QTest::newRow("small button") << QByteArray("OButton { text: \"Ship It\"; small: true; kind: \"secondary\" }")
+    QTest::newRow("small button") << QByteArray("OButton { text: \"Ship It\"; small: true; kind: OButtonStyle.Secondary }")
                                   << false;
     // Focused by the click itself, it still shows no ring until Tab.
     QTest::newRow("button a click focuses") << QByteArray("OButton { text: \"Ship It\"; focusPolicy: Qt.StrongFocus }")
                                             << false;
     QTest::newRow("chip, a capsule") << QByteArray("OChip { label: \"Claude\" }") << false;
     QTest::newRow("radio row") << QByteArray("OChoice { title: \"Member\"; detail: \"can open issues\" }") << true;
-    QTest::newRow("checkbox row") << QByteArray("OChoice { kind: \"checkbox\"; title: \"Releases\" }") << true;
+    QTest::newRow("checkbox row") << QByteArray("OChoice { kind: OChoiceStyle.Checkbox; title: \"Releases\" }") << true;
     QTest::newRow("toggle row") << QByteArray("OToggle { title: \"Quiet hours\" }") << true;
     QTest::newRow("plain button on a tile") << QByteArray("OPlainButton { width: 56; height: 56; "
                                                           "background: Rectangle { radius: 8; color: O.soft } }")
@@ -823,8 +822,8 @@ Rectangle {
     width: 360; height: 220; color: O.white
     property bool admin: false
     property int presses: 0
-    OChoice { objectName: "radio"; x: 20; y: 10; kind: "radio"; title: "Member"; on: parent.presses % 2 === 1; onClicked: parent.presses++ }
-    OChoice { objectName: "locked"; x: 20; y: 50; kind: "checkbox"; title: "Owner"; detail: "That is you."; on: true; disabled: true; onClicked: parent.presses++ }
+    OChoice { objectName: "radio"; x: 20; y: 10; kind: OChoiceStyle.Radio; title: "Member"; on: parent.presses % 2 === 1; onClicked: parent.presses++ }
+    OChoice { objectName: "locked"; x: 20; y: 50; kind: OChoiceStyle.Checkbox; title: "Owner"; detail: "That is you."; on: true; disabled: true; onClicked: parent.presses++ }
     OToggle { objectName: "toggle"; x: 20; y: 110; title: "Make them an admin"; on: parent.admin; onFlipped: value => parent.admin = value }
     OToggle { objectName: "off"; x: 20; y: 160; title: "Auto-deploy"; disabled: true; onFlipped: parent.presses++ }
 }

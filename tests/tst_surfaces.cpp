@@ -236,7 +236,7 @@ void SurfacesTest::aBubbleIsTreatedByItsStakes()
     QQuickItem* retry = named(bubble, u"action Retry"_s);
     QVERIFY(retry);
     QCOMPARE(retry->property("ink").toBool(), stakes == Stakes::decision);
-    QCOMPARE(retry->property("kind").toString(), u"primary"_s);
+    QCOMPARE(retry->property("kind").toInt(), int(ButtonKind::Primary));
 }
 
 void SurfacesTest::pressingAnActionRunsItThenRemovesTheBubble()
@@ -255,7 +255,7 @@ void SurfacesTest::pressingAnActionRunsItThenRemovesTheBubble()
     s.show();
     QQuickItem* bubble = s.bubble(id);
     QQuickItem* second = named(bubble, u"action Per Person"_s);
-    QCOMPARE(second->property("kind").toString(), u"secondary"_s);
+    QCOMPARE(second->property("kind").toInt(), int(ButtonKind::Secondary));
 
     s.ui.click(second);
     QCOMPARE(ran, QStringList{u"person"_s});
@@ -693,10 +693,10 @@ void SurfacesTest::theOutlineReachesOutOnTheTailsSideOnly_data()
     QTest::addColumn<QPointF>("tip");
 
     // A body of 200 by 80 at (10, 20): minX 10, maxX 210, minY 20, maxY 100, midY 60.
-    QTest::newRow("bottomLeading") << Tail::bottomLeading << QMarginsF(0, 0, 0, 12) << QPointF(28, 112);
-    QTest::newRow("topLeading") << Tail::topLeading << QMarginsF(0, 12, 0, 0) << QPointF(28, 8);
-    QTest::newRow("leading") << Tail::leading << QMarginsF(12, 0, 0, 0) << QPointF(-2, 62);
-    QTest::newRow("trailing") << Tail::trailing << QMarginsF(0, 0, 12, 0) << QPointF(222, 62);
+    QTest::newRow("bottomLeading") << Tail::BottomLeading << QMarginsF(0, 0, 0, 12) << QPointF(28, 112);
+    QTest::newRow("topLeading") << Tail::TopLeading << QMarginsF(0, 12, 0, 0) << QPointF(28, 8);
+    QTest::newRow("leading") << Tail::Leading << QMarginsF(12, 0, 0, 0) << QPointF(-2, 62);
+    QTest::newRow("trailing") << Tail::Trailing << QMarginsF(0, 0, 12, 0) << QPointF(222, 62);
 }
 
 void SurfacesTest::theOutlineReachesOutOnTheTailsSideOnly()
@@ -729,10 +729,10 @@ void SurfacesTest::theInkRunsAcrossTheTailsBase_data()
     QTest::addColumn<QPointF>("inward"); // one pixel towards the body's middle
 
     // A body of 200 by 80.
-    QTest::newRow("bottomLeading") << u"bottomLeading"_s << QPointF(22, 80) << QPointF(38, 80) << QPointF(0, -1);
-    QTest::newRow("topLeading") << u"topLeading"_s << QPointF(22, 0) << QPointF(38, 0) << QPointF(0, 1);
-    QTest::newRow("leading") << u"leading"_s << QPointF(0, 31) << QPointF(0, 49) << QPointF(1, 0);
-    QTest::newRow("trailing") << u"trailing"_s << QPointF(200, 31) << QPointF(200, 49) << QPointF(-1, 0);
+    QTest::newRow("bottomLeading") << u"BottomLeading"_s << QPointF(22, 80) << QPointF(38, 80) << QPointF(0, -1);
+    QTest::newRow("topLeading") << u"TopLeading"_s << QPointF(22, 0) << QPointF(38, 0) << QPointF(0, 1);
+    QTest::newRow("leading") << u"Leading"_s << QPointF(0, 31) << QPointF(0, 49) << QPointF(1, 0);
+    QTest::newRow("trailing") << u"Trailing"_s << QPointF(200, 31) << QPointF(200, 49) << QPointF(-1, 0);
 }
 
 void SurfacesTest::theInkRunsAcrossTheTailsBase()
@@ -744,8 +744,8 @@ void SurfacesTest::theInkRunsAcrossTheTailsBase()
 
     QuickHarness ui;
     QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nItem { width: 260; height: 140\n"
-                    "BubbleShape { objectName: \"shape\"; x: 30; y: 30; width: 200; height: 80; tail: \"" +
-                    tail.toUtf8() + "\" } }"));
+                    "BubbleShape { objectName: \"shape\"; x: 30; y: 30; width: 200; height: 80; tail: SpeechLook." +
+                    tail.toUtf8() + " } }"));
     QQuickItem* shape = ui.item(u"shape"_s);
     // Across the middle of the base, on the edge and half the line's width
     // inside it: ink, where a body open to its tail shows its white fill.
@@ -765,10 +765,10 @@ void SurfacesTest::aSpeechBubblePopsOutOfItsTail_data()
     QTest::addColumn<QPointF>("anchor"); // as a fraction of the view's frame
     QTest::addColumn<QMarginsF>("room");
 
-    QTest::newRow("bottomLeading") << u"bottomLeading"_s << QPointF(0, 1) << QMarginsF(0, 0, 0, 12);
-    QTest::newRow("topLeading") << u"topLeading"_s << QPointF(0, 0) << QMarginsF(0, 12, 0, 0);
-    QTest::newRow("leading") << u"leading"_s << QPointF(0, 0.5) << QMarginsF(12, 0, 0, 0);
-    QTest::newRow("trailing") << u"trailing"_s << QPointF(1, 0.5) << QMarginsF(0, 0, 12, 0);
+    QTest::newRow("bottomLeading") << u"BottomLeading"_s << QPointF(0, 1) << QMarginsF(0, 0, 0, 12);
+    QTest::newRow("topLeading") << u"TopLeading"_s << QPointF(0, 0) << QMarginsF(0, 12, 0, 0);
+    QTest::newRow("leading") << u"Leading"_s << QPointF(0, 0.5) << QMarginsF(12, 0, 0, 0);
+    QTest::newRow("trailing") << u"Trailing"_s << QPointF(1, 0.5) << QMarginsF(0, 0, 12, 0);
 }
 
 void SurfacesTest::aSpeechBubblePopsOutOfItsTail()
@@ -779,7 +779,7 @@ void SurfacesTest::aSpeechBubblePopsOutOfItsTail()
 
     QuickHarness ui;
     QVERIFY(ui.load("import OrmselUI\nOSpeech { actor: ({code: \"AZ\", vendor: \"claude\", name: \"Claude\"}); "
-                    "text: \"Want the long version?\"; tail: \"" + tail.toUtf8() + "\" }"));
+                    "text: \"Want the long version?\"; tail: SpeechLook." + tail.toUtf8() + " }"));
     QQuickItem* speech = ui.root();
     QQuickItem* body = named(speech, u"body"_s);
     // The tail's room is kept on its side only.
@@ -806,7 +806,7 @@ OSpeech {
     property var said: []
     actor: ({code: "HQ", vendor: "ormsel", name: "Ormsel"})
     text: "Which one?"
-    tone: "ink"
+    tone: SpeechLook.Ink
     actions: ["One", "Two", "Three"]
     onAct: (title) => said = said.concat([title])
 }
@@ -814,7 +814,7 @@ OSpeech {
     ui.advance(1.5);
     QQuickItem* two = findItem(ui.root(), [](QQuickItem* item) { return item->property("text") == u"Two"_s; });
     QVERIFY(two);
-    QCOMPARE(two->property("kind").toString(), u"secondary"_s);
+    QCOMPARE(two->property("kind").toInt(), int(ButtonKind::Secondary));
     QVERIFY(two->property("ink").toBool());
     ui.click(two);
     QCOMPARE(ui.root()->property("said").toStringList(), QStringList{u"Two"_s});

@@ -128,12 +128,12 @@ QList<Action> plaqoAnswers(Comm* comm)
 ExportLook exportLook(ExportState state)
 {
     switch (state) {
-    case ExportState::idle: return {u"Export Report"_s, u"primary"_s, true, Beside::nothing};
-    case ExportState::busy: return {u"Exporting\u2026"_s, u"primary"_s, false, Beside::nothing};
-    case ExportState::broken: return {u"Retry From Row 1,204"_s, u"ghost"_s, true, Beside::facts};
+    case ExportState::idle: return {u"Export Report"_s, ButtonKind::Primary, true, Beside::nothing};
+    case ExportState::busy: return {u"Exporting\u2026"_s, ButtonKind::Primary, false, Beside::nothing};
+    case ExportState::broken: return {u"Retry From Row 1,204"_s, ButtonKind::Ghost, true, Beside::facts};
     case ExportState::ok: break;
     }
-    return {u"Exported \u2713"_s, u"primary"_s, true, Beside::note};
+    return {u"Exported \u2713"_s, ButtonKind::Primary, true, Beside::note};
 }
 
 CommEvent exportFailure()

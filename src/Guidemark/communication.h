@@ -7,6 +7,7 @@
 // state of one visit live here; Communication.qml lays them out.
 
 #include "cast.h"
+#include "buttonstyle.h"
 #include "chapters.h"
 #include "comm.h"
 #include "storechapter.h"
@@ -180,7 +181,7 @@ enum class Beside { nothing, facts, note };
 
 struct ExportLook {
     QString label;
-    QString kind; // a button kind: "primary" or "ghost"
+    ButtonKind kind;
     bool enabled;
     Beside beside;
 };
@@ -270,7 +271,7 @@ class Chapter : public ormsel::StoreChapter {
 
     Q_PROPERTY(QString exportState READ exportStateText NOTIFY exportChanged)
     Q_PROPERTY(QString exportLabel READ exportLabel NOTIFY exportChanged)
-    Q_PROPERTY(QString exportKind READ exportKind NOTIFY exportChanged)
+    Q_PROPERTY(ormsel::ButtonStyle::Kind exportKind READ exportKind NOTIFY exportChanged)
     Q_PROPERTY(bool exportEnabled READ exportEnabled NOTIFY exportChanged)
     Q_PROPERTY(bool exportFactsShown READ exportFactsShown NOTIFY exportChanged)
     Q_PROPERTY(bool exportNoteShown READ exportNoteShown NOTIFY exportChanged)
@@ -324,7 +325,7 @@ public:
 
     QString exportStateText() const { return rawValue(m_export); }
     QString exportLabel() const { return exportLook(m_export).label; }
-    QString exportKind() const { return exportLook(m_export).kind; }
+    ButtonKind exportKind() const { return exportLook(m_export).kind; }
     bool exportEnabled() const { return exportLook(m_export).enabled; }
     bool exportFactsShown() const { return exportLook(m_export).beside == Beside::facts; }
     bool exportNoteShown() const { return exportLook(m_export).beside == Beside::note; }

@@ -61,7 +61,7 @@ public:
     bool onInk() const { return look().onInk; }
     bool showsOrigin() const { return ormsel::showsOrigin(m_stakes, m_origin); }
     // The kind of the button for the action at `position`.
-    Q_INVOKABLE QString actionKind(int position) const { return rawValue(ormsel::actionKind(position)); }
+    Q_INVOKABLE ormsel::ButtonStyle::Kind actionKind(int position) const { return ormsel::actionKind(position); }
 
 signals:
     void changed();

@@ -26,7 +26,7 @@ struct MessageAction {
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(bool primary MEMBER primary CONSTANT)
     Q_PROPERTY(bool disabled MEMBER disabled CONSTANT)
-    Q_PROPERTY(QString kind READ kindRaw CONSTANT)
+    Q_PROPERTY(ormsel::ButtonStyle::Kind kind READ kind CONSTANT)
 
 public:
     QString label;
@@ -34,8 +34,7 @@ public:
     bool disabled = false;
 
     // The action says which it is: primary when it asks to be, else secondary.
-    ButtonKind kind() const { return primary ? ButtonKind::primary : ButtonKind::secondary; }
-    QString kindRaw() const { return rawValue(kind()); }
+    ButtonKind kind() const { return primary ? ButtonKind::Primary : ButtonKind::Secondary; }
 
     friend bool operator==(const MessageAction&, const MessageAction&) = default;
 };

@@ -31,9 +31,9 @@ QString tagLetters(QStringView code)
 TagMetrics tagMetrics(TagSize size)
 {
     switch (size) {
-    case TagSize::s: return {11, 0.22, 28, 8};
-    case TagSize::m: return {14, 0.28, 36, 10};
-    case TagSize::l: return {22, 0.44, 56, 16};
+    case TagSize::S: return {11, 0.22, 28, 8};
+    case TagSize::M: return {14, 0.28, 36, 10};
+    case TagSize::L: return {22, 0.44, 56, 16};
     }
     return {14, 0.28, 36, 10};
 }
@@ -63,10 +63,32 @@ void AgentTagLook::setVendor(const QString& vendor)
         emit lookChanged();
 }
 
-void AgentTagLook::setSize(const QString& size)
+void AgentTagLook::setSize(Size size)
 {
-    if (assignRaw(this, size, m_size, "tag size"))
-        emit lookChanged();
+    if (size == m_size)
+        return;
+    m_size = size;
+    emit lookChanged();
+}
+
+double AgentTagLook::fontSize() const
+{
+    return tagMetrics(m_size).fontSize;
+}
+
+double AgentTagLook::tracking() const
+{
+    return tagMetrics(m_size).tracking;
+}
+
+double AgentTagLook::tile() const
+{
+    return tagMetrics(m_size).tile;
+}
+
+double AgentTagLook::radius() const
+{
+    return tagMetrics(m_size).radius;
 }
 
 } // namespace ormsel

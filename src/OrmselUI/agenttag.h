@@ -11,13 +11,6 @@
 
 namespace ormsel {
 
-enum class TagSize { s, m, l };
-
-template <> struct Cases<TagSize> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 3> raw{u"s", u"m", u"l"};
-};
-
 // The letters on a tile: the code's Unicode letters upper-cased, of which the
 // first two user-perceived characters stay ("ß" gives "SS", never "SSSS" for
 // two); "··" when the code has none.
@@ -29,7 +22,6 @@ struct TagMetrics {
     double tile; // width and height
     double radius;
 };
-TagMetrics tagMetrics(TagSize size);
 
 // A ring of width 0 is no ring.
 struct TagColors {
@@ -45,7 +37,7 @@ class AgentTagLook : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
     Q_PROPERTY(QString vendor READ vendor WRITE setVendor NOTIFY lookChanged)
-    Q_PROPERTY(QString size READ size WRITE setSize NOTIFY lookChanged)
+    Q_PROPERTY(Size size READ size WRITE setSize NOTIFY lookChanged)
     Q_PROPERTY(QString letters READ letters NOTIFY codeChanged)
     Q_PROPERTY(QColor letterColor READ letterColor NOTIFY lookChanged)
     Q_PROPERTY(QColor fill READ fill NOTIFY lookChanged)
@@ -57,24 +49,28 @@ class AgentTagLook : public QObject {
     Q_PROPERTY(double radius READ radius NOTIFY lookChanged)
 
 public:
+    // A tile of 28, 36 or 56 points.
+    enum class Size { S, M, L };
+    Q_ENUM(Size)
+
     using QObject::QObject;
 
     QString code() const { return m_code; }
     void setCode(const QString& code);
     QString vendor() const { return rawValue(m_vendor); }
     void setVendor(const QString& vendor);
-    QString size() const { return rawValue(m_size); }
-    void setSize(const QString& size);
+    Size size() const { return m_size; }
+    void setSize(Size size);
 
     QString letters() const { return tagLetters(m_code); }
     QColor letterColor() const { return tagColors(m_vendor).letters; }
     QColor fill() const { return tagColors(m_vendor).fill; }
     QColor ring() const { return tagColors(m_vendor).ring; }
     double ringWidth() const { return tagColors(m_vendor).ringWidth; }
-    double fontSize() const { return tagMetrics(m_size).fontSize; }
-    double tracking() const { return tagMetrics(m_size).tracking; }
-    double tile() const { return tagMetrics(m_size).tile; }
-    double radius() const { return tagMetrics(m_size).radius; }
+    double fontSize() const;
+    double tracking() const;
+    double tile() const;
+    double radius() const;
 
 signals:
     void codeChanged();
@@ -83,7 +79,11 @@ signals:
 private:
     QString m_code;
     Vendor m_vendor = Vendor::other;
-    TagSize m_size = TagSize::m;
+    Size m_size = Size::M;
 };
+
+using TagSize = AgentTagLook::Size;
+
+TagMetrics tagMetrics(TagSize size);
 
 } // namespace ormsel

@@ -1,6 +1,5 @@
 #include "buttonstyle.h"
 
-#include "rawsetter.h"
 #include "tokens.h"
 
 namespace ormsel {
@@ -9,14 +8,14 @@ ButtonColors buttonColors(ButtonKind kind, bool onInk)
 {
     const QColor none = Qt::transparent;
     switch (kind) {
-    case ButtonKind::primary:
+    case ButtonKind::Primary:
         return {Tokens::white(), Tokens::magma(), Tokens::magmaDeep(), none};
-    case ButtonKind::secondary:
+    case ButtonKind::Secondary:
         if (onInk)
             return {Tokens::white(), Tokens::alpha(Tokens::white(), 0), Tokens::alpha(Tokens::white(), 0.10),
                     Tokens::alpha(Tokens::white(), 0.55)};
         return {Tokens::ink(), Tokens::white(), Tokens::soft(), Tokens::ink()};
-    case ButtonKind::ghost:
+    case ButtonKind::Ghost:
         if (onInk)
             return {Tokens::ink(), Tokens::white(), Tokens::white(), none};
         return {Tokens::white(), Tokens::ink(), colorHex(0x222226), none};
@@ -26,15 +25,26 @@ ButtonColors buttonColors(ButtonKind kind, bool onInk)
 
 ButtonKind actionKind(qsizetype position)
 {
-    return position == 0 ? ButtonKind::primary : ButtonKind::secondary;
+    return position == 0 ? ButtonKind::Primary : ButtonKind::Secondary;
 }
 
-void ButtonStyle::setKind(const QString& kind)
+void ButtonStyle::setKind(Kind kind)
 {
-    if (!assignRaw(this, kind, m_kind, "button kind"))
+    if (kind == m_kind)
         return;
+    m_kind = kind;
     setAnimated(false);
     emit changed();
+}
+
+QColor ButtonStyle::foreground() const
+{
+    return buttonColors(m_kind, m_ink).foreground;
+}
+
+QColor ButtonStyle::border() const
+{
+    return buttonColors(m_kind, m_ink).border;
 }
 
 QColor ButtonStyle::fill() const

@@ -4,21 +4,11 @@
 // QML's OButton feeds its state in (kind, ink ground, hover, enabled, pressed)
 // and binds its fill, border, text colour and lift to what comes out.
 
-#include "vocabulary.h"
-
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 
 namespace ormsel {
-
-// The ghost kind is solid: ink on paper, white on ink.
-enum class ButtonKind { primary, secondary, ghost };
-
-template <> struct Cases<ButtonKind> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 3> raw{u"primary", u"secondary", u"ghost"};
-};
 
 // A border in the clear colour is no border.
 struct ButtonColors {
@@ -28,16 +18,10 @@ struct ButtonColors {
     QColor border;
 };
 
-ButtonColors buttonColors(ButtonKind kind, bool onInk);
-
-// A row of actions leads with the one we expect: the first is primary, the
-// others secondary.
-ButtonKind actionKind(qsizetype position);
-
 class ButtonStyle : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(OButtonStyle)
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY changed)
     Q_PROPERTY(bool ink READ ink WRITE setInk NOTIFY changed)
     Q_PROPERTY(bool hover READ hover WRITE setHover NOTIFY changed)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY changed)
@@ -51,10 +35,14 @@ class ButtonStyle : public QObject {
     Q_PROPERTY(bool animated READ animated NOTIFY animatedChanged)
 
 public:
+    // The ghost kind is solid: ink on paper, white on ink.
+    enum class Kind { Primary, Secondary, Ghost };
+    Q_ENUM(Kind)
+
     using QObject::QObject;
 
-    QString kind() const { return rawValue(m_kind); }
-    void setKind(const QString& kind);
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
     // On an ink ground (QML reads `onInk` as a signal handler, hence the shorter name).
     bool ink() const { return m_ink; }
     void setInk(bool ink) { set(m_ink, ink, false); }
@@ -65,10 +53,10 @@ public:
     bool pressed() const { return m_pressed; }
     void setPressed(bool pressed) { set(m_pressed, pressed, false); }
 
-    QColor foreground() const { return buttonColors(m_kind, m_ink).foreground; }
+    QColor foreground() const;
     // The fill follows the pointer even on a disabled button; only the lift asks for enabled.
     QColor fill() const;
-    QColor border() const { return buttonColors(m_kind, m_ink).border; }
+    QColor border() const;
     // One point up under the pointer; a press sets it back down.
     bool lifted() const { return m_hover && m_enabled && !m_pressed; }
     bool animated() const { return m_animated; }
@@ -82,12 +70,20 @@ private:
     void set(bool& field, bool value, bool animated);
     void setAnimated(bool animated);
 
-    ButtonKind m_kind = ButtonKind::primary;
+    Kind m_kind = Kind::Primary;
     bool m_ink = false;
     bool m_hover = false;
     bool m_enabled = true;
     bool m_pressed = false;
     bool m_animated = false;
 };
+
+using ButtonKind = ButtonStyle::Kind;
+
+ButtonColors buttonColors(ButtonKind kind, bool onInk);
+
+// A row of actions leads with the one we expect: the first is primary, the
+// others secondary.
+ButtonKind actionKind(qsizetype position);
 
 } // namespace ormsel

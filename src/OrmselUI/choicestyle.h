@@ -15,11 +15,24 @@ QColor choiceRing(bool disabled);
 class ChoiceStyle : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(OChoiceStyle)
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY changed)
     Q_PROPERTY(QColor ring READ ring NOTIFY changed)
 
 public:
+    enum class Kind { Radio, Checkbox };
+    Q_ENUM(Kind)
+
     using QObject::QObject;
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind)
+    {
+        if (kind == m_kind)
+            return;
+        m_kind = kind;
+        emit kindChanged();
+    }
 
     bool disabled() const { return m_disabled; }
     void setDisabled(bool disabled)
@@ -32,9 +45,11 @@ public:
     QColor ring() const { return choiceRing(m_disabled); }
 
 signals:
+    void kindChanged();
     void changed();
 
 private:
+    Kind m_kind = Kind::Radio;
     bool m_disabled = false;
 };
 

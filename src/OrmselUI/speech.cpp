@@ -1,6 +1,5 @@
 #include "speech.h"
 
-#include "rawsetter.h"
 #include "tokens.h"
 
 #include <QHoverEvent>
@@ -39,13 +38,13 @@ QPolygonF tailTriangle(const QRectF& b, Tail tail)
 {
     const double midY = b.center().y();
     switch (tail) {
-    case Tail::bottomLeading:
+    case Tail::BottomLeading:
         return {{b.left() + 22, b.bottom()}, {b.left() + 18, b.bottom() + kTailReach}, {b.left() + 38, b.bottom()}};
-    case Tail::topLeading:
+    case Tail::TopLeading:
         return {{b.left() + 22, b.top()}, {b.left() + 18, b.top() - kTailReach}, {b.left() + 38, b.top()}};
-    case Tail::leading:
+    case Tail::Leading:
         return {{b.left(), midY - 9}, {b.left() - kTailReach, midY + 2}, {b.left(), midY + 9}};
-    case Tail::trailing:
+    case Tail::Trailing:
         return {{b.right(), midY - 9}, {b.right() + kTailReach, midY + 2}, {b.right(), midY + 9}};
     }
     return {};
@@ -55,10 +54,10 @@ QPainterPath bubblePath(const QRectF& body, Tail tail)
 {
     QPainterPath path;
     switch (tail) {
-    case Tail::bottomLeading: path = roundedRect(body, 18, 18, 18, 6); break;
-    case Tail::topLeading: path = roundedRect(body, 6, 18, 18, 18); break;
-    case Tail::leading:
-    case Tail::trailing: path = roundedRect(body, 18, 18, 18, 18); break;
+    case Tail::BottomLeading: path = roundedRect(body, 18, 18, 18, 6); break;
+    case Tail::TopLeading: path = roundedRect(body, 6, 18, 18, 18); break;
+    case Tail::Leading:
+    case Tail::Trailing: path = roundedRect(body, 18, 18, 18, 18); break;
     }
     // The two pieces only meet along the tail's base: filled, they are one
     // silhouette whichever way each runs; stroked, the ink closes the body
@@ -72,9 +71,9 @@ QPainterPath bubblePath(const QRectF& body, Tail tail)
 SpeechColors speechColors(Tone tone)
 {
     switch (tone) {
-    case Tone::paper: return {Tokens::white(), Tokens::magma(), Tokens::ink(), false};
-    case Tone::ink: return {Tokens::ink(), Tokens::magma(), Tokens::white(), true};
-    case Tone::flat: return {Tokens::white(), Tokens::ink(), Tokens::ink(), false};
+    case Tone::Paper: return {Tokens::white(), Tokens::magma(), Tokens::ink(), false};
+    case Tone::Ink: return {Tokens::ink(), Tokens::magma(), Tokens::white(), true};
+    case Tone::Flat: return {Tokens::white(), Tokens::ink(), Tokens::ink(), false};
     }
     return {Tokens::white(), Tokens::magma(), Tokens::ink(), false};
 }
@@ -82,10 +81,10 @@ SpeechColors speechColors(Tone tone)
 QMarginsF tailRoom(Tail tail)
 {
     switch (tail) {
-    case Tail::bottomLeading: return {0, 0, 0, kTailReach};
-    case Tail::topLeading: return {0, kTailReach, 0, 0};
-    case Tail::leading: return {kTailReach, 0, 0, 0};
-    case Tail::trailing: return {0, 0, kTailReach, 0};
+    case Tail::BottomLeading: return {0, 0, 0, kTailReach};
+    case Tail::TopLeading: return {0, kTailReach, 0, 0};
+    case Tail::Leading: return {kTailReach, 0, 0, 0};
+    case Tail::Trailing: return {0, 0, kTailReach, 0};
     }
     return {};
 }
@@ -93,24 +92,73 @@ QMarginsF tailRoom(Tail tail)
 QPointF tailAnchor(Tail tail, QSizeF frame)
 {
     switch (tail) {
-    case Tail::bottomLeading: return {0, frame.height()};
-    case Tail::topLeading: return {0, 0};
-    case Tail::leading: return {0, frame.height() / 2};
-    case Tail::trailing: return {frame.width(), frame.height() / 2};
+    case Tail::BottomLeading: return {0, frame.height()};
+    case Tail::TopLeading: return {0, 0};
+    case Tail::Leading: return {0, frame.height() / 2};
+    case Tail::Trailing: return {frame.width(), frame.height() / 2};
     }
     return {};
 }
 
-void SpeechLook::setTone(const QString& tone)
+void SpeechLook::setTone(Tone tone)
 {
-    if (assignRaw(this, tone, m_tone, "tone"))
-        emit changed();
+    if (tone == m_tone)
+        return;
+    m_tone = tone;
+    emit changed();
 }
 
-void SpeechLook::setTail(const QString& tail)
+void SpeechLook::setTail(Tail tail)
 {
-    if (assignRaw(this, tail, m_tail, "tail"))
-        emit changed();
+    if (tail == m_tail)
+        return;
+    m_tail = tail;
+    emit changed();
+}
+
+QColor SpeechLook::body() const
+{
+    return speechColors(m_tone).body;
+}
+
+QColor SpeechLook::shadow() const
+{
+    return speechColors(m_tone).shadow;
+}
+
+QColor SpeechLook::text() const
+{
+    return speechColors(m_tone).text;
+}
+
+bool SpeechLook::onInk() const
+{
+    return speechColors(m_tone).onInk;
+}
+
+double SpeechLook::roomLeft() const
+{
+    return tailRoom(m_tail).left();
+}
+
+double SpeechLook::roomTop() const
+{
+    return tailRoom(m_tail).top();
+}
+
+double SpeechLook::roomRight() const
+{
+    return tailRoom(m_tail).right();
+}
+
+double SpeechLook::roomBottom() const
+{
+    return tailRoom(m_tail).bottom();
+}
+
+QPointF SpeechLook::anchor(double width, double height) const
+{
+    return tailAnchor(m_tail, {width, height});
 }
 
 QString svgPath(const QPainterPath& path)
@@ -149,10 +197,12 @@ BubbleArea::BubbleArea(QQuickItem* parent)
 {
 }
 
-void BubbleArea::setTail(const QString& tail)
+void BubbleArea::setTail(Tail tail)
 {
-    if (assignRaw(this, tail, m_tail, "tail"))
-        emit pathChanged();
+    if (tail == m_tail)
+        return;
+    m_tail = tail;
+    emit pathChanged();
 }
 
 void BubbleArea::setSolid(bool solid)

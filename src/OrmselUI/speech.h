@@ -5,7 +5,6 @@
 // draws it); SpeechLook holds what a tone and a tail decide for OSpeech.
 
 #include "buttonstyle.h"
-#include "vocabulary.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -13,17 +12,57 @@
 
 namespace ormsel {
 
-enum class Tail { bottomLeading, topLeading, leading, trailing };
-enum class Tone { paper, ink, flat };
+class SpeechLook : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Tone tone READ tone WRITE setTone NOTIFY changed)
+    Q_PROPERTY(Tail tail READ tail WRITE setTail NOTIFY changed)
+    Q_PROPERTY(QColor body READ body NOTIFY changed)
+    Q_PROPERTY(QColor shadow READ shadow NOTIFY changed)
+    Q_PROPERTY(QColor text READ text NOTIFY changed)
+    Q_PROPERTY(bool onInk READ onInk NOTIFY changed)
+    Q_PROPERTY(double roomLeft READ roomLeft NOTIFY changed)
+    Q_PROPERTY(double roomTop READ roomTop NOTIFY changed)
+    Q_PROPERTY(double roomRight READ roomRight NOTIFY changed)
+    Q_PROPERTY(double roomBottom READ roomBottom NOTIFY changed)
 
-template <> struct Cases<Tail> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 4> raw{u"bottomLeading", u"topLeading", u"leading", u"trailing"};
+public:
+    enum class Tail { BottomLeading, TopLeading, Leading, Trailing };
+    Q_ENUM(Tail)
+    enum class Tone { Paper, Ink, Flat };
+    Q_ENUM(Tone)
+
+    using QObject::QObject;
+
+    Tone tone() const { return m_tone; }
+    void setTone(Tone tone);
+    Tail tail() const { return m_tail; }
+    void setTail(Tail tail);
+
+    QColor body() const;
+    QColor shadow() const;
+    QColor text() const;
+    bool onInk() const;
+    double roomLeft() const;
+    double roomTop() const;
+    double roomRight() const;
+    double roomBottom() const;
+
+    // The point of a frame of that size that the bubble grows out of.
+    Q_INVOKABLE QPointF anchor(double width, double height) const;
+    // The kind of the button for the action at `position`.
+    Q_INVOKABLE ormsel::ButtonStyle::Kind actionKind(int position) const { return ormsel::actionKind(position); }
+
+signals:
+    void changed();
+
+private:
+    Tone m_tone = Tone::Paper;
+    Tail m_tail = Tail::BottomLeading;
 };
-template <> struct Cases<Tone> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 3> raw{u"paper", u"ink", u"flat"};
-};
+
+using Tail = SpeechLook::Tail;
+using Tone = SpeechLook::Tone;
 
 // Two closed subpaths: the body, whose corner next to a top or bottom tail is
 // the tight one, and the tail triangle, whose base lies on the body's edge
@@ -48,50 +87,6 @@ SpeechColors speechColors(Tone tone);
 QMarginsF tailRoom(Tail tail);
 QPointF tailAnchor(Tail tail, QSizeF frame);
 
-class SpeechLook : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString tone READ tone WRITE setTone NOTIFY changed)
-    Q_PROPERTY(QString tail READ tail WRITE setTail NOTIFY changed)
-    Q_PROPERTY(QColor body READ body NOTIFY changed)
-    Q_PROPERTY(QColor shadow READ shadow NOTIFY changed)
-    Q_PROPERTY(QColor text READ text NOTIFY changed)
-    Q_PROPERTY(bool onInk READ onInk NOTIFY changed)
-    Q_PROPERTY(double roomLeft READ roomLeft NOTIFY changed)
-    Q_PROPERTY(double roomTop READ roomTop NOTIFY changed)
-    Q_PROPERTY(double roomRight READ roomRight NOTIFY changed)
-    Q_PROPERTY(double roomBottom READ roomBottom NOTIFY changed)
-
-public:
-    using QObject::QObject;
-
-    QString tone() const { return rawValue(m_tone); }
-    void setTone(const QString& tone);
-    QString tail() const { return rawValue(m_tail); }
-    void setTail(const QString& tail);
-
-    QColor body() const { return speechColors(m_tone).body; }
-    QColor shadow() const { return speechColors(m_tone).shadow; }
-    QColor text() const { return speechColors(m_tone).text; }
-    bool onInk() const { return speechColors(m_tone).onInk; }
-    double roomLeft() const { return tailRoom(m_tail).left(); }
-    double roomTop() const { return tailRoom(m_tail).top(); }
-    double roomRight() const { return tailRoom(m_tail).right(); }
-    double roomBottom() const { return tailRoom(m_tail).bottom(); }
-
-    // The point of a frame of that size that the bubble grows out of.
-    Q_INVOKABLE QPointF anchor(double width, double height) const { return tailAnchor(m_tail, {width, height}); }
-    // The kind of the button for the action at `position`.
-    Q_INVOKABLE QString actionKind(int position) const { return rawValue(ormsel::actionKind(position)); }
-
-signals:
-    void changed();
-
-private:
-    Tone m_tone = Tone::paper;
-    Tail m_tail = Tail::bottomLeading;
-};
-
 // The same outline as an SVG path, for QtQuick.Shapes to draw: Shapes keep
 // their edges smooth when a bubble is tilted, where a painted image would not.
 QString svgPath(const QPainterPath& path);
@@ -104,15 +99,15 @@ QString svgPath(const QPainterPath& path);
 class BubbleArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString tail READ tail WRITE setTail NOTIFY pathChanged)
+    Q_PROPERTY(ormsel::SpeechLook::Tail tail READ tail WRITE setTail NOTIFY pathChanged)
     Q_PROPERTY(bool solid READ solid WRITE setSolid NOTIFY solidChanged)
     Q_PROPERTY(QString path READ path NOTIFY pathChanged)
 
 public:
     explicit BubbleArea(QQuickItem* parent = nullptr);
 
-    QString tail() const { return rawValue(m_tail); }
-    void setTail(const QString& tail);
+    Tail tail() const { return m_tail; }
+    void setTail(Tail tail);
     bool solid() const { return m_solid; }
     void setSolid(bool solid);
     QString path() const;
@@ -130,7 +125,7 @@ protected:
     void hoverMoveEvent(QHoverEvent* event) override;
 
 private:
-    Tail m_tail = Tail::bottomLeading;
+    Tail m_tail = Tail::BottomLeading;
     bool m_solid = false;
 };
 

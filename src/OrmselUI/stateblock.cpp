@@ -1,7 +1,6 @@
 #include "stateblock.h"
 
 #include "origin.h"
-#include "rawsetter.h"
 #include "tokens.h"
 
 #include <utility>
@@ -11,28 +10,44 @@ namespace ormsel {
 StateLook stateLook(StateKind kind)
 {
     switch (kind) {
-    case StateKind::empty: return {tokens::slate, u"03-hammock"};
-    case StateKind::loading: return {tokens::magma, u"12-laptop-stump"};
-    case StateKind::success: return {tokens::success, u"29-small-steps-compound"};
-    case StateKind::error: return {tokens::error, {}};
-    case StateKind::maintenance: return {tokens::warning, u"17-server-rack"};
+    case StateKind::Empty: return {tokens::slate, u"03-hammock"};
+    case StateKind::Loading: return {tokens::magma, u"12-laptop-stump"};
+    case StateKind::Success: return {tokens::success, u"29-small-steps-compound"};
+    case StateKind::Error: return {tokens::error, {}};
+    case StateKind::Maintenance: return {tokens::warning, u"17-server-rack"};
     }
     return {tokens::slate, {}};
 }
 
-void StateBlockLook::setKind(const QString& kind)
+void StateBlockLook::setKind(Kind kind)
 {
-    const bool pulsed = pulses();
-    if (!assignRaw(this, kind, m_kind, "state"))
+    if (kind == m_kind)
         return;
+    const bool pulsed = pulses();
+    m_kind = kind;
     emit kindChanged();
     if (pulses() != pulsed)
         emit pulsesChanged();
 }
 
+QString StateBlockLook::label() const
+{
+    return rawValue(m_kind);
+}
+
+QColor StateBlockLook::dot() const
+{
+    return QColor::fromRgb(stateLook(m_kind).dot);
+}
+
+QString StateBlockLook::art() const
+{
+    return stateLook(m_kind).art.toString();
+}
+
 QColor StateBlockLook::border() const
 {
-    return m_kind == StateKind::error ? Tokens::error() : Tokens::mist();
+    return m_kind == StateKind::Error ? Tokens::error() : Tokens::mist();
 }
 
 void StateBlockLook::setDetail(const QVariant& detail)
@@ -46,7 +61,7 @@ void StateBlockLook::setDetail(const QVariant& detail)
 
 void StateBlockLook::appeared()
 {
-    if (std::exchange(m_appeared, true) || m_kind != StateKind::loading)
+    if (std::exchange(m_appeared, true) || m_kind != StateKind::Loading)
         return;
     m_pulse = true;
     emit pulsesChanged();

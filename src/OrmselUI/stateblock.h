@@ -16,24 +16,18 @@
 
 namespace ormsel {
 
-enum class StateKind { empty, loading, success, error, maintenance };
-
-template <> struct Cases<StateKind> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 5> raw{u"empty", u"loading", u"success", u"error", u"maintenance"};
-};
-
 // A state's dot, and the illustration peeking in at its corner (none for an error).
 struct StateLook {
     QRgb dot;
     QStringView art;
 };
-StateLook stateLook(StateKind kind);
 
 class StateBlockLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
+    // The state's word, which the card shows as its label.
+    Q_PROPERTY(QString label READ label NOTIFY kindChanged)
     Q_PROPERTY(QColor dot READ dot NOTIFY kindChanged)
     Q_PROPERTY(QColor border READ border NOTIFY kindChanged)
     // The illustration's name, "" for none.
@@ -46,19 +40,23 @@ class StateBlockLook : public QObject {
     Q_PROPERTY(bool pulses READ pulses NOTIFY pulsesChanged)
 
 public:
+    enum class Kind { Empty, Loading, Success, Error, Maintenance };
+    Q_ENUM(Kind)
+
     using QObject::QObject;
 
-    QString kind() const { return rawValue(m_kind); }
-    void setKind(const QString& kind);
-    QColor dot() const { return QColor::fromRgb(stateLook(m_kind).dot); }
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+    QString label() const;
+    QColor dot() const;
     QColor border() const;
-    QString art() const { return stateLook(m_kind).art.toString(); }
+    QString art() const;
 
     QVariant detail() const { return m_detail ? QVariant(*m_detail) : QVariant(); }
     void setDetail(const QVariant& detail);
     bool hasDetail() const { return m_detail.has_value(); }
 
-    bool pulses() const { return m_pulse && m_kind == StateKind::loading; }
+    bool pulses() const { return m_pulse && m_kind == Kind::Loading; }
 
     // The block is shown: the first time, a loading block starts its pulse.
     // A kind that turns to loading afterwards does not, whether the block was
@@ -71,10 +69,19 @@ signals:
     void pulsesChanged();
 
 private:
-    StateKind m_kind = StateKind::empty;
+    Kind m_kind = Kind::Empty;
     std::optional<QString> m_detail;
     bool m_pulse = false;
     bool m_appeared = false;
 };
+
+using StateKind = StateBlockLook::Kind;
+
+template <> struct Cases<StateKind> {
+    static constexpr bool listed = true;
+    static constexpr std::array<QStringView, 5> raw{u"empty", u"loading", u"success", u"error", u"maintenance"};
+};
+
+StateLook stateLook(StateKind kind);
 
 } // namespace ormsel

@@ -23,7 +23,7 @@ Item {
         OAgentTag {
             objectName: "agentTag"
             actor: agent.turn.actor
-            size: "s"
+            size: AgentTagLook.S
         }
         Column {
             width: line.width - 28 - line.spacing

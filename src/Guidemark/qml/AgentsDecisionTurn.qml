@@ -32,15 +32,15 @@ Item {
             objectName: "decisionBubble"
             actor: decision.turn.actor
             text: decision.turn.text
-            tail: "topLeading"
-            tone: "ink"
+            tail: SpeechLook.TopLeading
+            tone: SpeechLook.Ink
             actions: decision.turn.actions
         }
         OButton {
             objectName: "restButton"
             visible: decision.turn.hasMore
             text: decision.turn.rest
-            kind: "secondary"
+            kind: OButtonStyle.Secondary
             small: true
             onClicked: decision.chapter.toggleMore(decision.turn.trace)
         }

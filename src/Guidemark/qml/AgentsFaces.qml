@@ -29,7 +29,7 @@ Compare {
             OAgentTag {
                 anchors.verticalCenter: parent.verticalCenter
                 actor: yes.modelData.actor
-                size: "m"
+                size: AgentTagLook.M
             }
             OText {
                 anchors.verticalCenter: parent.verticalCenter

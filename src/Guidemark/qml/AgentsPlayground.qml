@@ -32,7 +32,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 code: playground.chapter.code
                 vendor: playground.chapter.vendor
-                size: "l"
+                size: AgentTagLook.L
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
@@ -120,7 +120,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     code: "AZ"
                     vendor: row.modelData.value
-                    size: "m"
+                    size: AgentTagLook.M
                 }
                 OText {
                     anchors.verticalCenter: parent.verticalCenter

@@ -40,7 +40,7 @@ Rectangle {
                 OAgentTag {
                     anchors.verticalCenter: parent.verticalCenter
                     actor: card.chapter.agent
-                    size: "s"
+                    size: AgentTagLook.S
                 }
                 OText {
                     anchors.verticalCenter: parent.verticalCenter

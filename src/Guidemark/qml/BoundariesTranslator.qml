@@ -52,7 +52,7 @@ Column {
     OButton {
         objectName: "fog"
         text: "Fog It Up Again"
-        kind: "secondary"
+        kind: OButtonStyle.Secondary
         small: true
         onClicked: translator.chapter.fog()
     }

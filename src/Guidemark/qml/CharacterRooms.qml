@@ -59,8 +59,8 @@ Column {
                         anchors.bottom: parent.bottom
                         actor: rooms.chapter.hq
                         text: room.modelData.line
-                        tail: "bottomLeading"
-                        tone: "paper"
+                        tail: SpeechLook.BottomLeading
+                        tone: SpeechLook.Paper
                     }
                     OHandNote {
                         id: note

@@ -34,7 +34,7 @@ ChapterShell {
                 objectName: "askPlaqo"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Ask Me About Plaqo"
-                kind: "secondary"
+                kind: OButtonStyle.Secondary
                 onClicked: page.chapter.askPlaqo()
                 OReact { line: "Asking."; comm: Book.comm }
             }
@@ -68,7 +68,7 @@ ChapterShell {
             objectName: "openIncident"
             visible: !Book.comm.serious
             text: "Open An Incident"
-            kind: "secondary"
+            kind: OButtonStyle.Secondary
             onClicked: page.chapter.openIncident()
         }
         Row {

@@ -47,8 +47,8 @@ Item {
                     objectName: "codexFacts"
                     actor: demo.chapter.codex
                     text: demo.chapter.exportFacts
-                    tail: "leading"
-                    tone: "flat"
+                    tail: SpeechLook.Leading
+                    tone: SpeechLook.Flat
                 }
             }
         }

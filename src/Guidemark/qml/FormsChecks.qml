@@ -31,7 +31,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: Math.ceil(implicitWidth)
             Layout.maximumWidth: Math.ceil(implicitWidth)
-            kind: "checkbox"
+            kind: OChoiceStyle.Checkbox
             title: modelData.title
             detail: modelData.detail
             on: checks.chapter.notified[index] ?? false

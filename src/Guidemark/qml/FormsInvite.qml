@@ -146,7 +146,7 @@ Item {
             OButton {
                 objectName: "inviteAnother"
                 text: invite.chapter.invite.another
-                kind: "secondary"
+                kind: OButtonStyle.Secondary
                 onClicked: invite.chapter.inviteAnother()
             }
         }

@@ -30,7 +30,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: Math.ceil(implicitWidth)
             Layout.maximumWidth: Math.ceil(implicitWidth)
-            kind: "radio"
+            kind: OChoiceStyle.Radio
             title: modelData.title
             detail: modelData.detail
             on: !modelData.disabled && radios.chapter.role === modelData.value

@@ -35,7 +35,7 @@ Item {
 
                 OAgentTag {
                     actor: post.modelData.speaker
-                    size: "m"
+                    size: AgentTagLook.M
                 }
                 Column {
                     width: post.width - 36 - post.spacing
@@ -98,7 +98,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 code: speakers.visit.playCode
                 vendor: speakers.visit.playVendor
-                size: "l"
+                size: AgentTagLook.L
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter

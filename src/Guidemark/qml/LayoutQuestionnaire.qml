@@ -153,7 +153,7 @@ Item {
                                 objectName: "askAgain"
                                 y: 6
                                 text: "Ask Again"
-                                kind: "secondary"
+                                kind: OButtonStyle.Secondary
                                 small: true
                                 onClicked: questionnaire.chapter.askAgain()
                             }

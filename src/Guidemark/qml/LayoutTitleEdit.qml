@@ -90,7 +90,7 @@ Item {
                 objectName: "cancelTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Cancel"
-                kind: "secondary"
+                kind: OButtonStyle.Secondary
                 small: true
                 onClicked: edit.chapter.cancel()
             }

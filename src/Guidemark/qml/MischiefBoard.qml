@@ -176,7 +176,7 @@ Row {
             visible: peel.visible
             opacity: peel.opacity
             text: "Peel Them All"
-            kind: "secondary"
+            kind: OButtonStyle.Secondary
             small: true
             onClicked: stickers.chapter.peel()
 

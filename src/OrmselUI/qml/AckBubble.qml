@@ -44,7 +44,7 @@ Item {
 
             BubbleShape {
                 anchors.fill: parent
-                tail: "trailing"
+                tail: SpeechLook.Trailing
                 solid: true
                 fill: look.body
                 shadow: look.shadow
@@ -57,7 +57,7 @@ Item {
                 y: 16
                 spacing: 12
 
-                OAgentTag { actor: bubble.ack.by; size: "m" }
+                OAgentTag { actor: bubble.ack.by; size: AgentTagLook.M }
 
                 Column {
                     width: O.corner.bubble - 32 - 36 - 12 - (look.closable ? close.width + 12 : 0)

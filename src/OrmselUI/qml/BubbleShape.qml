@@ -7,11 +7,11 @@ import OrmselUI
 // below, and the ink outline centred on the edge. Solid, it takes the
 // pointer where it is drawn.
 //
-//   BubbleShape { anchors.fill: body; tail: "trailing"; fill: O.white; shadow: O.magma }
+//   BubbleShape { anchors.fill: body; tail: SpeechLook.Trailing; fill: O.white; shadow: O.magma }
 Item {
     id: shape
 
-    property string tail: "bottomLeading"
+    property alias tail: area.tail
     property color fill: O.white
     property color shadow: O.magma
     property color stroke: O.ink
@@ -21,7 +21,6 @@ Item {
     BubbleArea {
         id: area
         anchors.fill: parent
-        tail: shape.tail
         solid: shape.solid
     }
 

@@ -80,7 +80,7 @@ Item {
                     OAgentTag {
                         anchors.verticalCenter: parent.verticalCenter
                         actor: incident.ack.by
-                        size: "s"
+                        size: AgentTagLook.S
                     }
                     OText {
                         anchors.verticalCenter: parent.verticalCenter
@@ -116,7 +116,7 @@ Item {
                         required property int index
                         objectName: "incident " + modelData
                         text: modelData
-                        kind: "secondary"
+                        kind: OButtonStyle.Secondary
                         ink: true
                         onClicked: incident.comm.run(incident.ack.id, index)
                     }

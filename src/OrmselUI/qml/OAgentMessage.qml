@@ -61,7 +61,7 @@ Item {
         x: 20
         y: 20
         actor: card.actor
-        size: "m"
+        size: AgentTagLook.M
     }
 
     Column {

@@ -4,8 +4,8 @@ import OrmselUI
 // The speaker's tile: up to two initials on the vendor's colours. Give it an
 // actor (`ack.by`, or anything with code and vendor), or a code and a vendor:
 //
-//   OAgentTag { actor: ack.by; size: "m" }
-//   OAgentTag { code: "AZ"; vendor: "claude"; size: "l" }
+//   OAgentTag { actor: ack.by; size: AgentTagLook.M }
+//   OAgentTag { code: "AZ"; vendor: "claude"; size: AgentTagLook.L }
 //
 // A change of vendor cross-fades the colours; a change of code does not animate.
 Item {
@@ -14,7 +14,7 @@ Item {
     property var actor: null
     property string code: actor ? actor.code : ""
     property string vendor: actor ? actor.vendor : "other"
-    property string size: "m"        // s 28, m 36 or l 56 points
+    property alias size: look.size
 
     readonly property string letters: look.letters
 
@@ -25,7 +25,6 @@ Item {
         id: look
         code: tag.code
         vendor: tag.vendor
-        size: tag.size
     }
 
     Rectangle {

@@ -10,7 +10,7 @@ import OrmselUI
 T.AbstractButton {
     id: button
 
-    property string kind: "primary"
+    property alias kind: look.kind
     property bool small: false
     // On an ink ground. (QML would read `onInk` as a signal handler.)
     property bool ink: false
@@ -32,7 +32,6 @@ T.AbstractButton {
 
     OButtonStyle {
         id: look
-        kind: button.kind
         ink: button.ink
         hover: hoverHandler.hovered
         enabled: button.enabled

@@ -8,7 +8,7 @@ import OrmselUI
 T.AbstractButton {
     id: choice
 
-    property string kind: "radio"   // radio or checkbox
+    property alias kind: look.kind
     property string title
     // Empty for none.
     property string detail
@@ -45,7 +45,7 @@ T.AbstractButton {
 
             // Radio: a ring and a magma dot that grows with a little overshoot.
             Rectangle {
-                visible: choice.kind !== "checkbox"
+                visible: choice.kind !== OChoiceStyle.Checkbox
                 y: 1
                 width: 20
                 height: 20
@@ -68,7 +68,7 @@ T.AbstractButton {
 
             // Checkbox: the ink fill and the check mark cross-fade in over white.
             Rectangle {
-                visible: choice.kind === "checkbox"
+                visible: choice.kind === OChoiceStyle.Checkbox
                 y: 1
                 width: 20
                 height: 20

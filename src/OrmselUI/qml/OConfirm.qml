@@ -73,13 +73,13 @@ Rectangle {
 
                 OButton {
                     objectName: "keep"
-                    kind: "secondary"
+                    kind: OButtonStyle.Secondary
                     text: card.keep
                     onClicked: card.decided(false)
                 }
                 OButton {
                     objectName: "go"
-                    kind: "ghost"
+                    kind: OButtonStyle.Ghost
                     text: card.go
                     onClicked: card.decided(true)
                 }

@@ -50,7 +50,7 @@ Row {
         visible: origin.source === "agent"
         anchors.verticalCenter: parent.verticalCenter
         actor: origin.actor
-        size: "s"
+        size: AgentTagLook.S
     }
     Item {
         visible: origin.source === "system"

@@ -10,7 +10,7 @@ import OrmselUI
 // out of its tail when it is first shown (not when it is built), buttons and all.
 //
 //   OSpeech {
-//       actor: Actor.hq; text: "Want the long version?"; tail: "leading"; tone: "ink"
+//       actor: Actor.hq; text: "Want the long version?"; tail: SpeechLook.Leading; tone: SpeechLook.Ink
 //       actions: ["Yes", "No"]
 //       onAct: (title) => …
 //   }
@@ -19,8 +19,8 @@ Item {
 
     property var actor: null          // anything with code, vendor and name
     property string text
-    property string tail: "bottomLeading" // bottomLeading, topLeading, leading or trailing
-    property string tone: "paper"     // paper, ink or flat
+    property alias tail: look.tail
+    property alias tone: look.tone
     property var actions: []          // button titles, in order
 
     // A button was pressed; the bubble itself stays.
@@ -31,8 +31,6 @@ Item {
 
     SpeechLook {
         id: look
-        tone: speech.tone
-        tail: speech.tail
     }
 
     // Out of the tail, with a slight overshoot; opacity cannot overshoot.
@@ -76,7 +74,7 @@ Item {
                 OAgentTag {
                     anchors.verticalCenter: parent.verticalCenter
                     actor: speech.actor
-                    size: "s"
+                    size: AgentTagLook.S
                 }
                 OText {
                     anchors.verticalCenter: parent.verticalCenter

@@ -10,16 +10,16 @@ import OrmselUI
 //
 //   OStateBlock {
 //       width: 360
-//       kind: "loading"                    // empty, loading, success, error or maintenance
+//       kind: StateBlockLook.Loading
 //       title: "Fetching your invoices"
 //       detail: "This takes a few seconds." // absent while undefined
 //       ground: O.soft                     // the colour behind the block, for its corners
-//       OButton { text: "Cancel"; kind: "secondary"; small: true }
+//       OButton { text: "Cancel"; kind: OButtonStyle.Secondary; small: true }
 //   }
 Item {
     id: block
 
-    property string kind: "empty"
+    property alias kind: look.kind
     property string title
     property var detail
     property color ground: O.white
@@ -32,7 +32,6 @@ Item {
 
     StateBlockLook {
         id: look
-        kind: block.kind
         detail: block.detail
     }
 
@@ -94,7 +93,7 @@ Item {
             }
             OText {
                 id: label
-                text: look.kind
+                text: look.label
                 style: "label"
                 color: O.slate
             }
