@@ -1,9 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // One acknowledgement in the corner, treated by its stakes: the speaker, the
 // time, the sentence (never cut), the folded rest, where it came from, its

@@ -1,9 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // One message from an agent: its tile, name, code and time, the body, the
 // actions, a handwritten aside pinned to the top corner and a rubber stamp

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import OrmselUI
 
@@ -81,10 +82,6 @@ Item {
             id: cells
             model: segmented.options
 
-            // Qt 6.4 has no bound delegates, so the linter cannot see that a
-            // cell's `segmented` is this control.
-            // qmllint disable unqualified
-
             Item {
                 id: cell
                 required property var modelData
@@ -111,7 +108,6 @@ Item {
 
                 TapHandler { onTapped: glide.choose(cell.modelData.value) }
             }
-            // qmllint enable unqualified
         }
     }
 }

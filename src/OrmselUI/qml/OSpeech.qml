@@ -1,9 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // An agent or the system speaking in a comic-style bubble: the speaker's tag
 // and name, the sentence, and small buttons when it asks something. It grows
