@@ -2,10 +2,6 @@ import QtQuick
 import Guidemark
 import OrmselUI
 
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
-
 // A logo may stand beside the name, outside the tile; a face never. The
 // marks stay in the text face; only the faces are drawn as colour emoji.
 Compare {

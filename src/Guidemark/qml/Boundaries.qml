@@ -1,10 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // Chapter 05: what the voice will not do. The temptations and their
 // replacements, the translator, the refusals and the days without jokes.
@@ -60,6 +57,8 @@ ChapterShell {
                 model: page.chapter.humour
 
                 Rectangle {
+                    id: panel
+
                     required property var modelData
 
                     anchors.verticalCenter: parent.verticalCenter
@@ -77,7 +76,7 @@ ChapterShell {
                         OText {
                             width: parent.width - 36
                             wrapMode: Text.WordWrap
-                            text: modelData.title
+                            text: panel.modelData.title
                             size: 20
                             weight: Font.Bold
                             color: O.white
@@ -85,7 +84,7 @@ ChapterShell {
                         OText {
                             width: parent.width - 36
                             wrapMode: Text.WordWrap
-                            text: modelData.body
+                            text: panel.modelData.body
                             style: "small"
                             color: O.alpha(O.white, 0.75)
                         }

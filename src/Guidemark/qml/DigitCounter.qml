@@ -1,9 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // A whole number in the sans (56 bold unless told) whose characters
 // (`digits`, one per cell) each stand in a cell `cell` wide (the widest

@@ -1,10 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // The export that breaks where it breaks: the button says so, Codex stands
 // beside it with the facts, and once the retry works a hand note gloats.

@@ -1,12 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
 // Last: the book's Layout page would hide the layouts' attached Layout.
 import QtQuick.Layouts
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // The four kinds of choice control side by side: radios and checkboxes on
 // the cells the invite form shares, section 02's own switches, and a select

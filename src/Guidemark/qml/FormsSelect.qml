@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import OrmselUI
@@ -94,8 +95,6 @@ T.ComboBox {
         }
     }
 
-    // The linter of Qt 6.4 does not see ids across a delegate's edge; the engine does.
-    // qmllint disable unqualified
     delegate: T.ItemDelegate {
         id: row
 
@@ -137,8 +136,6 @@ T.ComboBox {
             color: row.highlighted ? O.soft : O.white
         }
     }
-
-    // qmllint enable unqualified
 
     popup: T.Popup {
         y: select.height + 6

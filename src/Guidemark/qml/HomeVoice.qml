@@ -1,11 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Guidemark
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // How the book sounds, beside what it never says: each struck line turns
 // into its fix on a click, and back on the next.
@@ -21,20 +18,22 @@ Compare {
         model: voice.visit.says
 
         Column {
+            id: say
+
             required property var modelData
 
             width: parent.width
             spacing: 4
 
             OText {
-                text: modelData.label
+                text: say.modelData.label
                 style: "label"
                 color: O.slate
             }
             OText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: modelData.line
+                text: say.modelData.line
                 style: "body"
             }
         }

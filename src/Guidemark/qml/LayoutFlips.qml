@@ -2,10 +2,6 @@ import QtQuick
 import Guidemark
 import OrmselUI
 
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
-
 // What flips between the web book and this window: a header row, then one
 // row per topic, each column as wide as its widest cell while the three fit;
 // where they do not, the widest answers wrap first. The Mac column reads

@@ -1,10 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // Three questions, each answered by a Yes and a No chip, beside the verdict
 // box. A question opens once those before it are answered no; a closed one

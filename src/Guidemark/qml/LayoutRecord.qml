@@ -3,10 +3,6 @@ import OrmselUI
 // Last: the book's Layout page would hide the layouts' attached Layout.
 import QtQuick.Layouts
 
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
-
 // A contact record whose missing values say what kind of missing they are:
 // a label column as wide as its widest label, then each value, slate when it
 // is missing, with a verb in magma or a note in slate beside it. The verbs

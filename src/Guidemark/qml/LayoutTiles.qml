@@ -1,9 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // Three reference tiles in a row, sharing its width equally: a title (struck
 // through in magma where the tile says so) over a lede, on a soft ground at

@@ -1,10 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
-
-// The editor's component below reads ids of this file; the linter of Qt 6.4
-// cannot see through a component's boundary, though the engine can.
-// qmllint disable unqualified
 
 // A title edited where it stands. Showing, it is a plain button with a
 // pencil; a tap opens the editor at once on the title as it is. Return and

@@ -1,10 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
-
-// Delegates below read ids of this file; the linter of Qt 6.4 cannot see
-// through a delegate's boundary, though the engine can.
-// qmllint disable unqualified
 
 // The store's log as a stream, newest line first: when, from where, what was
 // said, where it landed and what that put on screen, and the trace. A line

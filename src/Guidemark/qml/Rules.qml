@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
@@ -18,8 +19,6 @@ Column {
     Repeater {
         model: rules.items
 
-        // The linter of Qt 6.4 does not see ids across a delegate's edge; the engine does.
-        // qmllint disable unqualified
         Item {
             id: row
 
@@ -72,6 +71,5 @@ Column {
                 }
             }
         }
-        // qmllint enable unqualified
     }
 }

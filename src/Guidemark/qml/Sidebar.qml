@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
@@ -61,8 +62,6 @@ ScrollArea {
         Repeater {
             model: Chapters.rows
 
-            // The linter of Qt 6.4 does not see ids across a delegate's edge; the engine does.
-            // qmllint disable unqualified
             SidebarRow {
                 id: row
 
@@ -97,7 +96,6 @@ ScrollArea {
                     }
                 }
             }
-            // qmllint enable unqualified
         }
     }
 }
