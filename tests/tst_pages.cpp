@@ -13,6 +13,7 @@
 #include "settledpages.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -22,14 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList g_complaints;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Any warning at all, from the engine or from us, fails the test it came in.
+void failOnAnyWarning()
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_complaints << message;
-    g_previous(type, context, message);
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
 }
 
 } // namespace
@@ -37,7 +34,6 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 class Pages : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void everyPageOpensCleanly_data();
     void everyPageOpensCleanly();
@@ -57,15 +53,9 @@ private:
     std::unique_ptr<testing::PageTour> m_tour;
 };
 
-void Pages::initTestCase()
-{
-    g_previous = qInstallMessageHandler(collect);
-}
-
 void Pages::cleanupTestCase()
 {
     m_tour.reset();
-    qInstallMessageHandler(g_previous);
 }
 
 void Pages::settle(testing::BookWindow& o)
@@ -93,7 +83,7 @@ void Pages::everyPageOpensCleanly()
 {
     QFETCH(QString, page);
     QFETCH(QString, motion);
-    g_complaints.clear();
+    failOnAnyWarning();
     testing::BookWindow o(page, motion);
     QVERIFY2(o.window, qPrintable(o.error));
     QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
@@ -103,7 +93,6 @@ void Pages::everyPageOpensCleanly()
     settle(o);
     seed(*o.book, u"incident"_s);
     settle(o);
-    QVERIFY2(g_complaints.isEmpty(), qPrintable(g_complaints.join(u'\n')));
 }
 
 void Pages::thePagesFollowEachOther_data()
@@ -118,7 +107,7 @@ void Pages::thePagesFollowEachOther_data()
 void Pages::thePagesFollowEachOther()
 {
     QFETCH(bool, buildAhead);
-    g_complaints.clear();
+    failOnAnyWarning();
     testing::BookWindow o(u"home"_s, u"expressive"_s, Router(), buildAhead);
     QVERIFY2(o.window, qPrintable(o.error));
     QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
@@ -132,7 +121,6 @@ void Pages::thePagesFollowEachOther()
         o.book->setPage(page);
         settle(o);
     }
-    QVERIFY2(g_complaints.isEmpty(), qPrintable(g_complaints.join(u'\n')));
 }
 
 void Pages::everyPageLooksTheSameHoweverItIsReached_data()
@@ -239,7 +227,7 @@ void Pages::everyPageSettlesBelowTheLeastSize_data()
 void Pages::everyPageSettlesBelowTheLeastSize()
 {
     QFETCH(QString, page);
-    g_complaints.clear();
+    failOnAnyWarning();
     testing::BookWindow o(page, u"subtle"_s);
     QVERIFY2(o.window, qPrintable(o.error));
     QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
@@ -250,7 +238,6 @@ void Pages::everyPageSettlesBelowTheLeastSize()
     }
     QVERIFY(o.window->width() < 980);
     settle(o);
-    QVERIFY2(g_complaints.isEmpty(), qPrintable(g_complaints.join(u'\n')));
 }
 
 QTEST_MAIN(Pages)
