@@ -18,6 +18,7 @@
 
 using namespace ormsel;
 using namespace ormsel::agents;
+using ormsel::testing::findItem;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,16 +43,6 @@ struct AgentsPage {
     Chapter* chapter() const { return ui.root()->property("chapter").value<Chapter*>(); }
     QQuickItem* item(const QString& name) const { return ui.item(name); }
     QQuickItem* turn(const QString& trace) const { return ui.item(u"turn-"_s + trace); }
-    static QQuickItem* inside(QQuickItem* from, const QString& name)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = inside(child, name))
-                return found;
-        }
-        return nullptr;
-    }
     QString text(const QString& name) const { return item(name)->property("text").toString(); }
 
     // Everything the store holds: the page must never add to any of it.
@@ -301,8 +292,8 @@ void AgentsTest::toolTurnsUnfoldOneAtATimeAndTurnTheirChevron()
     QQuickItem* second = page.turn(u"tr_s03"_s);
     QVERIFY(first && second);
     const auto look = [&](QQuickItem* turn) {
-        QQuickItem* result = AgentsPage::inside(turn, u"result"_s);
-        return std::pair{AgentsPage::inside(turn, u"chevron"_s)->rotation(),
+        QQuickItem* result = findItem(turn, u"result"_s);
+        return std::pair{findItem(turn, u"chevron"_s)->rotation(),
                          result->isVisible() ? result->opacity() : 0.0};
     };
     using Look = std::pair<qreal, qreal>;
@@ -311,7 +302,7 @@ void AgentsTest::toolTurnsUnfoldOneAtATimeAndTurnTheirChevron()
     const qreal agentTop = sceneRect(page.turn(u"tr_s04"_s)).top();
 
     // A tap anywhere on the wire line, even at its far end by the trace.
-    QQuickItem* wire = AgentsPage::inside(first, u"wire"_s);
+    QQuickItem* wire = findItem(first, u"wire"_s);
     page.ui.click(wire, {wire->width() - 4, wire->height() / 2});
     QCOMPARE(page.chapter()->openToolText(), u"tr_s02"_s);
     page.ui.advance(0.1); // on the way: turning and fading in
@@ -319,20 +310,20 @@ void AgentsTest::toolTurnsUnfoldOneAtATimeAndTurnTheirChevron()
     QVERIFY(look(first).second > 0 && look(first).second < 1);
     page.settle();
     QCOMPARE(look(first), Look(90, 1));
-    QCOMPARE(AgentsPage::inside(first, u"result"_s)->childItems().first()->property("text").toString(),
+    QCOMPARE(findItem(first, u"result"_s)->childItems().first()->property("text").toString(),
              u"9,300 lines \u00B7 12 chapters \u00B7 5 components \u00B7 35 illustrations"_s);
     // The turns below make room for the result.
     QVERIFY(sceneRect(page.turn(u"tr_s04"_s)).top() > agentTop + 20);
 
-    page.ui.click(AgentsPage::inside(second, u"wire"_s));
+    page.ui.click(findItem(second, u"wire"_s));
     QCOMPARE(page.chapter()->openToolText(), u"tr_s03"_s);
     page.settle();
     QCOMPARE(look(first), Look(0, 0));
     QCOMPARE(look(second), Look(90, 1));
-    QCOMPARE(AgentsPage::inside(second, u"result"_s)->childItems().first()->property("text").toString(),
+    QCOMPARE(findItem(second, u"result"_s)->childItems().first()->property("text").toString(),
              u"not-in-hq/ormsel-personality/QV-native-version-brand"_s);
 
-    page.ui.click(AgentsPage::inside(second, u"wire"_s));
+    page.ui.click(findItem(second, u"wire"_s));
     QCOMPARE(page.chapter()->openToolText(), QString());
     page.settle();
     QCOMPARE(look(second), Look(0, 0));
@@ -354,12 +345,12 @@ void AgentsTest::theRestCountsItsCharactersAndFoldsApartFromTheTools()
     AgentsPage page;
     QVERIFY(page.open());
     QQuickItem* decision = page.turn(u"tr_s05"_s);
-    QQuickItem* button = AgentsPage::inside(decision, u"restButton"_s);
-    QQuickItem* attachment = AgentsPage::inside(decision, u"attachment"_s);
+    QQuickItem* button = findItem(decision, u"restButton"_s);
+    QQuickItem* attachment = findItem(decision, u"attachment"_s);
     QCOMPARE(button->property("text").toString(), u"The rest \u00B7 237 chars"_s);
     QVERIFY(!attachment->isVisible());
 
-    page.ui.click(AgentsPage::inside(page.turn(u"tr_s02"_s), u"wire"_s));
+    page.ui.click(findItem(page.turn(u"tr_s02"_s), u"wire"_s));
     page.ui.click(button);
     QCOMPARE(page.chapter()->openMoreText(), u"tr_s05"_s);
     QCOMPARE(page.chapter()->openToolText(), u"tr_s02"_s); // the tool stays open
@@ -374,7 +365,7 @@ void AgentsTest::theRestCountsItsCharactersAndFoldsApartFromTheTools()
     QVERIFY(attachment->property("lineCount").toInt() > 1);
     QVERIFY(sceneRect(attachment).top() >= sceneRect(button).bottom());
 
-    page.ui.click(AgentsPage::inside(page.turn(u"tr_s03"_s), u"wire"_s)); // tools change; the rest stays open
+    page.ui.click(findItem(page.turn(u"tr_s03"_s), u"wire"_s)); // tools change; the rest stays open
     QCOMPARE(page.chapter()->openMoreText(), u"tr_s05"_s);
 
     page.ui.click(button);
@@ -403,23 +394,23 @@ void AgentsTest::turnsSitByWhoSpeaks()
 
     for (const QString& trace : {u"tr_s01"_s, u"tr_s06"_s}) {
         QQuickItem* turn = page.turn(trace);
-        QQuickItem* words = AgentsPage::inside(turn, u"youWords"_s);
-        QQuickItem* chip = AgentsPage::inside(turn, u"youChip"_s);
+        QQuickItem* words = findItem(turn, u"youWords"_s);
+        QQuickItem* chip = findItem(turn, u"youChip"_s);
         QVERIFY(words && chip);
         QCOMPARE(sceneRect(words).right(), turns.right());
         QVERIFY(sceneRect(words).width() <= std::min<qreal>(560, inner));
         QCOMPARE(chip->property("source").toString(), u"you"_s);
         QVERIFY(sceneRect(chip).right() < turns.right() - 20); // the time stands after it
     }
-    QVERIFY2(sceneRect(AgentsPage::inside(page.turn(u"tr_s01"_s), u"youWords"_s)).width() >
+    QVERIFY2(sceneRect(findItem(page.turn(u"tr_s01"_s), u"youWords"_s)).width() >
                  std::min<qreal>(400, inner - 40),
              "the long request wraps at its measure");
     for (const QString& trace : {u"tr_s04"_s, u"tr_s07"_s}) {
         QQuickItem* turn = page.turn(trace);
-        QQuickItem* line = AgentsPage::inside(turn, u"agentLine"_s);
+        QQuickItem* line = findItem(turn, u"agentLine"_s);
         QCOMPARE(sceneRect(line).left(), turns.left());
         QVERIFY(sceneRect(line).width() <= 620);
-        QQuickItem* tag = AgentsPage::inside(turn, u"agentTag"_s);
+        QQuickItem* tag = findItem(turn, u"agentTag"_s);
         QCOMPARE(tag->property("letters").toString(), u"QV"_s);
         QCOMPARE(tag->width(), 28.0);
         std::function<bool(QQuickItem*)> hasChip = [&](QQuickItem* from) {
@@ -500,7 +491,7 @@ void AgentsTest::nothingOnThePageTouchesTheStore()
     QSignalSpy more(chapter, &Chapter::openMoreChanged);
     QCOMPARE(page.storeSize(), 0);
 
-    QQuickItem* bubble = AgentsPage::inside(page.turn(u"tr_s05"_s), u"decisionBubble"_s);
+    QQuickItem* bubble = findItem(page.turn(u"tr_s05"_s), u"decisionBubble"_s);
     QStringList verbs;
     std::function<void(QQuickItem*)> press = [&](QQuickItem* from) {
         for (QQuickItem* child : from->childItems()) {

@@ -220,12 +220,12 @@ void Cards::actionsBecomeSmallButtonsOfTheirKind()
     QVERIFY(ui.load(cardPage(R"(actions: [{label: "Hold"}, {label: "Promote", primary: true},
                                           {label: "Revert", disabled: true}])")));
     QQuickItem* card = ui.item(u"card"_s);
-    QQuickItem* text = QuickHarness::find(card, u"text"_s);
+    QQuickItem* text = testing::findItem(card, u"text"_s);
     const QStringList labels{u"Hold"_s, u"Promote"_s, u"Revert"_s};
     const QList<ButtonKind> kinds{ButtonKind::Secondary, ButtonKind::Primary, ButtonKind::Secondary};
     QQuickItem* previous = nullptr;
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        QQuickItem* button = QuickHarness::find(card, u"action "_s + labels[i]);
+        QQuickItem* button = testing::findItem(card, u"action "_s + labels[i]);
         QVERIFY2(button, qPrintable(labels[i]));
         QCOMPARE(button->property("text").toString(), labels[i]);
         QCOMPARE(button->property("kind").toInt(), int(kinds[i]));
@@ -268,7 +268,7 @@ void Cards::onlyAnEnabledActionOfTheCardActs()
                                           {label: "Revert", disabled: true}])")));
     QQuickItem* card = ui.item(u"card"_s);
     QSignalSpy acted(card, SIGNAL(act(QString)));
-    if (QQuickItem* button = QuickHarness::find(card, u"action "_s + label)) {
+    if (QQuickItem* button = testing::findItem(card, u"action "_s + label)) {
         ui.click(button);
         ui.click(button);
     }
@@ -287,8 +287,8 @@ void Cards::withoutActionsNoRowIsLeft()
     QuickHarness ui;
     QVERIFY(ui.load(cardPage("actions: []")));
     QQuickItem* card = ui.item(u"card"_s);
-    QQuickItem* text = QuickHarness::find(card, u"text"_s);
-    QVERIFY(!QuickHarness::find(card, u"actions"_s)->isVisible());
+    QQuickItem* text = testing::findItem(card, u"text"_s);
+    QVERIFY(!testing::findItem(card, u"actions"_s)->isVisible());
     QCOMPARE(card->height(), text->mapToItem(card, QPointF(0, text->height())).y() + 20);
 }
 
@@ -332,7 +332,7 @@ void Cards::theStampLandsWheneverItIsFirstShown()
     }
     ui.frame();
     card = ui.item(u"card"_s);
-    QQuickItem* stamp = QuickHarness::find(card, u"stamp"_s);
+    QQuickItem* stamp = testing::findItem(card, u"stamp"_s);
     QVERIFY(stamp && stamp->isVisible());
     QVERIFY(card->property("stamped").toBool());
     QCOMPARE(stamp->property("text").toString(), u"Shipped"_s);
@@ -388,7 +388,7 @@ void Cards::aStampedCardShowsANewWordAtOnce()
     QVERIFY(ui.load(cardPage("stamp: \"Shipped\"")));
     ui.advance(1.5);
     QQuickItem* card = ui.item(u"card"_s);
-    QQuickItem* stamp = QuickHarness::find(card, u"stamp"_s);
+    QQuickItem* stamp = testing::findItem(card, u"stamp"_s);
     if (takenAway) {
         card->setProperty("stamp", QVariant());
         ui.advance(0.5);
@@ -448,7 +448,7 @@ void Cards::theStampMultipliesTheCardsGround()
     QuickHarness ui;
     QVERIFY(ui.load(cardPage("stamp: \"Shipped\"", vendor.toUtf8())));
     ui.advance(1.5);
-    QQuickItem* stamp = QuickHarness::find(ui.item(u"card"_s), u"stamp"_s);
+    QQuickItem* stamp = testing::findItem(ui.item(u"card"_s), u"stamp"_s);
     const QColor printed = ui.pixel(stamp, strokeMiddle(stamp));
     QVERIFY2(near(printed, multiplied(Tokens::magma(), ground), 1), qPrintable(printed.name()));
 }
@@ -573,7 +573,7 @@ void Cards::theBlockStandsAtLeast220High()
     QuickHarness ui;
     QVERIFY(ui.load(blockPage(props)));
     QQuickItem* block = ui.item(u"block"_s);
-    QQuickItem* dot = QuickHarness::find(block, u"dot"_s);
+    QQuickItem* dot = testing::findItem(block, u"dot"_s);
     QQuickItem* column = dot->parentItem();
     QList<QQuickItem*> shown;
     for (QQuickItem* item : column->childItems()) {
@@ -594,7 +594,7 @@ void Cards::theBlockStandsAtLeast220High()
     QCOMPARE(dot->width(), 8.0);
     QCOMPARE(dot->height(), 8.0);
 
-    QQuickItem* art = QuickHarness::find(block, u"art"_s);
+    QQuickItem* art = testing::findItem(block, u"art"_s);
     QCOMPARE(art->width(), 120.0);
     QCOMPARE(art->mapToItem(block, QPointF(0, 0)), QPointF(block->width() - 110, -6));
 }
@@ -626,7 +626,7 @@ void Cards::eachStateHasItsBorderAndArt()
     QCOMPARE(ui.pixel(block, {0.5, 150}), border);
     QCOMPARE(ui.pixel(block, {160, block->height() - 0.5}), border);
     QCOMPARE(ui.pixel(block, {2.5, 150}), Tokens::white());
-    QCOMPARE(QuickHarness::find(block, u"art"_s)->isVisible(), art);
+    QCOMPARE(testing::findItem(block, u"art"_s)->isVisible(), art);
 
     const QImage before = ui.grab();
     ui.hover(block, {40, 60});
@@ -643,7 +643,7 @@ void Cards::theArtTiltsWithoutOvershoot()
     QuickHarness ui;
     QVERIFY(ui.load(blockPage("kind: StateBlockLook.Success")));
     QQuickItem* block = ui.item(u"block"_s);
-    QQuickItem* art = QuickHarness::find(block, u"art"_s);
+    QQuickItem* art = testing::findItem(block, u"art"_s);
     QCOMPARE(art->rotation(), 0.0);
 
     for (const double target : {-4.0, 0.0}) {
@@ -689,7 +689,7 @@ void Cards::theClipCutsTheArtAtTheCorner()
     if (tilted) {
         ui.hover(block, {40, 150});
         ui.advance(0.6);
-        QCOMPARE(QuickHarness::find(block, u"art"_s)->rotation(), -4.0);
+        QCOMPARE(testing::findItem(block, u"art"_s)->rotation(), -4.0);
     }
     const double w = block->width();
     // The arc of radius 16 passes 4.7 in from the corner along the diagonal.
@@ -727,7 +727,7 @@ void Cards::onlyABlockLoadingWhenShownPulses()
     QuickHarness ui;
     QVERIFY(ui.load(blockPage(start)));
     QQuickItem* block = ui.item(u"block"_s);
-    QQuickItem* dot = QuickHarness::find(block, u"dot"_s);
+    QQuickItem* dot = testing::findItem(block, u"dot"_s);
     for (const QString& step : then.split(u',', Qt::SkipEmptyParts)) {
         ui.advance(0.3);
         if (step == u"show" || step == u"hide")
@@ -755,7 +755,7 @@ void Cards::thePulseEasesEachWayIn0_6sWhileShown()
     QuickHarness ui;
     QVERIFY(ui.load(blockPage("kind: StateBlockLook.Loading")));
     QQuickItem* block = ui.item(u"block"_s);
-    QQuickItem* dot = QuickHarness::find(block, u"dot"_s);
+    QQuickItem* dot = testing::findItem(block, u"dot"_s);
     QCOMPARE(dot->opacity(), 1.0);
 
     struct Sample {

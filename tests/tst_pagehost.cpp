@@ -101,8 +101,8 @@ void PageHostTest::aPageBuiltAheadStartsWhenShown()
     buildEverything();
     QQuickItem* home = builtAhead(host(), "Home_QMLTYPE");
     QVERIFY(home);
-    QQuickItem* mix = testing::BookWindow::find(home, u"mix"_s);
-    QQuickItem* dose = testing::BookWindow::find(home, u"dose0"_s);
+    QQuickItem* mix = testing::findItem(home, u"mix"_s);
+    QQuickItem* dose = testing::findItem(home, u"dose0"_s);
     QObject* visit = home->findChild<QObject*>(u"homeState"_s);
     QVERIFY(mix && dose && visit);
 
@@ -222,7 +222,7 @@ void PageHostTest::aFreshPageSaysNothing()
     m_open->book->setPage(u"forms"_s);
     m_open->advance(1);
     QVERIFY(!current()->property("chapter").value<QObject*>()->property("admin").toBool());
-    QVERIFY(!testing::BookWindow::find(current(), u"adminToggle"_s)->property("on").toBool());
+    QVERIFY(!testing::findItem(current(), u"adminToggle"_s)->property("on").toBool());
     QVERIFY(comm.bubbles().isEmpty());
 }
 
@@ -234,7 +234,7 @@ void PageHostTest::aPageUnderwayIsFinishedWhenNeeded()
     QVERIFY(host()->property("buildingAhead").toBool());
     m_open->book->setPage(u"communication"_s);
     QVERIFY(current()->isVisible());
-    QVERIFY(testing::BookWindow::find(current(), u"kicker"_s));
+    QVERIFY(testing::findItem(current(), u"kicker"_s));
     m_open->advance(0.1);
 
     // The window goes while pages are under way: they are finished and
@@ -265,13 +265,13 @@ void PageHostTest::theFirstScreenComesFirst()
     // Six sections and the footer.
     const QList<FoldSection*> sections = home->findChildren<FoldSection*>();
     QCOMPARE(sections.size(), 7);
-    QQuickItem* hero = testing::BookWindow::find(home, u"hero"_s);
+    QQuickItem* hero = testing::findItem(home, u"hero"_s);
     QVERIFY(hero);
 
     // Before the first frame: the first screen only.
     QCOMPARE(built(sections), 0);
     QVERIFY(!home->settled());
-    QVERIFY(!testing::BookWindow::find(home, u"dose0"_s));
+    QVERIFY(!testing::findItem(home, u"dose0"_s));
 
     // The first frame shows the hero at its start; the frames after it show
     // its entrance begun before any section below is built.
@@ -297,7 +297,7 @@ void PageHostTest::theFirstScreenComesFirst()
     }
     QVERIFY(passes > 1 && passes < 20);
     QCOMPARE(built(sections), sections.size());
-    QVERIFY(testing::BookWindow::find(home, u"dose0"_s));
+    QVERIFY(testing::findItem(home, u"dose0"_s));
 
     // Every section enters with the hero, from the page's first frame,
     // those whose content came later included.
@@ -315,7 +315,7 @@ void PageHostTest::aReaderWhoScrollsMeetsNoEmptySection()
     make(u"home"_s);
     auto* home = qobject_cast<FoldPage*>(current());
     QVERIFY(home && !home->settled());
-    QQuickItem* page = testing::BookWindow::find(home, u"page"_s);
+    QQuickItem* page = testing::findItem(home, u"page"_s);
     page->setProperty("contentY", 400);
     QVERIFY(home->settled());
     QCOMPARE(built(home->findChildren<FoldSection*>()), 7);

@@ -17,6 +17,7 @@
 
 using namespace ormsel;
 using namespace ormsel::provenance;
+using ormsel::testing::findItem;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -96,17 +97,6 @@ QQuickItem* childOfType(QQuickItem* parent, const char* type)
         if (QByteArray(child->metaObject()->className()).startsWith(type))
             return child;
         if (QQuickItem* found = childOfType(child, type))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem* named(QQuickItem* parent, const QString& name)
-{
-    for (QQuickItem* child : parent->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = named(child, name))
             return found;
     }
     return nullptr;
@@ -445,7 +435,7 @@ void ProvenanceTest::everyFactChipIsHandedClaude()
     QVERIFY(p.open());
     QQuickItem* row = p.find(u"fact "_s + trace);
     QVERIFY(row);
-    QQuickItem* chip = named(row, u"chip"_s);
+    QQuickItem* chip = findItem(row, u"chip"_s);
     QVERIFY(chip);
     QCOMPARE(chip->property("label").toString(), label);
     QCOMPARE(chip->property("tooltip").toString(), tooltip);
@@ -596,8 +586,8 @@ void ProvenanceTest::theStreamKeepsItsRowsAsLinesArrive()
     const LogLine& fix = p.comm().log()[5];
     QQuickItem* row = p.find(u"line "_s + fix.trace);
     QVERIFY(row);
-    QCOMPARE(named(row, u"said"_s)->property("text").toString(), fix.text);
-    QQuickItem* chip = named(row, u"chip"_s);
+    QCOMPARE(findItem(row, u"said"_s)->property("text").toString(), fix.text);
+    QQuickItem* chip = findItem(row, u"chip"_s);
     QQuickItem* tag = childOfType(chip, "OAgentTag");
     QVERIFY(tag && tag->isVisible());
     QCOMPARE(tag->property("letters").toString(), u"AZ"_s);
@@ -662,8 +652,8 @@ void ProvenanceTest::theChipStandsClearOfTheTime()
     for (const LogLine& line : p.comm().log()) {
         QQuickItem* row = p.find(u"line "_s + line.trace);
         QVERIFY(row);
-        QQuickItem* time = named(row, u"time"_s);
-        QQuickItem* chip = named(row, u"chip"_s);
+        QQuickItem* time = findItem(row, u"time"_s);
+        QQuickItem* chip = findItem(row, u"chip"_s);
         QCOMPARE(time->property("text").toString(), line.time());
         QVERIFY(line.time().endsWith(u"M"_s));
         QVERIFY2(time->x() + time->implicitWidth() + 12 <= chip->x(), qPrintable(line.time()));

@@ -7,6 +7,7 @@
 #include "router.h"
 
 #include "bookwindow.h"
+#include "items.h"
 
 #include <QFile>
 #include <QSet>
@@ -14,22 +15,6 @@
 
 using namespace ormsel;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList texts(QQuickItem* root)
-{
-    QStringList list;
-    if (!root || !root->isVisible())
-        return list;
-    if (root->inherits("QQuickText"))
-        list << root->property("text").toString();
-    for (QQuickItem* child : root->childItems())
-        list << texts(child);
-    return list;
-}
-
-} // namespace
 
 class Routes : public QObject {
     Q_OBJECT
@@ -72,14 +57,14 @@ void Routes::everyRouteShowsItsChapter()
     auto* page = o.item(u"router"_s)->property("currentItem").value<QQuickItem*>();
     QVERIFY2(page, "the route's page did not build");
     QCOMPARE(page->property("slug").toString(), slug);
-    QQuickItem* shown = testing::BookWindow::find(page, u"kicker"_s);
+    QQuickItem* shown = testing::findItem(page, u"kicker"_s);
     QVERIFY2(shown, "the page shows no kicker");
     QCOMPARE(shown->property("text").toString(), kicker(*row));
 
     const PagerLink previous = pagerLink(slug, true);
     const PagerLink next = pagerLink(slug, false);
-    QCOMPARE(texts(testing::BookWindow::find(page, u"previous"_s)), (QStringList{previous.mono, previous.title}));
-    QCOMPARE(texts(testing::BookWindow::find(page, u"next"_s)), (QStringList{next.mono, next.title}));
+    QCOMPARE(testing::visibleTexts(testing::findItem(page, u"previous"_s)), (QStringList{previous.mono, previous.title}));
+    QCOMPARE(testing::visibleTexts(testing::findItem(page, u"next"_s)), (QStringList{next.mono, next.title}));
     QVERIFY(o.item(u"row-"_s + slug)->property("on").toBool());
 }
 

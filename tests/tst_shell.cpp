@@ -5,6 +5,7 @@
 
 #include "book.h"
 #include "bookwindow.h"
+#include "items.h"
 #include "router.h"
 #include "startup.h"
 
@@ -21,6 +22,9 @@
 using namespace Qt::StringLiterals;
 using namespace ormsel;
 using ormsel::testing::ManualTime;
+using ormsel::testing::centreOf;
+using ormsel::testing::findItem;
+using ormsel::testing::visibleTexts;
 
 namespace {
 
@@ -66,40 +70,10 @@ ChapterShell {
 }
 )";
 
-QQuickItem* find(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QStringList texts(QQuickItem* root)
-{
-    QStringList list;
-    if (!root || !root->isVisible())
-        return list;
-    if (root->inherits("QQuickText"))
-        list << root->property("text").toString();
-    for (QQuickItem* child : root->childItems())
-        list << texts(child);
-    return list;
-}
-
 // The home page, whatever it holds: an instance of Home.qml.
 bool isHome(const QQuickItem* item)
 {
     return item && QByteArrayView(item->metaObject()->className()).startsWith("Home_QMLTYPE");
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 } // namespace
@@ -135,7 +109,7 @@ private slots:
 
 private:
     void open(const QString& page, Motion motion = Motion::expressive);
-    QQuickItem* item(const QString& name) const { return find(m_open->window->contentItem(), name); }
+    QQuickItem* item(const QString& name) const { return findItem(m_open->window->contentItem(), name); }
     QQuickItem* page() const { return item(u"router"_s)->property("currentItem").value<QQuickItem*>(); }
     void click(QQuickItem* target) { QTest::mouseClick(m_open->window.get(), Qt::LeftButton, {}, centreOf(target)); }
     // Scrolls the chapter to its end, where the pager is.
@@ -235,9 +209,9 @@ void ShellTest::theBookMenu()
     // Open, "The Book" shows its shortcut after its title; a chapter shows none.
     QMetaObject::invokeMethod(menu, "open");
     QTRY_VERIFY(menu->property("opened").toBool());
-    QCOMPARE(texts(itemAt(13)), (QStringList{u"The Book"_s, u"Ctrl+0"_s}));
-    QCOMPARE(texts(itemAt(0)), QStringList{u"01 Character"_s});
-    QQuickItem* keys = find(itemAt(13), u"keys"_s);
+    QCOMPARE(visibleTexts(itemAt(13)), (QStringList{u"The Book"_s, u"Ctrl+0"_s}));
+    QCOMPARE(visibleTexts(itemAt(0)), QStringList{u"01 Character"_s});
+    QQuickItem* keys = findItem(itemAt(13), u"keys"_s);
     QQuickItem* title = itemAt(13)->property("contentItem").value<QQuickItem*>()->childItems().first();
     QVERIFY(keys->mapToScene({0, 0}).x() >= title->mapToScene({title->width(), 0}).x() + 16);
 }
@@ -314,8 +288,8 @@ void ShellTest::theCornerStackLiesOverThePageOnly()
 void ShellTest::thePagerOnTheFirstChapter()
 {
     open(u"character"_s);
-    QCOMPARE(texts(item(u"previous"_s)), (QStringList{u"\u2190 00"_s, u"The book"_s}));
-    QCOMPARE(texts(item(u"next"_s)), (QStringList{u"02 \u2192"_s, u"Communication"_s}));
+    QCOMPARE(visibleTexts(item(u"previous"_s)), (QStringList{u"\u2190 00"_s, u"The book"_s}));
+    QCOMPARE(visibleTexts(item(u"next"_s)), (QStringList{u"02 \u2192"_s, u"Communication"_s}));
 
     // The page goes while its own link handles the click.
     QPointer<QQuickItem> shell = page();
@@ -331,8 +305,8 @@ void ShellTest::thePagerOnTheFirstChapter()
 void ShellTest::thePagerOnTheLastChapter()
 {
     open(u"products"_s);
-    QCOMPARE(texts(item(u"previous"_s)), (QStringList{u"\u2190 11"_s, u"Agents"_s}));
-    QCOMPARE(texts(item(u"next"_s)), (QStringList{u"home \u2192"_s, u"Back to the book"_s}));
+    QCOMPARE(visibleTexts(item(u"previous"_s)), (QStringList{u"\u2190 11"_s, u"Agents"_s}));
+    QCOMPARE(visibleTexts(item(u"next"_s)), (QStringList{u"home \u2192"_s, u"Back to the book"_s}));
     // Without a closing line the footer holds its hairline and the pager only.
     QQuickItem* footer = item(u"footer"_s);
     QCOMPARE(item(u"previous"_s)->mapToItem(footer, QPointF(0, 0)).y(), 64.0);
@@ -443,7 +417,7 @@ void ShellTest::aSectionStacksItsContent()
 {
     open(u"character"_s, Motion::static_);
     QQuickItem* section = item(u"bare"_s);
-    const QStringList shown = texts(section);
+    const QStringList shown = visibleTexts(section);
     QCOMPARE(shown, (QStringList{u"02"_s, u"A section without one"_s}));
 
     // The header's lines stand 10 apart; the content 28 below and 28 apart.
@@ -486,10 +460,10 @@ void ShellTest::rulesAndComparisons()
     std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
     QVERIFY2(root, qPrintable(component.errorString()));
 
-    QQuickItem* numbered = find(root.get(), u"numbered"_s);
+    QQuickItem* numbered = findItem(root.get(), u"numbered"_s);
     QCOMPARE(numbered->width(), 720.0);
     QStringList markers;
-    for (const QString& text : texts(numbered)) {
+    for (const QString& text : visibleTexts(numbered)) {
         if (text.size() == 2 && text[0].isDigit())
             markers << text;
     }
@@ -504,12 +478,12 @@ void ShellTest::rulesAndComparisons()
             rows << child;
     }
     QCOMPARE(rows.size(), 11);
-    const QStringList firstRow = texts(rows[0]);
+    const QStringList firstRow = visibleTexts(rows[0]);
     QCOMPARE(firstRow, (QStringList{u"01"_s, u"Rule 0"_s}));
     QCOMPARE(rows[1]->y(), rows[0]->height() + 14);
 
     // The dot stands on the title's first baseline.
-    QQuickItem* dots = find(root.get(), u"dots"_s);
+    QQuickItem* dots = findItem(root.get(), u"dots"_s);
     QQuickItem* dotRow = nullptr;
     for (QQuickItem* child : dots->childItems()) {
         if (!child->inherits("QQuickRepeater")) {
@@ -536,9 +510,9 @@ void ShellTest::rulesAndComparisons()
     }
 
     // Two columns that share the width and start level, however long one is.
-    QQuickItem* compare = find(root.get(), u"compare"_s);
-    QQuickItem* shortOne = find(compare, u"short"_s);
-    QQuickItem* longOne = find(compare, u"long"_s);
+    QQuickItem* compare = findItem(root.get(), u"compare"_s);
+    QQuickItem* shortOne = findItem(compare, u"short"_s);
+    QQuickItem* longOne = findItem(compare, u"long"_s);
     QCOMPARE(shortOne->width(), (900.0 - 24) / 2);
     QCOMPARE(longOne->width(), shortOne->width());
     QCOMPARE(shortOne->mapToItem(compare, QPointF(0, 0)).y(), longOne->mapToItem(compare, QPointF(0, 0)).y());

@@ -15,6 +15,7 @@
 #include "startup.h"
 
 #include "animationclock.h"
+#include "items.h"
 #include "manualtime.h"
 #include "recordedpasteboard.h"
 
@@ -74,20 +75,7 @@ struct BookWindow {
     }
 
     // The item of that objectName anywhere in the window.
-    QQuickItem* item(const QString& name) const { return window ? find(window->contentItem(), name) : nullptr; }
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        if (!from)
-            return nullptr;
-        if (from->objectName() == name)
-            return from;
-        const QList<QQuickItem*> children = from->childItems();
-        for (QQuickItem* child : children) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem* item(const QString& name) const { return window ? findItem(window->contentItem(), name) : nullptr; }
 
     // Declared in the order they may be torn down backwards: the window goes
     // first, then the engine with the book, then the clocks the store and

@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include "animationclock.h"
+#include "items.h"
 
 #include <algorithm>
 #include <functional>
@@ -97,7 +98,7 @@ public:
     // made by a Repeater, or in a popup's layer.
     QQuickItem* item(const QString& name) const
     {
-        return m_window ? find(m_window->contentItem(), name) : nullptr;
+        return m_window ? findItem(m_window->contentItem(), name) : nullptr;
     }
     // The first visible item under `within` that shows `text`.
     static QQuickItem* showing(QQuickItem* within, const QString& text)
@@ -225,21 +226,6 @@ public:
         return image.pixelColor(qFloor(p.x()), qFloor(p.y()));
     }
     bool save(const QString& path) { return grab().save(path); }
-
-    // The item of that objectName at or under `from` (none under none).
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        if (!from)
-            return nullptr;
-        if (from->objectName() == name)
-            return from;
-        const QList<QQuickItem*> children = from->childItems();
-        for (QQuickItem* child : children) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
 
 private:
 
