@@ -1,7 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
+
+// Qt 6.4's Loader cannot make a component bound to its file, so this file
+// leaves its components unbound; the linter then cannot follow an id into
+// them, though the engine finds it in this file. Each line that reads one
+// says so.
 
 // The export that breaks where it breaks: the button says so, Codex stands
 // beside it with the facts, and once the retry works a hand note gloats.
@@ -42,8 +46,8 @@ Item {
                 active: demo.chapter.exportFactsShown
                 sourceComponent: OSpeech {
                     objectName: "codexFacts"
-                    actor: demo.chapter.codex
-                    text: demo.chapter.exportFacts
+                    actor: demo.chapter.codex // qmllint disable unqualified
+                    text: demo.chapter.exportFacts // qmllint disable unqualified
                     tail: SpeechLook.Leading
                     tone: SpeechLook.Flat
                 }

@@ -1,7 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
+
+// Qt 6.4's Loader cannot make a component bound to its file, so this file
+// leaves its components unbound; the linter then cannot follow an id into
+// them, though the engine finds it in this file. Each line that reads one
+// says so.
 
 // A title edited where it stands. Showing, it is a plain button with a
 // pencil; a tap opens the editor at once on the title as it is. Return and
@@ -71,17 +75,17 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 380
                 placeholderText: "Title"
-                text: edit.chapter.draft
-                onTextEdited: edit.chapter.draft = text
-                onAccepted: edit.chapter.commit()
-                Keys.onEscapePressed: edit.chapter.cancel()
+                text: edit.chapter.draft // qmllint disable unqualified
+                onTextEdited: edit.chapter.draft = text // qmllint disable unqualified
+                onAccepted: edit.chapter.commit() // qmllint disable unqualified
+                Keys.onEscapePressed: edit.chapter.cancel() // qmllint disable unqualified
             }
             OButton {
                 objectName: "saveTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Save Title"
                 small: true
-                onClicked: edit.chapter.commit()
+                onClicked: edit.chapter.commit() // qmllint disable unqualified
             }
             OButton {
                 objectName: "cancelTitle"
@@ -89,7 +93,7 @@ Item {
                 text: "Cancel"
                 kind: OButtonStyle.Secondary
                 small: true
-                onClicked: edit.chapter.cancel()
+                onClicked: edit.chapter.cancel() // qmllint disable unqualified
             }
         }
     }

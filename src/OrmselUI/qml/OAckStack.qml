@@ -1,6 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import OrmselUI
+
+// Qt 6.4's Loader cannot make a component bound to its file, so this file
+// leaves its components unbound; the linter then cannot follow an id into
+// them, though the engine finds it in this file. Each line that reads one
+// says so.
 
 // What the store is saying right now, over every page: the column of
 // bubbles in the window's upper trailing corner and, while there is an
@@ -40,7 +44,7 @@ Item {
         model: stack.comm.bubbles
 
         delegate: AckBubble {
-            comm: stack.comm
+            comm: stack.comm // qmllint disable unqualified
             // Entering and leaving, it grows from and shrinks to its top trailing corner.
             transformOrigin: Item.TopRight
         }
@@ -88,10 +92,10 @@ Item {
         visible: slide < 1
 
         sourceComponent: IncidentPanel {
-            ack: hold.ack
-            comm: stack.comm
-            collapsed: stack.collapsed
-            onToggle: stack.collapsed = !stack.collapsed
+            ack: hold.ack // qmllint disable unqualified
+            comm: stack.comm // qmllint disable unqualified
+            collapsed: stack.collapsed // qmllint disable unqualified
+            onToggle: stack.collapsed = !stack.collapsed // qmllint disable unqualified
         }
     }
 }
