@@ -119,13 +119,13 @@ struct Screen {
 
     Ack decision(QList<Action> actions = {}, std::optional<Source> origin = Source::agent)
     {
-        return comm.say(u"Per card or per person?"_s, Stakes::decision, kClaude, std::move(actions), {}, origin,
-                        u"Claude AZ"_s, u"tr_0001"_s);
+        return comm.say({.text = u"Per card or per person?"_s, .stakes = Stakes::decision, .by = kClaude,
+                         .actions = std::move(actions), .origin = origin, .via = u"Claude AZ"_s, .trace = u"tr_0001"_s});
     }
     Ack incident(const QString& text, QList<Action> actions = {})
     {
-        return comm.say(text, Stakes::incident, kCodex, std::move(actions), u"09:56"_s, Source::system,
-                        u"ormsel"_s, u"tr_0002"_s);
+        return comm.say({.text = text, .stakes = Stakes::incident, .by = kCodex, .actions = std::move(actions),
+                         .nextUpdate = u"09:56"_s, .origin = Source::system, .via = u"ormsel"_s, .trace = u"tr_0002"_s});
     }
 };
 
@@ -216,8 +216,8 @@ void SurfacesTest::aBubbleIsTreatedByItsStakes()
 
     Screen s;
     QVERIFY(s.loaded);
-    const Ack ack = s.comm.say(u"Export stopped at row 1,204."_s, stakes, kCodex, {{u"Retry"_s, [] {}}}, {}, origin,
-                               {}, u"tr_0009"_s);
+    const Ack ack = s.comm.say({.text = u"Export stopped at row 1,204."_s, .stakes = stakes, .by = kCodex,
+                                .actions = {{u"Retry"_s, [] {}}}, .origin = origin, .trace = u"tr_0009"_s});
     s.show();
 
     QQuickItem* bubble = s.bubble(ack.id);
@@ -277,7 +277,7 @@ void SurfacesTest::anAnswerEntersOnItsSpringAsTheQuestionLeaves()
     // The question's answer is said by its action, so the answer comes in
     // and the question goes in one turn, the removal last.
     const Ack question = s.decision({{u"Per Card"_s, [&] {
-        s.comm.say(u"Per card. Same as my lean. Writing it up."_s, Stakes::low, kClaude);
+        s.comm.say({.text = u"Per card. Same as my lean. Writing it up."_s, .stakes = Stakes::low, .by = kClaude});
     }}});
     s.show();
     QPointer<QQuickItem> leaving = s.bubble(question.id);
@@ -316,7 +316,7 @@ void SurfacesTest::anActionMayChangeTheStoreItIsPressedIn()
 
     Screen s;
     QVERIFY(s.loaded);
-    s.comm.say(u"Saved."_s, Stakes::low, Actor::hq());
+    s.comm.say({.text = u"Saved."_s, .stakes = Stakes::low, .by = Actor::hq()});
     int id = 0;
     id = s.decision({{u"Go"_s, [&] {
                          if (change == u"clear"_s)
@@ -343,7 +343,7 @@ void SurfacesTest::theCloseButtonDismisses()
 {
     Screen s;
     QVERIFY(s.loaded);
-    const Ack ack = s.comm.say(u"Export stopped."_s, Stakes::failure, kCodex, {}, {}, Source::agent);
+    const Ack ack = s.comm.say({.text = u"Export stopped."_s, .stakes = Stakes::failure, .by = kCodex, .origin = Source::agent});
     s.show();
     s.ui.click(named(s.bubble(ack.id), u"close"_s));
     QVERIFY(s.comm.items().isEmpty());
@@ -356,7 +356,7 @@ void SurfacesTest::aLowBubbleGoesByItself()
 {
     Screen s;
     QVERIFY(s.loaded);
-    const Ack low = s.comm.say(u"Saved."_s, Stakes::low, Actor::hq());
+    const Ack low = s.comm.say({.text = u"Saved."_s, .stakes = Stakes::low, .by = Actor::hq()});
     const Ack decision = s.decision();
     s.show();
     s.time.advance(3.39);
@@ -397,7 +397,7 @@ void SurfacesTest::onlyWhatIsDrawnTakesTheClick()
         at = {1100, 60};
     } else {
         s.decision();
-        s.comm.say(u"Export stopped."_s, Stakes::failure, kCodex);
+        s.comm.say({.text = u"Export stopped."_s, .stakes = Stakes::failure, .by = kCodex});
         s.incident(u"Webhooks returning 502."_s);
         s.show();
         const QList<QQuickItem*> shown = s.bubbles();
@@ -434,7 +434,7 @@ void SurfacesTest::aTiltedBubbleIsHitWhereItIsDrawn()
     // The least of the tilt's range: 2.5 degrees anticlockwise.
     s.random.script({0.9, 0.0});
     int undone = 0;
-    const Ack ack = s.comm.say(u"Moved to Done."_s, Stakes::low, Actor::hq(), {{u"Undo"_s, [&] { ++undone; }}});
+    const Ack ack = s.comm.say({.text = u"Moved to Done."_s, .stakes = Stakes::low, .by = Actor::hq(), .actions = {{u"Undo"_s, [&] { ++undone; }}}});
     QCOMPARE(ack.tilt, -2.5);
     s.show();
 
@@ -507,7 +507,7 @@ void SurfacesTest::anIncidentStraightensTheBubblesShown()
     QVERIFY(s.loaded);
     // An aside (0 is below its 0.6), and the tilt's least, -2.5.
     s.random.script({0.0});
-    const Ack ack = s.comm.say(u"Moved to Done."_s, Stakes::low, Actor::hq(), {{u"Undo"_s, [] {}}});
+    const Ack ack = s.comm.say({.text = u"Moved to Done."_s, .stakes = Stakes::low, .by = Actor::hq(), .actions = {{u"Undo"_s, [] {}}}});
     QVERIFY(ack.aside);
     s.show();
     QQuickItem* bubble = s.bubble(ack.id);

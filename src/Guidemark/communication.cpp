@@ -118,7 +118,7 @@ QList<Action> plaqoAnswers(Comm* comm)
     auto answer = [store = QPointer<Comm>(comm)](QString line) {
         return [store, line] {
             if (store)
-                store->say(line, Stakes::low, claude());
+                store->say({.text = line, .stakes = Stakes::low, .by = claude()});
         };
     };
     return {Action{u"Per Card"_s, answer(u"Per card. Same as my lean. Writing it up."_s)},

@@ -205,7 +205,7 @@ void Chapter::inviteAnother()
 void Chapter::say(const QString& line, Stakes stakes)
 {
     if (comm())
-        comm()->say(line, stakes, Actor::hq());
+        comm()->say({.text = line, .stakes = stakes, .by = Actor::hq()});
 }
 
 void Chapter::setSent(bool sent, Curve change)

@@ -233,10 +233,9 @@ QList<Ack> Comm::bubbles() const
     return list;
 }
 
-Ack Comm::say(const QString& text, Stakes stakes, const Actor& by, QList<Action> actions,
-              std::optional<QString> nextUpdate, std::optional<Source> origin, std::optional<QString> via,
-              std::optional<QString> trace, std::optional<QString> more)
+Ack Comm::say(Saying saying)
 {
+    const Stakes stakes = saying.stakes;
     Ack ack;
     ack.id = next();
     const bool playful = stakes == Stakes::low && !serious();
@@ -248,14 +247,14 @@ Ack Comm::say(const QString& text, Stakes stakes, const Actor& by, QList<Action>
     }
     ack.at = m_services.clock->now();
     ack.stakes = stakes;
-    ack.text = text;
-    ack.by = by;
-    ack.actions = std::move(actions);
-    ack.nextUpdate = std::move(nextUpdate);
-    ack.origin = origin;
-    ack.via = std::move(via);
-    ack.trace = std::move(trace);
-    ack.more = std::move(more);
+    ack.text = std::move(saying.text);
+    ack.by = std::move(saying.by);
+    ack.actions = std::move(saying.actions);
+    ack.nextUpdate = std::move(saying.nextUpdate);
+    ack.origin = saying.origin;
+    ack.via = std::move(saying.via);
+    ack.trace = std::move(saying.trace);
+    ack.more = std::move(saying.more);
 
     const Curve change = Curve::spring(0.4, 0.65);
     if (stakes == Stakes::incident) {
@@ -320,13 +319,16 @@ QString effectPhrase(Channel channel)
     return {};
 }
 
-} // namespace
+// The words of a message: the text, cut to a tweet unless the stakes are
+// low, and whatever did not fit after the event's own rest.
+struct Words {
+    QString text;
+    std::optional<QString> more;
+};
 
-Plan Comm::send(const CommEvent& e, QList<Action> actions)
+Words wordsOf(const CommEvent& e, const Plan& p, Random& random)
 {
-    const Plan p = plan(e);
-    const Actor by = e.by.value_or(Actor::hq());
-    QString text = e.text ? *e.text : Voice::compose(e, *m_services.random);
+    QString text = e.text ? *e.text : Voice::compose(e, random);
 
     std::optional<QString> rest;
     if (p.stakes != Stakes::low) {
@@ -343,60 +345,100 @@ Plan Comm::send(const CommEvent& e, QList<Action> actions)
     std::optional<QString> more;
     if (QString joined = extra.join(u"\n\n"_s); !joined.isEmpty())
         more = joined;
+    return {std::move(text), std::move(more)};
+}
 
-    const QString trace = u"tr_"_s + text::base36(quint64(next()), 4);
-
-    std::optional<QString> via = e.via;
-    if (!via) {
-        switch (e.source) {
-        case Source::agent: via = by.name + u' ' + by.code; break;
-        case Source::system: via = u"ormsel"_s; break;
-        case Source::you: via = u"talo"_s; break;
-        case Source::signal: break;
-        }
+// Where a message says it came from, when the event does not say itself.
+std::optional<QString> viaOf(const CommEvent& e, const Actor& by)
+{
+    if (e.via)
+        return e.via;
+    switch (e.source) {
+    case Source::agent: return by.name + u' ' + by.code;
+    case Source::system: return u"ormsel"_s;
+    case Source::you: return u"talo"_s;
+    case Source::signal: break;
     }
+    return std::nullopt;
+}
 
-    const QDateTime now = m_services.clock->now();
-    if (p.has(Channel::bar)) {
-        say(text, Stakes::incident, by, std::move(actions), text::shortTime(now.addSecs(900)), e.source, via, trace,
-            more);
-    } else if (p.has(Channel::corner)) {
-        say(text, p.stakes, by, std::move(actions), std::nullopt, e.source, via, trace, more);
-    }
+} // namespace
 
-    if (p.has(Channel::feed)) {
-        m_feed << FeedItem{next(), by, m_services.clock->now(), text, more, p.stakes, e.source, trace};
-        emit feedChanged();
-    }
+Plan Comm::send(const CommEvent& e, QList<Action> actions)
+{
+    const Plan p = plan(e);
+    const Actor by = e.by.value_or(Actor::hq());
+    Words words = wordsOf(e, p, *m_services.random);
+    QString trace = nextTrace();
+
+    const Saying said{.text = words.text,
+                      .stakes = p.stakes,
+                      .by = by,
+                      .actions = std::move(actions),
+                      .nextUpdate = std::nullopt,
+                      .origin = e.source,
+                      .via = viaOf(e, by),
+                      .trace = std::move(trace),
+                      .more = std::move(words.more)};
+    putOnScreen(p, said);
+    if (p.has(Channel::feed))
+        addFeed(FeedItem{next(), by, m_services.clock->now(), said.text, said.more, p.stakes, e.source, *said.trace});
     if (p.has(Channel::needs))
-        addNeed(Need{next(), text, false});
-    if (p.has(Channel::log)) {
-        QStringList effects;
-        QStringList channels;
-        for (Channel channel : p.channels) {
-            channels << rawValue(channel);
-            if (channel != Channel::log && channel != Channel::pop)
-                effects << effectPhrase(channel);
-        }
-        LogLine line;
-        line.id = next();
-        line.at = m_services.clock->now();
-        line.text = text;
-        line.channels = channels.join(u" \u00B7 "_s);
-        line.origin = e.source;
-        line.via = via;
-        line.trace = trace;
-        line.effect = effects.isEmpty() ? u"nothing on screen"_s : effects.join(u", "_s);
-        m_log.prepend(line);
-        while (m_log.size() > kLogLines)
-            m_log.removeLast();
-        m_logModel->addNewest(line, kLogLines);
-        emit logChanged();
-    }
+        addNeed(Need{next(), said.text, false});
+    if (p.has(Channel::log))
+        addLogLine(p, said);
 
-    m_last = Last{e, p, text};
+    m_last = Last{e, p, said.text};
     emit lastChanged();
     return p;
+}
+
+QString Comm::nextTrace()
+{
+    return u"tr_"_s + text::base36(quint64(next()), 4);
+}
+
+void Comm::putOnScreen(const Plan& p, Saying saying)
+{
+    // The panel wins over the corner; a plan with neither drops its actions.
+    if (p.has(Channel::bar)) {
+        saying.stakes = Stakes::incident;
+        saying.nextUpdate = text::shortTime(m_services.clock->now().addSecs(900));
+        say(std::move(saying));
+    } else if (p.has(Channel::corner)) {
+        say(std::move(saying));
+    }
+}
+
+void Comm::addFeed(const FeedItem& item)
+{
+    m_feed << item;
+    emit feedChanged();
+}
+
+void Comm::addLogLine(const Plan& p, const Saying& said)
+{
+    QStringList effects;
+    QStringList channels;
+    for (Channel channel : p.channels) {
+        channels << rawValue(channel);
+        if (channel != Channel::log && channel != Channel::pop)
+            effects << effectPhrase(channel);
+    }
+    LogLine line;
+    line.id = next();
+    line.at = m_services.clock->now();
+    line.text = said.text;
+    line.channels = channels.join(u" \u00B7 "_s);
+    line.origin = *said.origin;
+    line.via = said.via;
+    line.trace = *said.trace;
+    line.effect = effects.isEmpty() ? u"nothing on screen"_s : effects.join(u", "_s);
+    m_log.prepend(line);
+    while (m_log.size() > kLogLines)
+        m_log.removeLast();
+    m_logModel->addNewest(line, kLogLines);
+    emit logChanged();
 }
 
 Need Comm::need(const QString& label)
@@ -461,104 +503,6 @@ void Comm::run(int ackId, int actionIndex)
     if (!action || !action->run)
         return;
     QMetaObject::invokeMethod(this, [action] { action->run(); }, Qt::QueuedConnection);
-}
-
-// ---- QML -------------------------------------------------------------------
-
-QVariantList Comm::itemsForQml() const
-{
-    QVariantList list;
-    for (const Ack& ack : m_items)
-        list << QVariant::fromValue(ack);
-    return list;
-}
-
-QVariant Comm::incidentForQml() const
-{
-    const auto found = incident();
-    return found ? QVariant::fromValue(*found) : QVariant();
-}
-
-QVariantList Comm::needsForQml() const
-{
-    QVariantList list;
-    for (const Need& need : m_needs)
-        list << QVariant::fromValue(need);
-    return list;
-}
-
-QVariantList Comm::logForQml() const
-{
-    QVariantList list;
-    for (const LogLine& line : m_log)
-        list << QVariant::fromValue(line);
-    return list;
-}
-
-std::optional<CommEvent> Comm::eventFromMap(const QVariantMap& map)
-{
-    const auto subject = fromRaw<Subject>(map.value(u"subject"_s).toString());
-    const auto source = fromRaw<Source>(map.value(u"source"_s).toString());
-    const auto ask = fromRaw<Ask>(map.value(u"ask"_s).toString());
-    const auto outcome = fromRaw<Outcome>(map.value(u"outcome"_s).toString());
-    if (!subject || !source || !ask || !outcome)
-        return std::nullopt;
-    CommEvent e{*subject, map.value(u"verb"_s).toString(), *source, *ask, *outcome, map.value(u"ref"_s).toString()};
-    if (const QVariant by = map.value(u"by"_s); by.isValid() && !by.isNull()) {
-        const QVariantMap actor = by.toMap();
-        const auto vendor = fromRaw<Vendor>(actor.value(u"vendor"_s).toString());
-        if (!vendor)
-            return std::nullopt;
-        e.by = Actor{actor.value(u"code"_s).toString(), *vendor, actor.value(u"name"_s).toString()};
-    }
-    auto optionalText = [&](const QString& key) -> std::optional<QString> {
-        const QVariant value = map.value(key);
-        if (!value.isValid() || value.isNull())
-            return std::nullopt;
-        return value.toString();
-    };
-    e.detail = optionalText(u"detail"_s);
-    e.text = optionalText(u"text"_s);
-    e.via = optionalText(u"via"_s);
-    e.more = optionalText(u"more"_s);
-    return e;
-}
-
-QVariantMap Comm::planToMap(const Plan& p)
-{
-    QStringList channels;
-    for (Channel channel : p.channels)
-        channels << rawValue(channel);
-    return {{u"channels"_s, channels}, {u"stakes"_s, rawValue(p.stakes)}, {u"persist"_s, p.persist},
-            {u"reason"_s, p.reason}};
-}
-
-QList<Action> Comm::actionsFromJs(const QJSValue& actions)
-{
-    QList<Action> list;
-    if (!actions.isArray())
-        return list;
-    const int length = actions.property(u"length"_s).toInt();
-    for (int i = 0; i < length; ++i) {
-        const QJSValue entry = actions.property(quint32(i));
-        QJSValue fn = entry.property(u"run"_s);
-        list << Action{entry.property(u"label"_s).toString(), [fn]() mutable {
-                           if (fn.isCallable()) {
-                               const QJSValue result = fn.call();
-                               if (result.isError())
-                                   qWarning("action failed: %s", qPrintable(result.toString()));
-                           }
-                       }};
-    }
-    return list;
-}
-
-QVariant Comm::post(const QVariantMap& map, const QJSValue& actions)
-{
-    const auto event = eventFromMap(map);
-    if (!event)
-        return {};
-    return planToMap(send(*event, actionsFromJs(actions)));
 }
 
 } // namespace ormsel

@@ -12,14 +12,12 @@
 #include "services.h"
 
 #include <QAbstractListModel>
-#include <QJSValue>
 #include <QObject>
 #include <QQmlEngine>
 #include <QSet>
 #include <QVariant>
 
 #include <optional>
-#include <tuple>
 
 namespace ormsel {
 
@@ -63,22 +61,30 @@ private:
     QList<Row> m_rows;
 };
 
+// What a bubble or the incident panel says, and everything it carries.
+struct Saying {
+    QString text;
+    Stakes stakes = Stakes::low;
+    Actor by = Actor::hq();
+    QList<Action> actions;
+    std::optional<QString> nextUpdate;
+    std::optional<Source> origin;
+    std::optional<QString> via;
+    std::optional<QString> trace;
+    std::optional<QString> more;
+};
+
+// Views read the bubbles, the needs and the log through their models, which
+// insert and remove one row at a time; the lists themselves are for C++.
 class Comm : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The book owns the one store.")
-    Q_PROPERTY(QVariantList items READ itemsForQml NOTIFY itemsChanged)
     Q_PROPERTY(ormsel::AckModel* bubbles READ bubbleModel CONSTANT)
-    Q_PROPERTY(QVariant incident READ incidentForQml NOTIFY itemsChanged)
     Q_PROPERTY(bool serious READ serious NOTIFY itemsChanged)
     Q_PROPERTY(ormsel::Curve change READ change NOTIFY changeChanged)
-    Q_PROPERTY(QVariantList needs READ needsForQml NOTIFY needsChanged)
-    Q_PROPERTY(ormsel::Curve needsChange READ needsChange NOTIFY needsChanged)
-    Q_PROPERTY(QVariantList log READ logForQml NOTIFY logChanged)
-    // The same two lists as models that insert and remove one row at a time.
     Q_PROPERTY(ormsel::NeedModel* needsModel READ needsModel CONSTANT)
     Q_PROPERTY(ormsel::LogModel* logModel READ logModel CONSTANT)
-    Q_PROPERTY(int feedCount READ feedCount NOTIFY feedChanged)
 
 public:
     struct Last {
@@ -106,9 +112,7 @@ public:
     Curve needsChange() const { return m_needsChange; }
     const Services& services() const { return m_services; }
 
-    Ack say(const QString& text, Stakes stakes, const Actor& by, QList<Action> actions = {},
-            std::optional<QString> nextUpdate = {}, std::optional<Source> origin = {},
-            std::optional<QString> via = {}, std::optional<QString> trace = {}, std::optional<QString> more = {});
+    Ack say(Saying saying);
     Plan send(const CommEvent& event, QList<Action> actions = {});
     Need need(const QString& label);
     void settle(int id);
@@ -124,16 +128,6 @@ public:
     // An incident panel's button: the action runs and nothing else.
     Q_INVOKABLE void run(int ackId, int actionIndex);
 
-    // For QML: an event as a map of raw values ({subject: "release", verb: …,
-    // by: {code, vendor, name}, …}) and actions as [{label, run: function}].
-    // Returns the plan as a map, or undefined when a raw value names no case.
-    Q_INVOKABLE QVariant post(const QVariantMap& event, const QJSValue& actions = {});
-
-    static std::optional<CommEvent> eventFromMap(const QVariantMap& map);
-    static QVariantMap planToMap(const Plan& plan);
-    static QList<Action> actionsFromJs(const QJSValue& actions);
-
-    int feedCount() const { return int(m_feed.size()); }
     AckModel* bubbleModel() const { return m_bubbles; }
     NeedModel* needsModel() const { return m_needsModel; }
     LogModel* logModel() const { return m_logModel; }
@@ -153,13 +147,14 @@ private:
     void goPast(int id);
     bool inUse(int id) const;
     void removeId(int id, Curve change);
-    void addNeed(const Need& need);
     std::optional<Action> actionOf(int ackId, int actionIndex) const;
 
-    QVariantList itemsForQml() const;
-    QVariant incidentForQml() const;
-    QVariantList needsForQml() const;
-    QVariantList logForQml() const;
+    // The steps of `send` after the plan and the words.
+    QString nextTrace();
+    void putOnScreen(const Plan& plan, Saying saying);
+    void addFeed(const FeedItem& item);
+    void addNeed(const Need& need);
+    void addLogLine(const Plan& plan, const Saying& said);
 
     Services m_services;
     QList<Ack> m_items;
