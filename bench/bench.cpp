@@ -16,10 +16,10 @@
 // the worst within two, and an early turn's content within 50 ms; at most 120
 // MB after visiting every page twice, peak 130 MB; no processor tick at rest.
 
-#include "book.h"
-#include "chapters.h"
-#include "pagehost.h"
-#include "startup.h"
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/pagehost.h"
+#include "Guidemark/shell/startup.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -3,14 +3,14 @@
 // calls and the attachment, typing into the reply box, pressing every verb),
 // over a live store that must stay untouched.
 
-#include "agents.h"
+#include "Guidemark/chapters/agents/agents.h"
 
-#include "agenttag.h"
-#include "book.h"
-#include "fonts.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselUI/agenttag.h"
+#include "OrmselUI/fonts.h"
+#include "OrmselUI/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "acklook.h"
-#include "agenttag.h"
-#include "origin.h"
-#include "tokens.h"
+#include "OrmselUI/acklook.h"
+#include "OrmselUI/agenttag.h"
+#include "OrmselUI/origin.h"
+#include "OrmselUI/tokens.h"
 
 #include "quickharness.h"
 

@@ -1,10 +1,10 @@
 // The book's state from its environment and user defaults, the chapter table
 // and the rules drawn from it, and start-up with its demonstration events.
 
-#include "book.h"
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/startup.h"
+#include "OrmselCore/text.h"
 #include "manualtime.h"
-#include "startup.h"
-#include "text.h"
 
 #include <QDir>
 #include <QProcess>
@@ -225,8 +225,8 @@ void BookTest::pager()
 
 void BookTest::theViewFallsBackToHome()
 {
-    const Router router({{u"colour"_s, u"Colour"_s}});
-    QCOMPARE(router.view(u"colour"), QUrl(u"qrc:/qt/qml/Guidemark/qml/Colour.qml"_s));
+    const Router router({{u"colour"_s, u"chapters/colour/Colour"_s}});
+    QCOMPARE(router.view(u"colour"), QUrl(u"qrc:/qt/qml/Guidemark/chapters/colour/Colour.qml"_s));
     for (const QString& slug : {u"home"_s, u"type"_s, u"nowhere"_s, QString()})
         QCOMPARE(router.view(slug), Router::home());
 

@@ -1,7 +1,7 @@
-#include "boundaries.h"
+#include "Guidemark/chapters/boundaries/boundaries.h"
 
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QSignalSpy>
 #include <QTest>

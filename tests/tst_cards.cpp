@@ -4,12 +4,12 @@
 // height, its border, the tilt of its illustration, the clip at its corner
 // and the pulse of a block that is loading when it is shown.
 
-#include "agentmessage.h"
-#include "bundle.h"
-#include "rubberstamp.h"
-#include "spring.h"
-#include "stateblock.h"
-#include "tokens.h"
+#include "OrmselCore/spring.h"
+#include "OrmselUI/agentmessage.h"
+#include "OrmselUI/bundle.h"
+#include "OrmselUI/rubberstamp.h"
+#include "OrmselUI/stateblock.h"
+#include "OrmselUI/tokens.h"
 
 #include "quickharness.h"
 

@@ -1,8 +1,8 @@
-#include "character.h"
+#include "Guidemark/chapters/character/character.h"
 
-#include "book.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QPointer>
 #include <QSignalSpy>

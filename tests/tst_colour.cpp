@@ -1,14 +1,14 @@
-#include "colour.h"
+#include "Guidemark/chapters/colour/colour.h"
 
-#include "book.h"
-#include "cast.h"
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/cast.h"
+#include "OrmselUI/react.h"
+#include "OrmselUI/strike.h"
+#include "OrmselUI/tokens.h"
 #include "bookwindow.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "strike.h"
-#include "react.h"
 #include "recordedpasteboard.h"
-#include "tokens.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

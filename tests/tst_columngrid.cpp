@@ -1,7 +1,7 @@
 // The column grid: how wide each column is for the cells it holds, and the
 // item that lines its rows' cells up by it.
 
-#include "columngrid.h"
+#include "Guidemark/chapters/layout/columngrid.h"
 
 #include "quickharness.h"
 

@@ -1,9 +1,9 @@
-#include "communication.h"
+#include "Guidemark/chapters/communication/communication.h"
 
-#include "book.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselUI/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QSignalSpy>
 #include <QTest>

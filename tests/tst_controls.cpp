@@ -1,14 +1,14 @@
 // The design system's controls, offscreen: what each draws at rest, under the
 // pointer, pressed, focused and disabled, read back from grabs of the window.
 
-#include "acklook.h"
-#include "agenttag.h"
-#include "buttonstyle.h"
-#include "origin.h"
+#include "OrmselUI/acklook.h"
+#include "OrmselUI/agenttag.h"
+#include "OrmselUI/buttonstyle.h"
+#include "OrmselUI/origin.h"
+#include "OrmselUI/segmented.h"
+#include "OrmselUI/speech.h"
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "segmented.h"
-#include "speech.h"
-#include "tokens.h"
 
 #include <QQmlIncubationController>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "planner.h"
-#include "text.h"
+#include "OrmselCore/planner.h"
+#include "OrmselCore/text.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The platform's scheduler: when a step runs for the delays a caller may pass;
 // and its identifiers, which never repeat.
 
-#include "services.h"
+#include "OrmselCore/services.h"
 
 #include <QTest>
 

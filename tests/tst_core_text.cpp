@@ -1,4 +1,4 @@
-#include "text.h"
+#include "OrmselCore/text.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -1,4 +1,4 @@
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
 
 #include <QJsonObject>
 #include <QTest>

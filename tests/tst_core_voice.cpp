@@ -1,4 +1,4 @@
-#include "voice.h"
+#include "OrmselCore/voice.h"
 
 #include "manualtime.h"
 

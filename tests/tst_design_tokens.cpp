@@ -1,7 +1,7 @@
 // Colours from hex, and finding the resource bundle (or stopping without it).
 
-#include "bundle.h"
-#include "tokens.h"
+#include "OrmselUI/bundle.h"
+#include "OrmselUI/tokens.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Font registration, the missing-sans warning, the sans rule and the text
 // component's line spacing, capitals and strikethrough.
 
-#include "bundle.h"
-#include "fonts.h"
+#include "OrmselUI/bundle.h"
+#include "OrmselUI/fonts.h"
+#include "OrmselUI/strike.h"
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "strike.h"
-#include "tokens.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

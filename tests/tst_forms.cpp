@@ -1,10 +1,10 @@
-#include "forms.h"
+#include "Guidemark/chapters/forms/forms.h"
 
-#include "book.h"
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/router.h"
+#include "Guidemark/shell/sharerow.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "router.h"
-#include "sharerow.h"
 
 #include <QSignalSpy>
 #include <QTest>

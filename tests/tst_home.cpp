@@ -2,10 +2,10 @@
 // reader would (hovering the index, fixing lines, typing a code, picking a
 // motion) with a book that remembers into a file of its own.
 
-#include "book.h"
-#include "home.h"
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/home.h"
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QGuiApplication>
 #include <QSettings>

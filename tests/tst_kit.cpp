@@ -3,11 +3,11 @@
 // styled runs of outside text, and the hover rule of neighbouring cells; and
 // the harness's own clock, which every motion test stands on.
 
-#include "hoverrule.h"
+#include "OrmselCore/spring.h"
+#include "OrmselUI/hoverrule.h"
+#include "OrmselUI/styledruns.h"
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "spring.h"
-#include "styledruns.h"
-#include "tokens.h"
 
 #include <QSignalSpy>
 #include <QTest>

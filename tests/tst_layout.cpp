@@ -1,9 +1,9 @@
-#include "layout.h"
+#include "Guidemark/chapters/layout/layout.h"
 
-#include "book.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselUI/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QSignalSpy>
 #include <QTest>

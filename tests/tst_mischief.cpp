@@ -3,13 +3,13 @@
 // the board's protest, its keyed stickers and peeling them all, on the page
 // as a reader plays it.
 
-#include "mischief.h"
+#include "Guidemark/chapters/mischief/mischief.h"
 
-#include "book.h"
-#include "brand.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselUI/brand.h"
+#include "OrmselUI/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>

@@ -2,13 +2,13 @@
 // keeps it while others arrive and settle, however often the question that
 // raises them is asked and answered.
 
-#include "book.h"
-#include "communication.h"
-#include "environment.h"
+#include "Guidemark/chapters/communication/communication.h"
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/environment.h"
+#include "Guidemark/shell/router.h"
+#include "OrmselUI/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "router.h"
-#include "tokens.h"
 
 #include <QSignalSpy>
 #include <QTest>

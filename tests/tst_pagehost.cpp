@@ -6,8 +6,8 @@
 // below come after its first frame, and what each shows starts from the frame
 // that first shows it.
 
+#include "OrmselUI/fold.h"
 #include "bookwindow.h"
-#include "fold.h"
 
 #include <QPointer>
 #include <QQmlComponent>

@@ -2,11 +2,11 @@
 // fallback to magma, the pick of one visit, and the panel as drawn: the Open
 // button and "today" in the product's colours, the chrome in magma.
 
-#include "products.h"
+#include "Guidemark/chapters/products/products.h"
 
-#include "book.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "provenance.h"
+#include "Guidemark/chapters/provenance/provenance.h"
 
-#include "book.h"
-#include "fonts.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselCore/text.h"
+#include "OrmselUI/fonts.h"
+#include "OrmselUI/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "text.h"
-#include "tokens.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>

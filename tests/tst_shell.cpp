@@ -3,11 +3,11 @@
 // (pager, appearance, entrance, column) with its sections, rules and
 // comparisons, drawn offscreen.
 
-#include "book.h"
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/router.h"
+#include "Guidemark/shell/startup.h"
 #include "bookwindow.h"
 #include "items.h"
-#include "router.h"
-#include "startup.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,9 +1,9 @@
 // The snapshot: SNAP_DELAY's reading, and the picture of the window written at
 // that delay, creating or replacing the file, silently not at all when it cannot.
 
-#include "environment.h"
+#include "Guidemark/shell/environment.h"
+#include "Guidemark/shell/snap.h"
 #include "manualtime.h"
-#include "snap.h"
 
 #include <QImage>
 #include <QQuickWindow>

@@ -3,9 +3,9 @@
 // the software renderer paints. The software picture comes from this same
 // executable run again offscreen, since one process keeps one renderer.
 
+#include "OrmselUI/rubberstamp.h"
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "rubberstamp.h"
-#include "tokens.h"
 
 #include <QProcess>
 #include <QSGRendererInterface>

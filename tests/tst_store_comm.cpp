@@ -1,5 +1,5 @@
-#include "comm.h"
-#include "text.h"
+#include "OrmselCore/text.h"
+#include "OrmselUI/comm.h"
 
 #include "manualtime.h"
 

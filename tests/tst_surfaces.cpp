@@ -1,6 +1,6 @@
-#include "comm.h"
-#include "speech.h"
-#include "tokens.h"
+#include "OrmselUI/comm.h"
+#include "OrmselUI/speech.h"
+#include "OrmselUI/tokens.h"
 
 #include "manualtime.h"
 #include "quickharness.h"

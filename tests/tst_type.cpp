@@ -2,13 +2,13 @@
 // warning while the brand sans is missing, the tilts of the handwritten
 // notes, the lockup tiles, and the page played as a reader would.
 
-#include "type.h"
+#include "Guidemark/chapters/type/type.h"
 
-#include "book.h"
-#include "fonts.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselUI/fonts.h"
+#include "OrmselUI/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,11 +2,11 @@
 // table, and the page played as a reader would (flipping tiles, typing in
 // the meter, turning the card to Hebrew, picking each tier).
 
-#include "voice.h"
+#include "Guidemark/chapters/voice/voice.h"
 
-#include "book.h"
+#include "Guidemark/shell/book.h"
+#include "OrmselUI/tokens.h"
 #include "quickharness.h"
-#include "tokens.h"
 
 #include <QSignalSpy>
 #include <QTest>

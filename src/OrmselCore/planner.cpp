@@ -1,6 +1,6 @@
-#include "planner.h"
+#include "OrmselCore/planner.h"
 
-#include "text.h"
+#include "OrmselCore/text.h"
 
 namespace ormsel {
 

@@ -3,7 +3,7 @@
 // Where a message lands, how heavy it is, whether it stays, and why; and how
 // a long text is cut to what a reader will take in.
 
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
 
 #include <optional>
 

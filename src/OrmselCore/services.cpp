@@ -1,4 +1,4 @@
-#include "services.h"
+#include "OrmselCore/services.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

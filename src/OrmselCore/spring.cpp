@@ -1,4 +1,4 @@
-#include "spring.h"
+#include "OrmselCore/spring.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "voice.h"
+#include "OrmselCore/voice.h"
 
-#include "text.h"
+#include "OrmselCore/text.h"
 
 #include <QHash>
 

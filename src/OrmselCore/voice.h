@@ -3,8 +3,8 @@
 // The book's supply of copy: stock lines by pool, and a sentence for any event
 // from what the event is, with its reference and detail filled in.
 
-#include "services.h"
-#include "vocabulary.h"
+#include "OrmselCore/services.h"
+#include "OrmselCore/vocabulary.h"
 
 #include <QList>
 #include <QMap>

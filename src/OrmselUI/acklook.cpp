@@ -1,7 +1,7 @@
-#include "acklook.h"
+#include "OrmselUI/acklook.h"
 
-#include "rawsetter.h"
-#include "tokens.h"
+#include "OrmselUI/rawsetter.h"
+#include "OrmselUI/tokens.h"
 
 namespace ormsel {
 

@@ -3,9 +3,9 @@
 // How a corner bubble is treated by its stakes: colours, the close button,
 // the provenance chip and the "!" badge. QML's AckBubble binds to an AckLook.
 
-#include "buttonstyle.h"
-#include "comm.h"
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
+#include "OrmselUI/buttonstyle.h"
+#include "OrmselUI/comm.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "adaptivegrid.h"
+#include "OrmselUI/adaptivegrid.h"
 
-#include "room.h"
+#include "OrmselCore/room.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // Below one column's minimum the one column is as wide as the grid. Hidden
 // children take no cell, nor does a Repeater among them.
 
-#include "childlayout.h"
+#include "OrmselUI/childlayout.h"
 
 #include <QList>
 #include <QPointF>

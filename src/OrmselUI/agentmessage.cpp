@@ -1,8 +1,8 @@
-#include "agentmessage.h"
+#include "OrmselUI/agentmessage.h"
 
-#include "origin.h"
-#include "rawsetter.h"
-#include "tokens.h"
+#include "OrmselUI/origin.h"
+#include "OrmselUI/rawsetter.h"
+#include "OrmselUI/tokens.h"
 
 #include <QQmlInfo>
 

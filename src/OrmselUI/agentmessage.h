@@ -6,8 +6,8 @@
 // ground by vendor, the buttons, whether an action may act, and when the
 // stamp lands.
 
-#include "buttonstyle.h"
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
+#include "OrmselUI/buttonstyle.h"
 
 #include <QColor>
 #include <QObject>

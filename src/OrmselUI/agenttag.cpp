@@ -1,8 +1,8 @@
-#include "agenttag.h"
+#include "OrmselUI/agenttag.h"
 
-#include "rawsetter.h"
-#include "text.h"
-#include "tokens.h"
+#include "OrmselCore/text.h"
+#include "OrmselUI/rawsetter.h"
+#include "OrmselUI/tokens.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 // The speaker's tile: up to two initials on the vendor's colours, in three
 // sizes. QML's OAgentTag binds to an AgentTagLook fed with code, vendor and size.
 
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
 
 #include <QColor>
 #include <QObject>

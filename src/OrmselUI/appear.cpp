@@ -1,6 +1,6 @@
-#include "appear.h"
+#include "OrmselUI/appear.h"
 
-#include "fold.h"
+#include "OrmselUI/fold.h"
 
 #include <QQuickItem>
 

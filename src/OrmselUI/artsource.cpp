@@ -1,4 +1,4 @@
-#include "artsource.h"
+#include "OrmselUI/artsource.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "brand.h"
+#include "OrmselUI/brand.h"
 
-#include "artsource.h"
-#include "bundle.h"
-#include "fonts.h"
-#include "tokens.h"
+#include "OrmselUI/artsource.h"
+#include "OrmselUI/bundle.h"
+#include "OrmselUI/fonts.h"
+#include "OrmselUI/tokens.h"
 
 #include <QAccessible>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "bundle.h"
+#include "OrmselUI/bundle.h"
 
 #include <QCoreApplication>
 #include <QDir>

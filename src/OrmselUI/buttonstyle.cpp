@@ -1,6 +1,6 @@
-#include "buttonstyle.h"
+#include "OrmselUI/buttonstyle.h"
 
-#include "tokens.h"
+#include "OrmselUI/tokens.h"
 
 namespace ormsel {
 

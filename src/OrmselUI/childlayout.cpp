@@ -1,4 +1,4 @@
-#include "childlayout.h"
+#include "OrmselUI/childlayout.h"
 
 namespace ormsel {
 

@@ -1,7 +1,7 @@
-#include "choicestyle.h"
+#include "OrmselUI/choicestyle.h"
 
-#include "inputstyle.h"
-#include "tokens.h"
+#include "OrmselUI/inputstyle.h"
+#include "OrmselUI/tokens.h"
 
 namespace ormsel {
 

@@ -1,7 +1,7 @@
-#include "comm.h"
+#include "OrmselUI/comm.h"
 
-#include "text.h"
-#include "voice.h"
+#include "OrmselCore/text.h"
+#include "OrmselCore/voice.h"
 
 #include <QMetaObject>
 

@@ -5,11 +5,11 @@
 // the last event sent. Every change to what is on screen says how it animates
 // (`change`), so a view can tell a springy insertion from an instant clear.
 
-#include "curve.h"
-#include "planner.h"
-#include "recordmodels.h"
-#include "records.h"
-#include "services.h"
+#include "OrmselCore/planner.h"
+#include "OrmselCore/services.h"
+#include "OrmselUI/curve.h"
+#include "OrmselUI/recordmodels.h"
+#include "OrmselUI/records.h"
 
 #include <QAbstractListModel>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "curve.h"
+#include "OrmselUI/curve.h"
 
 #include <QHash>
 #include <QPointF>

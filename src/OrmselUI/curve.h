@@ -5,8 +5,8 @@
 // spring model; ease-out, ease-in-out and timing curves are their cubic
 // Béziers; `instant` is a change that does not animate at all.
 
-#include "spring.h"
-#include "tokens.h"
+#include "OrmselCore/spring.h"
+#include "OrmselUI/tokens.h"
 
 #include <QEasingCurve>
 #include <QList>

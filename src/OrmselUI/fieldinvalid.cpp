@@ -1,4 +1,4 @@
-#include "fieldinvalid.h"
+#include "OrmselUI/fieldinvalid.h"
 
 #include <QQuickItem>
 

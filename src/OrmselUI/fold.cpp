@@ -1,4 +1,4 @@
-#include "fold.h"
+#include "OrmselUI/fold.h"
 
 #include <QQuickWindow>
 

@@ -1,8 +1,8 @@
-#include "fonts.h"
+#include "OrmselUI/fonts.h"
 
-#include "bundle.h"
-#include "room.h"
-#include "tokens.h"
+#include "OrmselCore/room.h"
+#include "OrmselUI/bundle.h"
+#include "OrmselUI/tokens.h"
 
 #include <QFontDatabase>
 #include <QTextLayout>

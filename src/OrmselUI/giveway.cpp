@@ -1,4 +1,4 @@
-#include "giveway.h"
+#include "OrmselUI/giveway.h"
 
 #include <QQuickWindow>
 

@@ -1,4 +1,4 @@
-#include "hairline.h"
+#include "OrmselUI/hairline.h"
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>

@@ -1,4 +1,4 @@
-#include "hoverrule.h"
+#include "OrmselUI/hoverrule.h"
 
 namespace ormsel {
 

@@ -1,6 +1,6 @@
-#include "inputstyle.h"
+#include "OrmselUI/inputstyle.h"
 
-#include "tokens.h"
+#include "OrmselUI/tokens.h"
 
 namespace ormsel {
 

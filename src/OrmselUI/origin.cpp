@@ -1,6 +1,6 @@
-#include "origin.h"
+#include "OrmselUI/origin.h"
 
-#include "rawsetter.h"
+#include "OrmselUI/rawsetter.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 // binds to. `via` and `trace` are absent when undefined; an empty text is
 // given and shows as such ("a signal from outside: ").
 
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
 
 #include <QObject>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "pasteboard.h"
+#include "OrmselUI/pasteboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "paths.h"
+#include "OrmselUI/paths.h"
 
-#include "room.h"
+#include "OrmselCore/room.h"
 
 #include <QQmlInfo>
 

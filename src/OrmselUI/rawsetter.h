@@ -11,7 +11,7 @@
 //           emit changed();
 //   }
 
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
 
 #include <QObject>
 #include <QQmlInfo>

@@ -1,6 +1,6 @@
-#include "react.h"
+#include "OrmselUI/react.h"
 
-#include "voice.h"
+#include "OrmselCore/voice.h"
 
 #include <QHash>
 #include <QQmlInfo>

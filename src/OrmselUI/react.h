@@ -14,7 +14,7 @@
 // and any control takes an OReact as a child (see OReact.qml), which finds the
 // layer of its window through the attached property ReactLayer.layer.
 
-#include "comm.h"
+#include "OrmselUI/comm.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "recordmodels.h"
+#include "OrmselUI/recordmodels.h"
 
 namespace ormsel {
 

@@ -13,7 +13,7 @@
 // moved, and rows that stayed but differ report a change. So any way the
 // store's list changes reaches a view as just that.
 
-#include "records.h"
+#include "OrmselUI/records.h"
 
 #include <QAbstractListModel>
 #include <QQmlEngine>

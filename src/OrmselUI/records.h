@@ -4,7 +4,7 @@
 // and the log. Plain values with an id from the store's one sequence; only the
 // store makes them, views read them (QML through the gadgets' properties).
 
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
 
 #include <QDateTime>
 #include <QObject>

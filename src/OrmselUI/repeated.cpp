@@ -1,4 +1,4 @@
-#include "repeated.h"
+#include "OrmselUI/repeated.h"
 
 namespace ormsel {
 

@@ -1,7 +1,7 @@
-#include "rubberstamp.h"
+#include "OrmselUI/rubberstamp.h"
 
-#include "fonts.h"
-#include "tokens.h"
+#include "OrmselUI/fonts.h"
+#include "OrmselUI/tokens.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

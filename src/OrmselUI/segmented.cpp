@@ -1,4 +1,4 @@
-#include "segmented.h"
+#include "OrmselUI/segmented.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "softshadow.h"
+#include "OrmselUI/softshadow.h"
 
 #include <QPainter>
 

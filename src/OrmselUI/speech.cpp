@@ -1,6 +1,6 @@
-#include "speech.h"
+#include "OrmselUI/speech.h"
 
-#include "tokens.h"
+#include "OrmselUI/tokens.h"
 
 #include <QHoverEvent>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // outline and a hard offset shadow. BubbleArea traces it (BubbleShape.qml
 // draws it); SpeechLook holds what a tone and a tail decide for OSpeech.
 
-#include "buttonstyle.h"
+#include "OrmselUI/buttonstyle.h"
 
 #include <QColor>
 #include <QPainterPath>

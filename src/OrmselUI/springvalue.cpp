@@ -1,4 +1,4 @@
-#include "springvalue.h"
+#include "OrmselUI/springvalue.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 //
 // It is driven by Qt's animation timer, like every other QML animation.
 
-#include "spring.h"
+#include "OrmselCore/spring.h"
 
 #include <QAbstractAnimation>
 #include <QObject>

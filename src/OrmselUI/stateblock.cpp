@@ -1,7 +1,7 @@
-#include "stateblock.h"
+#include "OrmselUI/stateblock.h"
 
-#include "origin.h"
-#include "tokens.h"
+#include "OrmselUI/origin.h"
+#include "OrmselUI/tokens.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 // its label, its border, the illustration at the corner) and when the
 // loading dot pulses.
 
-#include "vocabulary.h"
+#include "OrmselCore/vocabulary.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "strike.h"
+#include "OrmselUI/strike.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "styledruns.h"
+#include "OrmselUI/styledruns.h"
 
-#include "text.h"
+#include "OrmselCore/text.h"
 
 #include <QVariantMap>
 

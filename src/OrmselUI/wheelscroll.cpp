@@ -1,4 +1,4 @@
-#include "wheelscroll.h"
+#include "OrmselUI/wheelscroll.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

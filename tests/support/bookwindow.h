@@ -10,9 +10,9 @@
 // in slices on the test's time. Random draws come from `random` when given
 // (it must outlive the window).
 
-#include "book.h"
-#include "router.h"
-#include "startup.h"
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/router.h"
+#include "Guidemark/shell/startup.h"
 
 #include "animationclock.h"
 #include "items.h"

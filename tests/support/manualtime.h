@@ -3,7 +3,7 @@
 // A clock and a scheduler that only move when a test says so: advance(3.4)
 // runs every step that falls due, in order, with the clock at each step's time.
 
-#include "services.h"
+#include "OrmselCore/services.h"
 
 #include <QPointer>
 

@@ -15,8 +15,8 @@
 //   const QString differs = testing::difference(once, turned, u"voice"_s);
 //   QVERIFY2(differs.isEmpty(), qPrintable(differs));
 
+#include "OrmselUI/fold.h"
 #include "bookwindow.h"
-#include "fold.h"
 
 #include <QDir>
 #include <QImage>

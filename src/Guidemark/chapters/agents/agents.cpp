@@ -1,0 +1,178 @@
+#include "Guidemark/chapters/agents/agents.h"
+
+#include "Guidemark/shell/cast.h"
+#include "Guidemark/shell/speakercode.h"
+#include "OrmselCore/text.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel::agents {
+
+QString shownCode(QStringView code)
+{
+    return code.isEmpty() ? u"\u00B7\u00B7"_s : text::upperLeft(code, kCodeLength);
+}
+
+QString namingLine(QStringView code)
+{
+    const QString upper = text::upperLeft(code, kCodeLength);
+    return u"session/"_s + upper + u"-\u2026 \u00B7 ["_s + upper + u"] in the PR title"_s;
+}
+
+const std::array<Beside, 2>& allowed()
+{
+    static const std::array<Beside, 2> rows{
+        Beside{cast::claude(), u"\u2733"_s, u"AZ \u00B7 09:14"_s},
+        Beside{cast::codex(), u"\u25CE"_s, u"KN \u00B7 09:17"_s},
+    };
+    return rows;
+}
+
+const Actor& sessionAgent()
+{
+    static const Actor agent{u"QV"_s, Vendor::claude, u"Claude"_s};
+    return agent;
+}
+
+namespace {
+
+Turn said(Who who, QString time, QString trace, QString text)
+{
+    Turn turn(who, std::move(time), std::move(trace));
+    if (who != Who::you)
+        turn.actor = sessionAgent();
+    turn.text = std::move(text);
+    return turn;
+}
+
+Turn ran(QString time, QString trace, ToolCall call)
+{
+    Turn turn(Who::tool, std::move(time), std::move(trace));
+    turn.tool = std::move(call);
+    return turn;
+}
+
+Turn decided(QString time, QString trace, QString text, QString more, QStringList actions)
+{
+    Turn turn = said(Who::decision, std::move(time), std::move(trace), std::move(text));
+    turn.more = std::move(more);
+    turn.actions = std::move(actions);
+    return turn;
+}
+
+const Turn* find(QStringView trace)
+{
+    const QList<Turn>& turns = session();
+    const auto it = std::find_if(turns.begin(), turns.end(), [trace](const Turn& t) { return t.trace() == trace; });
+    return it == turns.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+const QList<Turn>& session()
+{
+    static const QList<Turn> turns{
+        said(Who::you, u"01:21"_s, u"tr_s01"_s,
+             u"can you build this book again in c++ (keep what matters and do not repeat yourself)"_s),
+        ran(u"01:22"_s, u"tr_s02"_s,
+            {u"cat src/app/book/*/*.ts"_s, u"read all twelve chapters"_s,
+             u"9,300 lines \u00B7 12 chapters \u00B7 5 components \u00B7 35 illustrations"_s}),
+        ran(u"01:30"_s, u"tr_s03"_s,
+            {u"dev start ormsel-personality"_s, u"a worktree off origin/main"_s,
+             u"not-in-hq/ormsel-personality/QV-native-version-brand"_s}),
+        said(Who::agent, u"01:31"_s, u"tr_s04"_s,
+             u"The bare repo had no origin/main tracking ref. Added the fetch refspec, fetched, and the session "
+             u"opened."_s),
+        decided(u"01:33"_s, u"tr_s05"_s,
+                u"Google Sans is served as WOFF only and Core Text can\u2019t load WOFF. Fetch-and-convert at build "
+                u"time, gitignored, or commit converted files?"_s,
+                u"The face is Google\u2019s, not ours. A script that fetches the four weights and converts them with "
+                u"fontTools keeps the repo clean and the licence honest. Without the files the app falls back to "
+                u"the system font and says so in the Type chapter."_s,
+                {u"Fetch At Build"_s, u"Commit The Files"_s}),
+        said(Who::you, u"01:35"_s, u"tr_s06"_s, u"this would eventually be release 0.2.0 okay?"_s),
+        said(Who::agent, u"01:35"_s, u"tr_s07"_s,
+             u"Noted. release/0.1.0 already exists on the remote, so 0.2.0 is the next cut."_s),
+    };
+    return turns;
+}
+
+QString restTitle(QStringView more)
+{
+    return u"The rest \u00B7 "_s + QString::number(text::graphemeLength(more)) + u" chars"_s;
+}
+
+std::optional<QString> toggled(const std::optional<QString>& open, const QString& trace)
+{
+    if (open == trace)
+        return std::nullopt;
+    return trace;
+}
+
+Chapter::Chapter(QObject* parent) : QObject(parent) {}
+
+QVariantList Chapter::vendors()
+{
+    QList<VendorRow> rows;
+    for (Vendor vendor : allCases<Vendor>())
+        rows << VendorRow{vendor};
+    return rowsForQml(rows);
+}
+
+QVariantList Chapter::sessionForQml()
+{
+    QList<TurnView> views;
+    for (const Turn& turn : session())
+        views << TurnView(turn);
+    return rowsForQml(views);
+}
+
+ActorView Chapter::you()
+{
+    return cast::claude();
+}
+
+int Chapter::codeLength()
+{
+    return int(kCodeLength);
+}
+
+void Chapter::setCode(const QString& code)
+{
+    const QString cut = cutCode(code);
+    if (cut == m_code)
+        return;
+    m_code = cut;
+    emit codeChanged();
+}
+
+void Chapter::chooseVendor(const QString& raw)
+{
+    const auto vendor = fromRaw<Vendor>(raw);
+    if (!vendor || *vendor == m_vendor)
+        return;
+    m_vendor = *vendor;
+    emit vendorChanged();
+}
+
+void Chapter::toggleTool(const QString& trace)
+{
+    const Turn* turn = find(trace);
+    if (!turn || !turn->tool)
+        return;
+    m_openTool = toggled(m_openTool, trace);
+    emit openToolChanged();
+}
+
+void Chapter::toggleMore(const QString& trace)
+{
+    const Turn* turn = find(trace);
+    if (!turn || !turn->more)
+        return;
+    m_openMore = toggled(m_openMore, trace);
+    emit openMoreChanged();
+}
+
+} // namespace ormsel::agents

@@ -1,0 +1,374 @@
+#pragma once
+
+// Chapter 11, Agents: how the agents that write to Talo appear. A tag to try
+// a code and a vendor on, beside the four vendor tiles; who says "I"; a logo
+// beside the name, never a face; and one agent session as the book renders
+// it. The chapter keeps to itself: it reads neither the book nor the store.
+
+#include "Guidemark/shell/chapters.h"
+#include "OrmselCore/vocabulary.h"
+#include "OrmselUI/records.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+namespace ormsel::agents {
+
+// ---- the page ---------------------------------------------------------------
+
+inline constexpr ChapterText kText{
+    u"Presence,",
+    u"not costumes.",
+    u"Claude and Codex may speak in their own voice, explain decisions, disagree, and hand work over. They get a "
+    u"name, two letters, and a tile. They do not get faces, feelings, or lunch breaks. Ormsel has a character. "
+    u"It\u2019s a mushroom. The agents don\u2019t.",
+    u"34-better-together",
+    u"Same team.",
+    u"If Claude decided it, say Claude. If Codex fixed it, say Codex. If the system inferred it, say so. If GitHub "
+    u"told us, say GitHub.",
+};
+
+struct Sections {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::SectionHead playground MEMBER playground CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead pronouns MEMBER pronouns CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead logos MEMBER logos CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead session MEMBER session CONSTANT)
+
+public:
+    SectionHead playground;
+    SectionHead pronouns;
+    SectionHead logos;
+    SectionHead session;
+};
+inline constexpr Sections kSections{
+    SectionHead{u"01", u"The tag. Two letters do the identifying.",
+            u"Many agents write to Talo. Each session has a two-letter code, so the code is the identity and it is "
+            u"the same in the branch name, the PR title, the message and the log. The vendor sets the tile. Try "
+            u"one."},
+    SectionHead{u"02", u"Who says \u201CI\u201D.",
+            u"The pronoun is a fact about who did the work. Getting it wrong is a lie about accountability."},
+    SectionHead{u"03", u"Logos next to the name. Never a face.",
+            u"A vendor logo may sit beside the name in a header. It never goes inside the tile, and it is never a "
+            u"character. The tile and the letters are the identity."},
+    // The turns are written for the book, not lifted from a transcript, so
+    // the second sentence says so.
+    SectionHead{u"04", u"A session, in our clothes.",
+            u"What a Claude session looks like when Ormsel renders it: your turns on the right, the agent\u2019s in "
+            u"first person with its tag, tool calls folded into wire lines, a decision as a bubble with its "
+            u"attachment, and provenance on every turn. The turns are fixed, written in the shape of a session "
+            u"that builds this book in C++."},
+};
+
+// ---- section 01: the tag playground -------------------------------------------
+
+// The code as the large tile's caption shows it: upper case, or two middle
+// dots while the field is empty.
+QString shownCode(QStringView code);
+
+// "session/AZ-… · [AZ] in the PR title": the code upper-cased in both places,
+// and nothing in its place while it is empty, so the brackets stand empty.
+QString namingLine(QStringView code);
+
+// One row of the vendor column, and the value a vendor chip reports.
+struct VendorRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString value READ value CONSTANT)
+    Q_PROPERTY(QString name READ nameText CONSTANT)
+    Q_PROPERTY(QString treatment READ treatmentText CONSTANT)
+
+public:
+    Vendor vendor = Vendor::claude;
+
+    QString value() const { return rawValue(vendor); }
+    QString nameText() const { return name(vendor); }
+    QString treatmentText() const { return treatment(vendor); }
+};
+
+// ---- section 02: who says "I" ---------------------------------------------------
+
+inline constexpr std::array kPronouns{
+    Rule{u"\u201CI merged #317.\u201D", u"One agent did it. First person, its code on the line."},
+    Rule{u"\u201CWe scoped v1.14 to six.\u201D", u"The team owns it: agents plus Talo, or two agents together."},
+    Rule{u"\u201CThe system noticed CI went red.\u201D", u"Automation observed it. Nobody decided anything."},
+    Rule{u"\u201CGitHub says #317 merged.\u201D", u"A signal from outside. Relayed with its source, not vouched for."},
+};
+
+// ---- section 03: a logo beside the name, never a face ------------------------------
+
+// An allowed way to show an agent: its tile, its name, a mark that stands for
+// the vendor's logo outside the tile, and its code with a time.
+struct Beside {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::ActorView actor READ actorView CONSTANT)
+    Q_PROPERTY(QString mark MEMBER mark CONSTANT)
+    Q_PROPERTY(QString stamp MEMBER stamp CONSTANT)
+
+public:
+    Actor actor;
+    QString mark;
+    QString stamp;
+
+    ActorView actorView() const { return actor; }
+};
+const std::array<Beside, 2>& allowed();
+
+// A forbidden way: a face, and the character it would make of the agent.
+struct Costume {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString emoji READ emojiText CONSTANT)
+    Q_PROPERTY(QString text READ textText CONSTANT)
+
+public:
+    QStringView emoji;
+    QStringView text;
+
+    QString emojiText() const { return emoji.toString(); }
+    QString textText() const { return text.toString(); }
+};
+inline constexpr std::array kCostumes{
+    Costume{u"\U0001F916", u"Claudia the Helper Bot"},
+    Costume{u"\U0001F60A", u"\u201CI\u2019m so happy to help!\u201D"},
+};
+
+// ---- section 04: a rendered session -----------------------------------------------
+
+enum class Who { you, agent, tool, decision };
+
+} // namespace ormsel::agents
+
+template <> struct ormsel::Cases<ormsel::agents::Who> {
+    static constexpr bool listed = true;
+    static constexpr std::array<QStringView, 4> raw{u"you", u"agent", u"tool", u"decision"};
+};
+
+namespace ormsel::agents {
+
+// A tool call: what ran, what it was for, and what came back.
+struct ToolCall {
+    QString command;
+    QString summary;
+    QString result;
+
+    friend bool operator==(const ToolCall&, const ToolCall&) = default;
+};
+
+// One turn of the session. Who speaks, when, and its trace are fixed when it
+// is made; the trace tells it from every other turn of the session.
+class Turn {
+public:
+    Turn(Who who, QString time, QString trace) : m_who(who), m_time(std::move(time)), m_trace(std::move(trace)) {}
+
+    Who who() const { return m_who; }
+    const QString& time() const { return m_time; }
+    const QString& trace() const { return m_trace; }
+
+    std::optional<Actor> actor;     // agent and decision turns
+    std::optional<QString> text;    // you, agent and decision turns
+    std::optional<ToolCall> tool;   // tool turns
+    std::optional<QString> more;    // a decision's attachment
+    QStringList actions;            // a decision's verbs
+
+private:
+    Who m_who;
+    QString m_time;
+    QString m_trace;
+};
+
+// The agent of the session.
+const Actor& sessionAgent();
+
+// The seven turns, in order.
+const QList<Turn>& session();
+
+// "The rest · 237 chars": the attachment's length in characters as the
+// reader counts them.
+QString restTitle(QStringView more);
+
+// A fold opened by the turn `trace`: a tap on the open one closes it, a tap
+// on any other opens that one instead.
+std::optional<QString> toggled(const std::optional<QString>& open, const QString& trace);
+
+inline constexpr std::array kSessionRules{
+    Rule{u"Your turns sit right, plain, with an T.", u"No avatar of you. You know who you are."},
+    Rule{u"Agent turns sit left with the tag.", u"First person. Time in mono."},
+    Rule{u"Tool calls are wire lines.",
+         u"Folded. One click opens the result. Never a wall of JSON in the conversation."},
+    Rule{u"A decision is a bubble.", u"Tweet-length, attachment for the rest, the verbs right there."},
+    Rule{u"The composer autosaves.", u"Enter sends. There is no send button with a paper plane."},
+};
+
+// The words around the turns: the header and the reply box.
+struct SessionFrame {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString workspace READ workspaceText CONSTANT)
+    Q_PROPERTY(QString branch READ branchText CONSTANT)
+    Q_PROPERTY(QString status READ statusText CONSTANT)
+    Q_PROPERTY(QString replyLabel READ replyLabelText CONSTANT)
+    Q_PROPERTY(QString replyNote READ replyNoteText CONSTANT)
+    Q_PROPERTY(QString replyPlaceholder READ replyPlaceholderText CONSTANT)
+    Q_PROPERTY(QString send READ sendText CONSTANT)
+
+public:
+    QStringView workspace;
+    QStringView branch;
+    QStringView status;
+    QStringView replyLabel;
+    QStringView replyNote;
+    QStringView replyPlaceholder;
+    QStringView send;
+
+    QString workspaceText() const { return workspace.toString(); }
+    QString branchText() const { return branch.toString(); }
+    QString statusText() const { return status.toString(); }
+    QString replyLabelText() const { return replyLabel.toString(); }
+    QString replyNoteText() const { return replyNote.toString(); }
+    QString replyPlaceholderText() const { return replyPlaceholder.toString(); }
+    QString sendText() const { return send.toString(); }
+};
+inline constexpr SessionFrame kFrame{
+    u"QV-native-version-brand",
+    u"session/QV-native-version-brand \u00B7 ormsel-personality \u00B7 2026-09-09",
+    u"working",
+    u"To QV",
+    u"autosaves \u00B7 enter sends",
+    u"Tell QV what you saw.",
+    u"Send To QV",
+};
+
+// One turn as QML reads it: absent texts read as empty, the tool call as its
+// three parts, the attachment with the title of its button.
+class TurnView {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString who READ who CONSTANT)
+    Q_PROPERTY(QString trace READ trace CONSTANT)
+    Q_PROPERTY(QString time READ time CONSTANT)
+    Q_PROPERTY(ormsel::ActorView actor READ actor CONSTANT)
+    Q_PROPERTY(QString text READ text CONSTANT)
+    Q_PROPERTY(QString command READ command CONSTANT)
+    Q_PROPERTY(QString summary READ summary CONSTANT)
+    Q_PROPERTY(QString result READ result CONSTANT)
+    Q_PROPERTY(bool hasMore READ hasMore CONSTANT)
+    Q_PROPERTY(QString more READ more CONSTANT)
+    Q_PROPERTY(QString rest READ rest CONSTANT)
+    Q_PROPERTY(QStringList actions READ actions CONSTANT)
+
+public:
+    TurnView() : m_turn(Who::you, {}, {}) {}
+    TurnView(Turn turn) : m_turn(std::move(turn)) {}
+
+    QString who() const { return rawValue(m_turn.who()); }
+    QString trace() const { return m_turn.trace(); }
+    QString time() const { return m_turn.time(); }
+    ActorView actor() const { return m_turn.actor.value_or(Actor{}); }
+    QString text() const { return m_turn.text.value_or(QString()); }
+    QString command() const { return m_turn.tool ? m_turn.tool->command : QString(); }
+    QString summary() const { return m_turn.tool ? m_turn.tool->summary : QString(); }
+    QString result() const { return m_turn.tool ? m_turn.tool->result : QString(); }
+    bool hasMore() const { return m_turn.more.has_value(); }
+    QString more() const { return m_turn.more.value_or(QString()); }
+    QString rest() const { return m_turn.more ? restTitle(*m_turn.more) : QString(); }
+    QStringList actions() const { return m_turn.actions; }
+
+private:
+    Turn m_turn;
+};
+
+// ---- for QML -------------------------------------------------------------------
+
+// One visit to the chapter: the playground's code and vendor, and which tool
+// turn and which attachment are open. A new visit starts again at AZ on
+// Claude with everything folded.
+class Chapter : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AgentsChapter)
+
+    Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
+    Q_PROPERTY(ormsel::agents::Sections sections READ sections CONSTANT)
+    Q_PROPERTY(QVariantList vendors READ vendors CONSTANT)
+    Q_PROPERTY(QVariantList pronouns READ pronouns CONSTANT)
+    Q_PROPERTY(QVariantList allowed READ allowedForQml CONSTANT)
+    Q_PROPERTY(QVariantList costumes READ costumes CONSTANT)
+    Q_PROPERTY(QVariantList session READ sessionForQml CONSTANT)
+    Q_PROPERTY(QVariantList sessionRules READ sessionRules CONSTANT)
+    Q_PROPERTY(ormsel::agents::SessionFrame frame READ frame CONSTANT)
+    Q_PROPERTY(ormsel::ActorView agent READ agent CONSTANT)
+    // Whose tile a turn of yours carries: the user's "T" beside the agent it speaks to.
+    Q_PROPERTY(ormsel::ActorView you READ you CONSTANT)
+
+    // As typed, cut to two characters; only the displays upper-case it.
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
+    Q_PROPERTY(int codeLength READ codeLength CONSTANT)
+    Q_PROPERTY(QString shownCode READ shownCodeText NOTIFY codeChanged)
+    Q_PROPERTY(QString namingLine READ namingLineText NOTIFY codeChanged)
+    // The vendor's raw value, as the chips report it.
+    Q_PROPERTY(QString vendor READ vendorRaw NOTIFY vendorChanged)
+    Q_PROPERTY(QString vendorName READ vendorName NOTIFY vendorChanged)
+    // The trace of the unfolded tool turn and of the open attachment; empty for none.
+    Q_PROPERTY(QString openTool READ openToolText NOTIFY openToolChanged)
+    Q_PROPERTY(QString openMore READ openMoreText NOTIFY openMoreChanged)
+
+public:
+    explicit Chapter(QObject* parent = nullptr);
+
+    static ChapterText text() { return kText; }
+    static Sections sections() { return kSections; }
+    static QVariantList vendors();
+    static QVariantList pronouns() { return rowsForQml(kPronouns); }
+    static QVariantList allowedForQml() { return rowsForQml(allowed()); }
+    static QVariantList costumes() { return rowsForQml(kCostumes); }
+    static QVariantList sessionForQml();
+    static QVariantList sessionRules() { return rowsForQml(kSessionRules); }
+    static SessionFrame frame() { return kFrame; }
+    static ActorView agent() { return sessionAgent(); }
+    static ActorView you();
+
+    const QString& code() const { return m_code; }
+    void setCode(const QString& code);
+    static int codeLength();
+    QString shownCodeText() const { return shownCode(m_code); }
+    QString namingLineText() const { return namingLine(m_code); }
+
+    Vendor vendor() const { return m_vendor; }
+    QString vendorRaw() const { return rawValue(m_vendor); }
+    QString vendorName() const { return name(m_vendor); }
+    // A vendor chip: its vendor's raw value. Anything else changes nothing.
+    Q_INVOKABLE void chooseVendor(const QString& raw);
+
+    const std::optional<QString>& openTool() const { return m_openTool; }
+    const std::optional<QString>& openMore() const { return m_openMore; }
+    QString openToolText() const { return m_openTool.value_or(QString()); }
+    QString openMoreText() const { return m_openMore.value_or(QString()); }
+    // A tap on a tool turn's wire line, and on a decision's "The rest" button.
+    // A trace that names no such turn changes nothing.
+    Q_INVOKABLE void toggleTool(const QString& trace);
+    Q_INVOKABLE void toggleMore(const QString& trace);
+
+signals:
+    void codeChanged();
+    void vendorChanged();
+    void openToolChanged();
+    void openMoreChanged();
+
+private:
+    QString m_code = QStringLiteral("AZ");
+    Vendor m_vendor = Vendor::claude;
+    std::optional<QString> m_openTool;
+    std::optional<QString> m_openMore;
+};
+
+} // namespace ormsel::agents

@@ -1,0 +1,303 @@
+#pragma once
+
+// Chapter 01, Character: the company as a person. A two-line statement, six
+// measured traits drawn as bars that grow when the page appears, eight
+// borrowed mechanics, a room test in which the house voice speaks in six
+// situations, and the 70/20/10 bar of clear, dry and weird. The content and
+// the state of one visit live here; Character.qml lays them out. Nothing in
+// this chapter talks to the store.
+
+#include "Guidemark/shell/chapters.h"
+#include "OrmselUI/curve.h"
+#include "OrmselUI/records.h"
+#include "OrmselUI/tokens.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+namespace ormsel::character {
+
+// ---- the page ---------------------------------------------------------------
+
+inline constexpr ChapterText kText{
+    u"If it walked",
+    u"into a room.",
+    u"Not the products. Not the agents. The company. Ormsel as a person: sharp, dry, confident without bragging, a "
+    u"little mischievous, and premium underneath all of it. The work is serious. The company isn\u2019t impressed "
+    u"with itself.",
+    u"26-walking-peace-sign",
+    u"That one.",
+    u"A very good software company whose lawyers occasionally forget to supervise the copywriter.",
+};
+
+// The five sections, by what each shows.
+struct Sections {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::SectionHead statement MEMBER statement CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead traits MEMBER traits CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead mechanics MEMBER mechanics CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead rooms MEMBER rooms CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead ratio MEMBER ratio CONSTANT)
+
+public:
+    SectionHead statement;
+    SectionHead traits;
+    SectionHead mechanics;
+    SectionHead rooms;
+    SectionHead ratio;
+};
+inline constexpr Sections kSections{
+    SectionHead{u"01", u"The rule, before the traits.",
+                u"Everything below is a consequence of one sentence. If a decision is hard, come back here."},
+    SectionHead{u"02", u"Measured, not described.",
+                u"Ink bars, because \u201Cconfident\u201D means nothing until you see it next to \u201Ccorporate\u201D."},
+    SectionHead{u"03", u"Borrow the mechanics. Not the voice.",
+                u"The inspiration was a specific kind of quirky-yet-premium delivery. We don\u2019t imitate anyone. We "
+                u"use how it works."},
+    SectionHead{u"04", u"The room test.",
+                u"Same person, different rooms. Pick one. The line changes; the character doesn\u2019t."},
+    SectionHead{u"05", u"Mostly clean. Sometimes dry. Rarely weird.",
+                u"Seventy percent clear and capable. Twenty percent dry wit. Ten percent delightfully weird. Constantly "
+                u"funny is exhausting, and it cheapens the premium half."},
+};
+
+// ---- section 01: the statement ---------------------------------------------
+
+// Two lines of one text, the second in magma, so they wrap and track together.
+inline constexpr QStringView kPolished = u"The product is polished.";
+inline constexpr QStringView kSmirk = u"The company has a smirk.";
+// The statement as the markup of one styled text.
+QString statement();
+
+// ---- section 02: the traits ---------------------------------------------------
+
+struct Trait {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name READ nameText CONSTANT)
+    Q_PROPERTY(int percent MEMBER percent CONSTANT)
+    Q_PROPERTY(QString note READ noteText CONSTANT)
+    Q_PROPERTY(QColor fill READ fill CONSTANT)
+
+public:
+    QStringView name;
+    int percent;
+    QStringView note;
+
+    QString nameText() const { return name.toString(); }
+    QString noteText() const { return note.toString(); }
+    QColor fill() const;
+};
+inline constexpr std::array kTraits{
+    Trait{u"Direct", 95, u"never vague."},
+    Trait{u"Confident", 90, u"never needy."},
+    Trait{u"Human", 88, u"a teammate, not a brand."},
+    Trait{u"Witty", 68, u"dry. not cute."},
+    Trait{u"Weird", 12, u"on purpose. rarely."},
+    Trait{u"Corporate", 4, u"absolutely not."},
+};
+
+// The colour a trait's bar is filled with: the error colour for the one
+// trait the company refuses, ink for the rest.
+QColor traitFill(QStringView name);
+
+// How one bar grows from nothing to its length once the traits are shown:
+// `delay` after they appear, on `curve`. Each row starts 0.08 s after the one
+// above; with static motion every bar stands at its length at once.
+struct Growth {
+    Q_GADGET
+    QML_ANONYMOUS
+    // In milliseconds, as QML's animations take it.
+    Q_PROPERTY(int delay READ delayMs CONSTANT)
+    Q_PROPERTY(ormsel::Curve curve MEMBER curve CONSTANT)
+
+public:
+    double delay = 0; // seconds
+    Curve curve;
+
+    int delayMs() const { return qRound(delay * 1000.0); }
+    friend bool operator==(const Growth&, const Growth&) = default;
+};
+Growth traitGrowth(Motion motion, int row);
+
+// ---- section 03: the mechanics ------------------------------------------------
+
+inline constexpr std::array kMechanics{
+    Rule{u"Sharp", u"Gets to the point in the first sentence. The joke, if any, is the second."},
+    Rule{u"Dryly funny", u"Wit, not jokes. A raised eyebrow. Never a punchline with a drumroll."},
+    Rule{u"Self-aware", u"Knows how ridiculous SaaS language gets, and says so once, not every time."},
+    Rule{u"Confident, not bragging", u"No \u201Cindustry-leading\u201D. The work speaks; the company shrugs."},
+    Rule{u"A little mischievous", u"Breaks the expected pattern when it makes the point land. Then behaves."},
+    Rule{u"Human", u"Sounds like one smart person wrote it. Because one did, and then the machines helped."},
+    Rule{u"Premium underneath",
+         u"Beautiful execution, obsessive details, reliable software. The smirk sits on top of that, never instead of "
+         u"it."},
+    Rule{u"Deadpan on nonsense",
+         u"Complexity, pricing games, AI hype, corporate theatre: the flatter the delivery, the sharper the cut."},
+};
+
+// ---- section 04: the room test ------------------------------------------------
+
+struct Room {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString key READ keyText CONSTANT)
+    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QString line READ lineText CONSTANT)
+    Q_PROPERTY(QString note READ noteText CONSTANT)
+
+public:
+    QStringView key;
+    QStringView label;
+    QStringView line;
+    QStringView note;
+
+    QString keyText() const { return key.toString(); }
+    QString labelText() const { return label.toString(); }
+    QString lineText() const { return line.toString(); }
+    QString noteText() const { return note.toString(); }
+};
+inline constexpr std::array kRooms{
+    Room{u"pricing", u"The pricing page", u"The price is right there. Revolutionary, we know.", u"candid about money"},
+    Room{u"outage", u"An outage",
+         u"Something broke. We know what, we\u2019re fixing it, and we\u2019re not calling it \u201Cdegraded "
+         u"performance.\u201D",
+         u"candid about failure"},
+    Room{u"onboarding", u"First login",
+         u"Very peaceful in here. Create your first idea and we\u2019ll take it from there.", u"low stakes. relax."},
+    Room{u"limit", u"A feature it doesn\u2019t have",
+         u"We don\u2019t do that yet. Here\u2019s the closest thing, and the honest date for the real thing.",
+         u"candid about limits"},
+    Room{u"invoice", u"An invoice", u"Your invoice for September. Twelve seats, no surprises, PDF attached.",
+         u"money is not funny"},
+    Room{u"hype", u"An AI pitch", u"It writes the boring parts. You keep the judgement. That\u2019s the whole pitch.",
+         u"deadpan on hype"},
+};
+inline constexpr QStringView kFirstRoom = u"pricing";
+// How a picked room replaces the one before.
+Curve pickChange();
+
+// The first room of the table with that key; none for a key no room has.
+std::optional<Room> roomFor(QStringView key);
+
+// ---- section 05: the ratio bar ------------------------------------------------
+
+struct Segment {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(int percent MEMBER percent CONSTANT)
+    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QColor background READ backgroundColor CONSTANT)
+    Q_PROPERTY(QColor foreground READ foregroundColor CONSTANT)
+
+public:
+    int percent;
+    QStringView label;
+    QRgb background;
+    QRgb foreground;
+
+    QString labelText() const { return label.toString(); }
+    QColor backgroundColor() const { return QColor::fromRgb(background); }
+    QColor foregroundColor() const { return QColor::fromRgb(foreground); }
+};
+// In the order of their priority, which is also the order they stand in.
+inline constexpr std::array kSegments{
+    Segment{70, u"clear and capable", tokens::ink, tokens::white},
+    Segment{20, u"dry wit", tokens::soft, tokens::ink},
+    Segment{10, u"weird", tokens::magma, tokens::white},
+};
+inline constexpr qreal kSegmentMinimum = 60;
+inline constexpr qreal kSegmentSpacing = 4;
+
+// The widths of the segments in a bar `width` wide, given what each one's
+// content needs with its padding. Each segment in turn, by priority, takes
+// what is left less what the segments after it need, and never less than its
+// own need nor 60: the 70 segment absorbs every spare point, and no label is
+// ever cut. A bar too narrow for all three needs overflows its width.
+QList<qreal> ratioWidths(qreal width, const QList<qreal>& needs);
+
+// ---- for QML -------------------------------------------------------------------
+
+// The state of one visit: the room picked and whether the bars have grown.
+// The page makes one when it opens, so every visit starts on the pricing page
+// with the bars at nothing.
+class Chapter : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CharacterChapter)
+    Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
+    Q_PROPERTY(ormsel::character::Sections sections READ sections CONSTANT)
+    Q_PROPERTY(QString statement READ statement CONSTANT)
+    Q_PROPERTY(QVariantList traits READ traits CONSTANT)
+    Q_PROPERTY(QVariantList mechanics READ mechanics CONSTANT)
+    Q_PROPERTY(QVariantList rooms READ rooms CONSTANT)
+    Q_PROPERTY(QVariantList segments READ segments CONSTANT)
+    Q_PROPERTY(ormsel::ActorView hq READ hq CONSTANT)
+
+    // The book's motion ("static", "subtle", "expressive"), and how each bar
+    // grows in it, row by row.
+    Q_PROPERTY(QString motion READ motionRaw WRITE setMotionRaw NOTIFY motionChanged)
+    Q_PROPERTY(QVariantList growth READ growth NOTIFY motionChanged)
+    Q_PROPERTY(bool grown READ grown NOTIFY grownChanged)
+
+    Q_PROPERTY(QString room READ room NOTIFY roomChanged)
+    // The room picked, as a list of one, or of none when no room has the key;
+    // a new list with every new room, so what shows it is built anew.
+    Q_PROPERTY(QVariantList shown READ shown NOTIFY roomChanged)
+    // How the latest pick arrives: at once for the room a visit starts on,
+    // on a spring for every room picked after.
+    Q_PROPERTY(ormsel::Curve change READ change NOTIFY roomChanged)
+
+public:
+    explicit Chapter(QObject* parent = nullptr);
+
+    static ChapterText text() { return kText; }
+    static Sections sections() { return kSections; }
+    static QString statement() { return character::statement(); }
+    static QVariantList traits() { return rowsForQml(kTraits); }
+    static QVariantList mechanics() { return rowsForQml(kMechanics); }
+    static QVariantList rooms() { return rowsForQml(kRooms); }
+    static QVariantList segments() { return rowsForQml(kSegments); }
+    static ActorView hq() { return Actor::hq(); }
+
+    Motion motion() const { return m_motion; }
+    QString motionRaw() const { return rawValue(m_motion); }
+    // A word that names no motion changes nothing.
+    void setMotionRaw(const QString& raw);
+    QVariantList growth() const;
+    bool grown() const { return m_grown; }
+    // The traits are shown: every bar heads for its length, once a visit.
+    Q_INVOKABLE void grow();
+
+    const QString& room() const { return m_room; }
+    QVariantList shown() const;
+    const Curve& change() const { return m_change; }
+    // A chip of the room test; the room already picked changes nothing.
+    Q_INVOKABLE void pick(const QString& key);
+
+    Q_INVOKABLE static QList<qreal> ratioWidths(qreal width, const QList<qreal>& needs)
+    {
+        return character::ratioWidths(width, needs);
+    }
+
+signals:
+    void motionChanged();
+    void grownChanged();
+    void roomChanged();
+
+private:
+    Motion m_motion = Motion::expressive;
+    bool m_grown = false;
+    QString m_room = kFirstRoom.toString();
+    Curve m_change = Curve::instant();
+};
+
+} // namespace ormsel::character

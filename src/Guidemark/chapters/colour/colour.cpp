@@ -1,0 +1,172 @@
+#include "Guidemark/chapters/colour/colour.h"
+
+#include "Guidemark/shell/book.h"
+#include "OrmselCore/text.h"
+#include "OrmselUI/tokens.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel::colour {
+
+namespace {
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+QColor alpha(QRgb token, double opacity)
+{
+    QColor c = QColor::fromRgb(token);
+    c.setAlphaF(float(opacity));
+    return c;
+}
+
+} // namespace
+
+QString code(quint32 rgb)
+{
+    return u"#"_s + text::hex6(rgb & 0xFFFFFFu);
+}
+
+double luminance(quint32 rgb)
+{
+    const int red = int((rgb >> 16) & 255);
+    const int green = int((rgb >> 8) & 255);
+    const int blue = int(rgb & 255);
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+double contrast(quint32 a, quint32 b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString copiedLine(const Chip& chip)
+{
+    return u"Copied "_s + code(chip.hex) + (chip.name == u"Magma" ? u". Use it like punctuation."_s : u"."_s);
+}
+
+QColor White::ink() const
+{
+    return QColor::fromRgb(rgb == 0x0B0B0D ? tokens::white : tokens::ink);
+}
+
+QColor White::ring() const
+{
+    return no ? alpha(tokens::error, 0.5) : QColor::fromRgb(tokens::mist);
+}
+
+Verdict mark(bool passed)
+{
+    return passed ? Verdict{u"pass"_s, QColor::fromRgb(tokens::success)}
+                  : Verdict{u"fail"_s, QColor::fromRgb(tokens::error)};
+}
+
+QString Pair::label() const
+{
+    return code(foreground) + u" on "_s + code(background);
+}
+
+QString Pair::ratioText() const
+{
+    return text::fixed2(ratio());
+}
+
+QString doseValue(double dose)
+{
+    return QString::number(qint64(std::trunc(dose))) + u'%';
+}
+
+QString doseNote(double dose)
+{
+    if (dose == 0)
+        return u"no signature. it could be anyone."_s;
+    if (dose <= 15)
+        return u"one strike. this is the dose."_s;
+    if (dose <= 40)
+        return u"getting loud. every badge shouts."_s;
+    if (dose <= 75)
+        return u"wallpaper. the button disappeared."_s;
+    return u"a fire. nothing means anything."_s;
+}
+
+DoseMock doseMock(double d)
+{
+    const QColor magma = QColor::fromRgb(tokens::magma);
+    const QColor ink = QColor::fromRgb(tokens::ink);
+    const QColor white = QColor::fromRgb(tokens::white);
+    const QColor soft = QColor::fromRgb(tokens::soft);
+    const QColor mist = QColor::fromRgb(tokens::mist);
+    const QColor none = alpha(tokens::magma, 0);
+
+    DoseMock m;
+    m.word = d > 0.02 ? magma : ink;
+    m.leadInk = d > 0.05 ? magma : ink;
+    m.badgeInk = d > 0.3 ? white : ink;
+    m.badgeFill = d > 0.3 ? magma : soft;
+    m.mark = d > 0.4 ? magma : ink;
+    m.leadFill = d > 0.5 ? alpha(tokens::magma, 0.15) : soft;
+    m.sendBack = d > 0.5 ? magma : ink;
+    m.hairline = d > 0.6 ? alpha(tokens::magma, 0.3) : mist;
+    m.navInk = ink;
+    m.navFill = d > 0.75 ? alpha(tokens::magma, 0.08) : none;
+    m.main = d > 0.75 ? alpha(tokens::magma, std::min(d, 1.0) - 0.7) : white;
+    m.approveFill = d > 0.75 ? alpha(tokens::magma, 0.5) : magma;
+    m.sidebar = d > 0.9 ? alpha(tokens::magma, 0.12) : soft;
+    return m;
+}
+
+// ---- Chapter -----------------------------------------------------------------
+
+Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
+
+Pasteboard& Chapter::pasteboard() const
+{
+    return m_pasteboard ? *m_pasteboard : Book::pasteboardOf(this);
+}
+
+void Chapter::copy(int position)
+{
+    if (position < 0 || position >= int(kChips.size()))
+        return;
+    const Chip& chip = kChips[std::size_t(position)];
+    Pasteboard& board = pasteboard();
+    board.clear();
+    board.setText(code(chip.hex));
+    // The clipboard reports nothing back, so the line goes out whatever became of the copy.
+    if (comm())
+        comm()->say({.text = copiedLine(chip), .stakes = Stakes::low, .by = Actor::hq()});
+}
+
+void Chapter::setDose(double dose)
+{
+    if (std::isnan(dose))
+        return;
+    dose = std::clamp(dose, kDoseMin, kDoseMax);
+    if (dose == m_dose)
+        return;
+    m_dose = dose;
+    emit doseChanged();
+}
+
+void Chapter::nudge(int steps)
+{
+    setDose(m_dose + steps * kDoseKeyStep);
+}
+
+QStringList Chapter::contrastHeads()
+{
+    QStringList heads;
+    for (QStringView head : kContrastHeads)
+        heads << head.toString();
+    return heads;
+}
+
+} // namespace ormsel::colour

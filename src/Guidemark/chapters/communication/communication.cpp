@@ -1,0 +1,330 @@
+#include "Guidemark/chapters/communication/communication.h"
+
+#include "OrmselUI/tokens.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel::communication {
+
+namespace {
+
+template <Listed E>
+QList<Choice> choicesOf()
+{
+    QList<Choice> choices;
+    for (E value : allCases<E>())
+        choices << Choice{label(value), means(value)};
+    return choices;
+}
+
+template <Listed E>
+int positionOf(E value)
+{
+    const auto cases = allCases<E>();
+    return int(std::find(cases.begin(), cases.end(), value) - cases.begin());
+}
+
+template <Listed E>
+std::optional<E> caseAt(int position)
+{
+    const auto cases = allCases<E>();
+    if (position < 0 || position >= int(cases.size()))
+        return std::nullopt;
+    return cases[std::size_t(position)];
+}
+
+CommEvent spoken(Subject subject, QString verb, Source source, Ask ask, Outcome outcome, QString ref,
+                 std::optional<Actor> by, QString text)
+{
+    CommEvent e{subject, std::move(verb), source, ask, outcome, std::move(ref)};
+    e.by = std::move(by);
+    e.text = std::move(text);
+    return e;
+}
+
+} // namespace
+
+const std::array<PickerSpec, 4>& pickers()
+{
+    static const std::array<PickerSpec, 4> specs{
+        PickerSpec{u"Subject"_s, choicesOf<Subject>()},
+        PickerSpec{u"Source"_s, choicesOf<Source>()},
+        PickerSpec{u"Ask"_s, choicesOf<Ask>()},
+        PickerSpec{u"Outcome"_s, {Choice{u"It worked"_s, {}}, Choice{u"It failed"_s, {}}}},
+    };
+    return specs;
+}
+
+CommEvent event(Subject subject, Source source, Ask ask, Outcome outcome)
+{
+    CommEvent e{subject, u"happened"_s, source, ask, outcome, subject == Subject::release ? u"v1.14"_s : u"#317"_s};
+    if (source == Source::agent)
+        e.by = claude();
+    e.detail = u"Something about it."_s;
+    return e;
+}
+
+QStringList actionLabels(Stakes stakes)
+{
+    QStringList labels;
+    for (const Action& action : actionsFor(stakes, nullptr))
+        labels << action.label;
+    return labels;
+}
+
+QList<Action> actionsFor(Stakes stakes, Comm* comm)
+{
+    switch (stakes) {
+    case Stakes::incident: return {resolveAction(comm)};
+    case Stakes::decision: return {Action{u"Makes Sense"_s, [] {}}, Action{u"Push Back"_s, [] {}}};
+    case Stakes::low:
+    case Stakes::failure: break;
+    }
+    return {};
+}
+
+Action resolveAction(Comm* comm)
+{
+    return Action{u"Resolve"_s, [store = QPointer<Comm>(comm)] {
+                      if (!store)
+                          return;
+                      store->clear();
+                      store->send(recoveryEvent());
+                  }};
+}
+
+CommEvent recoveryEvent()
+{
+    return spoken(Subject::deploy, u"recovered"_s, Source::agent, Ask::none, Outcome::ok, u"Tibbet webhooks"_s, codex(),
+                  u"Closed. Root cause: expired webhook secret. Rotated. No messages lost."_s);
+}
+
+ChannelChip channelChip(Channel channel, const Plan& plan)
+{
+    if (!plan.has(channel))
+        return {channel, false, tokens::slate, tokens::soft};
+    return {channel, true, tokens::white, plan.stakes == Stakes::incident ? tokens::ink : tokens::magma};
+}
+
+CommEvent plaqoQuestion()
+{
+    return cast::plaqoQuestion();
+}
+
+QList<Action> plaqoAnswers(Comm* comm)
+{
+    auto answer = [store = QPointer<Comm>(comm)](QString line) {
+        return [store, line] {
+            if (store)
+                store->say({.text = line, .stakes = Stakes::low, .by = claude()});
+        };
+    };
+    return {Action{u"Per Card"_s, answer(u"Per card. Same as my lean. Writing it up."_s)},
+            Action{u"Per Person"_s, answer(u"Per person. Not my lean, but yours wins. Writing it up."_s)}};
+}
+
+ExportLook exportLook(ExportState state)
+{
+    switch (state) {
+    case ExportState::idle: return {u"Export Report"_s, ButtonKind::Primary, true, Beside::nothing};
+    case ExportState::busy: return {u"Exporting\u2026"_s, ButtonKind::Primary, false, Beside::nothing};
+    case ExportState::broken: return {u"Retry From Row 1,204"_s, ButtonKind::Ghost, true, Beside::facts};
+    case ExportState::ok: break;
+    }
+    return {u"Exported \u2713"_s, ButtonKind::Primary, true, Beside::note};
+}
+
+CommEvent exportFailure()
+{
+    return cast::exportFailure();
+}
+
+CommEvent exportFinish()
+{
+    return spoken(Subject::issue, u"finished"_s, Source::you, Ask::none, Outcome::ok, u"export"_s, std::nullopt,
+                  u"Export done. 3,118 rows. The first 1,204 were already there."_s);
+}
+
+CommEvent incidentEvent()
+{
+    return cast::incident();
+}
+
+CommEvent releaseApproved(bool go)
+{
+    CommEvent e{Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v1.14"_s};
+    e.detail = go ? u"Merging #317 first."_s : u"Without the export fix."_s;
+    return e;
+}
+
+int openNeeds(const QList<Need>& needs)
+{
+    return int(std::count_if(needs.begin(), needs.end(), [](const Need& need) { return !need.done; }));
+}
+
+QString needsHeadline(int open)
+{
+    return u"Talo, we need you\nfor "_s + QString::number(open) + (open == 1 ? u" thing."_s : u" things."_s);
+}
+
+// ---- Chapter -----------------------------------------------------------------
+
+Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
+
+void Chapter::choose(int picker, int position)
+{
+    bool changed = false;
+    auto take = [&](auto& field, auto value) {
+        if (value && *value != field) {
+            field = *value;
+            changed = true;
+        }
+    };
+    switch (Picker(picker)) {
+    case Picker::subject: take(m_subject, caseAt<Subject>(position)); break;
+    case Picker::source: take(m_source, caseAt<Source>(position)); break;
+    case Picker::ask: take(m_ask, caseAt<Ask>(position)); break;
+    case Picker::outcome:
+        take(m_outcome, std::optional(position == 0 ? Outcome::ok : Outcome::failed));
+        break;
+    default: return;
+    }
+    if (changed)
+        emit eventChanged();
+}
+
+void Chapter::send()
+{
+    if (comm())
+        comm()->send(derivedEvent(), actionsFor(plan().stakes, comm()));
+}
+
+void Chapter::askPlaqo()
+{
+    if (comm())
+        comm()->send(plaqoQuestion(), plaqoAnswers(comm()));
+}
+
+void Chapter::pressExport()
+{
+    // The button is disabled while busy, so one export runs at a time.
+    if (!comm() || m_export == ExportState::busy)
+        return;
+    const bool wasBroken = m_export == ExportState::broken;
+    setExport(ExportState::busy);
+
+    // The step belongs to the store, which lives for the whole run: leaving the
+    // chapter mid-export still reports how the export ended.
+    Comm* store = comm();
+    const QPointer<Chapter> page(this);
+    services().scheduler->after(kExportSeconds, store, [store, page, wasBroken] {
+        if (!wasBroken) {
+            if (page)
+                page->setExport(ExportState::broken);
+            store->send(exportFailure());
+        } else {
+            if (page)
+                page->setExport(ExportState::ok);
+            store->send(exportFinish());
+        }
+    });
+}
+
+void Chapter::openIncident()
+{
+    if (comm())
+        comm()->send(incidentEvent(), {resolveAction(comm())});
+}
+
+void Chapter::resolveIncident()
+{
+    if (comm())
+        comm()->clear();
+}
+
+void Chapter::approve()
+{
+    if (m_gate)
+        return;
+    m_gate = true;
+    emit gateChanged();
+}
+
+void Chapter::decide(bool go)
+{
+    if (!m_gate)
+        return;
+    m_gate = false;
+    emit gateChanged();
+    if (comm())
+        comm()->send(releaseApproved(go));
+}
+
+void Chapter::setExport(ExportState state)
+{
+    m_export = state;
+    emit exportChanged();
+}
+
+QVariantList Chapter::places()
+{
+    QList<RuleText> rules;
+    for (Channel channel : allCases<Channel>())
+        rules << RuleText{label(channel), means(channel)};
+    return rowsForQml(rules);
+}
+
+QStringList Chapter::placeNames()
+{
+    QStringList names;
+    for (Channel channel : allCases<Channel>())
+        names << rawValue(channel);
+    return names;
+}
+
+QVariantList Chapter::pickersForQml() const
+{
+    return rowsForQml(pickers());
+}
+
+QList<int> Chapter::selected() const
+{
+    return {positionOf(m_subject), positionOf(m_source), positionOf(m_ask), m_outcome == Outcome::failed ? 1 : 0};
+}
+
+QStringList Chapter::hints() const
+{
+    const QList<int> chosen = selected();
+    QStringList list;
+    for (std::size_t i = 0; i < pickers().size(); ++i)
+        list << pickers()[i].choices.value(chosen[int(i)]).hint;
+    return list;
+}
+
+QVariantList Chapter::channelsForQml() const
+{
+    const Plan p = plan();
+    QList<ChannelChip> chips;
+    for (Channel channel : allCases<Channel>())
+        chips << channelChip(channel, p);
+    return rowsForQml(chips);
+}
+
+QString Chapter::persistsText() const
+{
+    return plan().persist ? u"yes"_s : u"no"_s;
+}
+
+// ---- NeedsTally ----------------------------------------------------------------
+
+void NeedsTally::setOpen(int open)
+{
+    if (open == m_open)
+        return;
+    m_open = open;
+    emit changed();
+}
+
+} // namespace ormsel::communication

@@ -1,0 +1,220 @@
+#include "Guidemark/chapters/forms/forms.h"
+
+#include "OrmselCore/text.h"
+#include "OrmselCore/vocabulary.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel::forms {
+
+bool isAddress(QStringView address)
+{
+    // Without Unicode properties `\s` is ASCII only, and an address with a
+    // no-break space inside would pass.
+    static const QRegularExpression rule(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_s,
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return rule.match(address.toString()).hasMatch();
+}
+
+QString malformedEmail()
+{
+    return u"Enter an email like "_s + kSampleAddress.toString() + u'.';
+}
+
+std::optional<QString> emailError(QStringView email, bool touched)
+{
+    if (!touched)
+        return std::nullopt;
+    const QString trimmed = text::trimHorizontal(email);
+    if (trimmed.isEmpty())
+        return kEmptyEmail.toString();
+    if (!isAddress(trimmed))
+        return malformedEmail();
+    return std::nullopt;
+}
+
+QString adminLine(bool on)
+{
+    return on ? u"Admin on. They can invite others now."_s : u"Admin off. Invites go through you again."_s;
+}
+
+QString invitedLine(QStringView email, QStringView role, bool admin, int notifications)
+{
+    QString line = u"Invite sent to "_s;
+    line.append(email).append(u" as ").append(role);
+    if (admin)
+        line.append(u", admin");
+    line.append(u". ").append(QString::number(notifications)).append(u" notification");
+    if (notifications != 1)
+        line.append(u's');
+    return line.append(u" on.");
+}
+
+QList<Run> sentRuns(QStringView email, QStringView role, bool admin, QStringView team)
+{
+    QString rest = u" as "_s;
+    rest.append(role);
+    if (admin)
+        rest.append(u", admin");
+    rest.append(u", on the ").append(team).append(u" team.");
+    return {Run{u"Invite sent to "_s, false}, Run{email.toString(), true}, Run{rest, false}};
+}
+
+QList<RuleText> rules()
+{
+    return {
+        {u"Labels above, always."_s, u"Placeholder is an example, never the label."_s},
+        {u"Validate on blur, at the field, as an instruction."_s,
+         u"\u201C"_s + malformedEmail() + u"\u201D Never \u201CInvalid input\u201D."_s},
+        {u"Disabled explains itself."_s, u"A greyed control with no reason is a locked door with no sign."_s},
+        {u"Radios for one-of. Checkboxes for independent booleans."_s, u"Never a select for three options."_s},
+        {u"A toggle acts now."_s, u"If it needs a save button, it is a checkbox."_s},
+        {u"The submit label is the outcome."_s, u"Send Invite. Approve Release. Delete Workspace."_s},
+        {u"Spacing is the grouping tool."_s, u"Tight, looser, loosest. Read the form with your eyes closed."_s},
+    };
+}
+
+// ---- Chapter -------------------------------------------------------------------
+
+Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
+
+QStringList Chapter::teams()
+{
+    return textsForQml(kTeams);
+}
+
+QVariantList Chapter::inviteNotifications()
+{
+    QList<ChoiceRow> rows(kNotifications.begin(), kNotifications.end());
+    for (ChoiceRow& row : rows)
+        row.detail = {};
+    return rowsForQml(rows);
+}
+
+QStringList Chapter::inviteTeams()
+{
+    return teams().first(kInviteTeams);
+}
+
+void Chapter::setEmail(const QString& email)
+{
+    if (email == m_email)
+        return;
+    const auto before = emailError();
+    m_email = email;
+    emit emailChanged();
+    if (emailError() != before)
+        emit emailErrorChanged();
+}
+
+QVariant Chapter::emailErrorForQml() const
+{
+    const auto error = emailError();
+    return error ? QVariant(*error) : QVariant();
+}
+
+void Chapter::setTouched(bool touched)
+{
+    if (touched == m_touched)
+        return;
+    const auto before = emailError();
+    m_touched = touched;
+    emit touchedChanged();
+    if (emailError() != before)
+        emit emailErrorChanged();
+}
+
+void Chapter::setRole(const QString& role)
+{
+    if (role == m_role)
+        return;
+    m_role = role;
+    emit roleChanged();
+}
+
+void Chapter::setAdmin(bool admin)
+{
+    if (admin == m_admin)
+        return;
+    m_admin = admin;
+    emit adminChanged();
+    say(adminLine(admin), Stakes::low);
+}
+
+void Chapter::setTeam(const QString& team)
+{
+    if (team == m_team)
+        return;
+    m_team = team;
+    emit teamChanged();
+}
+
+void Chapter::submitEmail()
+{
+    setTouched(true);
+}
+
+void Chapter::flipNotification(int which)
+{
+    bool* cells[] = {&m_releases, &m_incidents, &m_digest};
+    if (which < 0 || which >= int(std::size(cells)))
+        return;
+    *cells[which] = !*cells[which];
+    emit notifiedChanged();
+}
+
+void Chapter::setSwitch(int which, bool on)
+{
+    bool* cells[] = {&m_agentsMerge, &m_quiet, &m_autoDeploy};
+    if (which < 0 || which >= int(std::size(cells)) || kSwitches[std::size_t(which)].disabled || *cells[which] == on)
+        return;
+    *cells[which] = on;
+    emit switchedChanged();
+}
+
+void Chapter::sendInvite()
+{
+    // The form stays under the pointer while it fades out: a second click
+    // there must not send the invite twice.
+    if (m_sent)
+        return;
+    setTouched(true);
+    if (emailError()) {
+        say(kAskingLine.toString(), Stakes::failure);
+        return;
+    }
+    // What the sent view reports is what went out: the sections above still
+    // change the cells while it shows.
+    m_sentLine = styledRuns(sentRuns(m_email, m_role, m_admin, m_team));
+    emit sentLineChanged();
+    setSent(true, Curve::house());
+    say(invitedLine(m_email, m_role, m_admin, notificationCount()), Stakes::low);
+}
+
+void Chapter::inviteAnother()
+{
+    if (!m_sent)
+        return;
+    setSent(false, Curve::standard());
+    setEmail(QString());
+    setTouched(false);
+}
+
+void Chapter::say(const QString& line, Stakes stakes)
+{
+    if (comm())
+        comm()->say({.text = line, .stakes = stakes, .by = Actor::hq()});
+}
+
+void Chapter::setSent(bool sent, Curve change)
+{
+    if (sent == m_sent)
+        return;
+    m_sent = sent;
+    m_sentChange = change;
+    emit sentChanged();
+}
+
+} // namespace ormsel::forms

@@ -1,0 +1,440 @@
+#pragma once
+
+// Chapter 08, Forms: text inputs in every state, the four kinds of choice
+// control, one real form (an invite for a teammate) and the rules in short.
+// The demonstration controls and the invite form read and write the same few
+// cells of one visit, so what the reader does in one section shows in the
+// other. The tables, the address rule, the lines said in the corner and that
+// state live here; Forms.qml and its section files lay them out.
+
+#include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/storechapter.h"
+#include "OrmselUI/comm.h"
+#include "OrmselUI/curve.h"
+#include "OrmselUI/styledruns.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+namespace ormsel::forms {
+
+// ---- the page ---------------------------------------------------------------
+
+inline constexpr ChapterText kText{
+    u"Every field",
+    u"tells you what to do.",
+    u"Real labels above. Help below. Validation on blur, at the field, phrased as an instruction. Radios for "
+    u"one-of, checkboxes for independent booleans, a toggle only when it takes effect right now. The submit label "
+    u"is the outcome.",
+    u"11-checklist",
+    u"Tick. Tick. Send.",
+    u"A form is a conversation where the other side already knows the answers it needs. Ask like that.",
+};
+
+struct Sections {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::SectionHead inputs MEMBER inputs CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead choices MEMBER choices CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead invite MEMBER invite CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead rules MEMBER rules CONSTANT)
+
+public:
+    SectionHead inputs;
+    SectionHead choices;
+    SectionHead invite;
+    SectionHead rules;
+};
+inline constexpr Sections kSections{
+    SectionHead{u"01", u"Inputs, in every state.",
+                u"Default, focused, filled, invalid, disabled with a reason, read-only. The error never says what "
+                u"failed. It says what to do."},
+    SectionHead{u"02", u"Choice controls. Each one means something.",
+                u"A radio is one of these. A checkbox is a yes or no that stands alone. A toggle changes the world "
+                u"the moment you flip it. A select is a radio with too many options to show."},
+    SectionHead{u"03", u"One real form.",
+                u"Invite a teammate. Proximity does the grouping: label to field tight, field to field looser, group "
+                u"to group loosest. The button says what happens."},
+    SectionHead{u"04", u"The rules, short."},
+};
+
+// The one example address: the e-mail placeholders, the e-mail message and
+// the rules all show this one. It passes the address rule itself.
+inline constexpr QStringView kSampleAddress = u"noa@ormsel.com";
+
+// ---- the address --------------------------------------------------------------
+
+// Whether `address`, already trimmed, looks like an e-mail address: one "@"
+// with something on either side, a dot after it with something on either
+// side, and no white space anywhere (Unicode white space, the no-break
+// space included). A final line break still passes, as the book's rule reads.
+bool isAddress(QStringView address);
+
+inline constexpr QStringView kEmptyEmail = u"Enter the email you want the invite sent to.";
+// "Enter an email like noa@ormsel.com."
+QString malformedEmail();
+
+// What the e-mail fields say under themselves: nothing until the address was
+// submitted once (`touched`), then what to do about it, or nothing once it
+// passes. Blanks and tabs around the address do not count.
+std::optional<QString> emailError(QStringView email, bool touched);
+
+// ---- the lines said in the corner ------------------------------------------------
+
+inline constexpr QStringView kAskingLine = u"The email field is asking you something.";
+QString adminLine(bool on);
+
+// "Invite sent to x as member. 2 notifications on.": the address as typed.
+QString invitedLine(QStringView email, QStringView role, bool admin, int notifications);
+
+// The sent view's sentence, "Invite sent to ", the address as typed (bold),
+// " as lead, admin, on the Plaqo team.", as runs for a styled text.
+QList<Run> sentRuns(QStringView email, QStringView role, bool admin, QStringView team);
+
+// ---- section 01: inputs ---------------------------------------------------------
+
+// One demonstration input: its field's words, the example shown while it is
+// empty, and the value it holds (the e-mail field holds the shared address
+// instead). Only the owner's field is disabled.
+struct InputRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QString optional READ optionalText CONSTANT)
+    Q_PROPERTY(QString help READ helpText CONSTANT)
+    Q_PROPERTY(QString placeholder READ placeholderText CONSTANT)
+    Q_PROPERTY(QString value READ valueText CONSTANT)
+    Q_PROPERTY(bool disabled MEMBER disabled CONSTANT)
+
+public:
+    QStringView label;
+    QStringView optional;
+    QStringView help;
+    QStringView placeholder;
+    QStringView value;
+    bool disabled = false;
+
+    QString labelText() const { return label.toString(); }
+    QString optionalText() const { return optional.toString(); }
+    QString helpText() const { return help.toString(); }
+    QString placeholderText() const { return placeholder.toString(); }
+    QString valueText() const { return value.toString(); }
+};
+
+// The five inputs of section 01, in the order the grid shows them: two that
+// keep a constant whatever is typed, the shared e-mail, the disabled owner
+// and the read-only session id.
+struct Inputs {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::forms::InputRow workspace MEMBER workspace CONSTANT)
+    Q_PROPERTY(ormsel::forms::InputRow release MEMBER release CONSTANT)
+    Q_PROPERTY(ormsel::forms::InputRow email MEMBER email CONSTANT)
+    Q_PROPERTY(ormsel::forms::InputRow owner MEMBER owner CONSTANT)
+    Q_PROPERTY(ormsel::forms::InputRow session MEMBER session CONSTANT)
+
+public:
+    InputRow workspace;
+    InputRow release;
+    InputRow email;
+    InputRow owner;
+    InputRow session;
+};
+inline constexpr Inputs kInputs{
+    InputRow{u"Workspace name", {}, u"Two letters, a dash, one to three words.", u"e.g. QV-native-version-brand", u""},
+    InputRow{u"Release name", {}, u"The tag and the changelog header follow this.", u"", u"v0.2.0"},
+    InputRow{u"Email", u"validated on blur", u"Type something wrong and leave the field.", kSampleAddress, u""},
+    InputRow{u"Owner", {}, u"Disabled because the owner is you. Disabled always says why.", u"", u"Talo", true},
+    InputRow{u"Session id", {}, u"Read-only. Dashed border, no cursor drama.", u"", u"QV-native-version-brand"},
+};
+
+// ---- section 02 and the invite form: choices ----------------------------------------
+
+// The frame of one demonstration field: its label and help (empty for none).
+struct FieldText {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QString help READ helpText CONSTANT)
+
+public:
+    QStringView label;
+    QStringView help;
+
+    QString labelText() const { return label.toString(); }
+    QString helpText() const { return help.toString(); }
+};
+
+// One radio, checkbox or toggle row. A radio is on while the role is its
+// value; a disabled row is never on and takes no click.
+struct ChoiceRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title READ titleText CONSTANT)
+    Q_PROPERTY(QString detail READ detailText CONSTANT)
+    Q_PROPERTY(QString value READ valueText CONSTANT)
+    Q_PROPERTY(bool disabled MEMBER disabled CONSTANT)
+
+public:
+    QStringView title;
+    QStringView detail;
+    QStringView value;
+    bool disabled = false;
+
+    QString titleText() const { return title.toString(); }
+    QString detailText() const { return detail.toString(); }
+    QString valueText() const { return value.toString(); }
+};
+
+// The four fields of section 02, by the control each shows.
+struct ChoiceFields {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::forms::FieldText radio MEMBER radio CONSTANT)
+    Q_PROPERTY(ormsel::forms::FieldText checkbox MEMBER checkbox CONSTANT)
+    Q_PROPERTY(ormsel::forms::FieldText toggle MEMBER toggle CONSTANT)
+    Q_PROPERTY(ormsel::forms::FieldText select MEMBER select CONSTANT)
+
+public:
+    FieldText radio;
+    FieldText checkbox;
+    FieldText toggle;
+    FieldText select;
+};
+inline constexpr ChoiceFields kChoiceFields{
+    FieldText{u"Radio \u00B7 one of"},
+    FieldText{u"Checkbox \u00B7 independent"},
+    FieldText{u"Toggle \u00B7 takes effect now"},
+    FieldText{u"Select \u00B7 too many to show", u"Native. Keyboard works because we didn\u2019t rebuild it."},
+};
+
+inline constexpr std::array kPlans{
+    ChoiceRow{u"Per card", u"one document per card", u"card"},
+    ChoiceRow{u"Per person", u"cards nested inside", u"person"},
+    ChoiceRow{u"Per merchant", u"not yet. needs the billing model.", {}, true},
+};
+
+// The three notifications, in the order both sections show them; only
+// section 02 shows the digest's time.
+inline constexpr std::array kNotifications{
+    ChoiceRow{u"Releases"},
+    ChoiceRow{u"Incidents"},
+    ChoiceRow{u"Daily digest", u"07:00, Israel time"},
+};
+
+// Section 02's own switches; the last one is disabled and so never flips.
+enum class Switch { agentsMerge, quiet, autoDeploy };
+inline constexpr std::array kSwitches{
+    ChoiceRow{u"Agents may merge", u"without asking, when CI is green"},
+    ChoiceRow{u"Quiet hours", u"22:00 to 07:00"},
+    ChoiceRow{u"Auto-deploy", u"needs a staging env first", {}, true},
+};
+
+// Every team the select of section 02 offers; the invite form offers the first four.
+inline constexpr std::array<QStringView, 8> kTeams{
+    u"Tibbet", u"Cantrel", u"Plaqo", u"Kinnet", u"Ormsel IXO", u"Gleamor", u"Covrin", u"Outvox",
+};
+inline constexpr qsizetype kInviteTeams = 4;
+
+inline constexpr std::array kRoles{
+    ChoiceRow{u"Member", u"can open issues and PRs", u"member"},
+    ChoiceRow{u"Lead", u"can approve releases", u"lead"},
+    ChoiceRow{u"Viewer", u"reads the wire, touches nothing", u"viewer"},
+};
+
+// The words of the invite form and its sent view.
+struct InviteText {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString email READ emailText CONSTANT)
+    Q_PROPERTY(QString team READ teamText CONSTANT)
+    Q_PROPERTY(QString role READ roleText CONSTANT)
+    Q_PROPERTY(QString notify READ notifyText CONSTANT)
+    Q_PROPERTY(QString admin READ adminText CONSTANT)
+    Q_PROPERTY(QString adminDetail READ adminDetailText CONSTANT)
+    Q_PROPERTY(QString send READ sendText CONSTANT)
+    Q_PROPERTY(QString sending READ sendingText CONSTANT)
+    Q_PROPERTY(QString note READ noteText CONSTANT)
+    Q_PROPERTY(QString another READ anotherText CONSTANT)
+    Q_PROPERTY(QString art READ artText CONSTANT)
+
+public:
+    QStringView email;
+    QStringView team;
+    QStringView role;
+    QStringView notify;
+    QStringView admin;
+    QStringView adminDetail;
+    QStringView send;
+    QStringView sending;
+    QStringView note;
+    QStringView another;
+    QStringView art;
+
+    QString emailText() const { return email.toString(); }
+    QString teamText() const { return team.toString(); }
+    QString roleText() const { return role.toString(); }
+    QString notifyText() const { return notify.toString(); }
+    QString adminText() const { return admin.toString(); }
+    QString adminDetailText() const { return adminDetail.toString(); }
+    QString sendText() const { return send.toString(); }
+    QString sendingText() const { return sending.toString(); }
+    QString noteText() const { return note.toString(); }
+    QString anotherText() const { return another.toString(); }
+    QString artText() const { return art.toString(); }
+};
+inline constexpr InviteText kInvite{
+    u"Their email",
+    u"Team",
+    u"Role",
+    u"Notify them about",
+    u"Make them an admin",
+    u"takes effect now, before the invite is sent. The corner says so.",
+    u"Send Invite",
+    u"Sending.",
+    u"verb + noun. never \u201Csubmit\u201D.",
+    u"Invite Another",
+    u"18-envelope",
+};
+
+// ---- section 04 -------------------------------------------------------------------
+
+// The seven rules, the second one quoting the e-mail message.
+QList<RuleText> rules();
+
+// ---- for QML -------------------------------------------------------------------------
+
+// The state of one visit: one cell for each thing the reader sets, read and
+// written by sections 01 and 02 and by the invite form alike. The page makes
+// one when it opens, so coming back starts afresh; the lines it says stay in
+// the store.
+class Chapter : public ormsel::StoreChapter {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(FormsChapter)
+    Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
+    Q_PROPERTY(ormsel::forms::Sections sections READ sections CONSTANT)
+    Q_PROPERTY(ormsel::forms::Inputs inputs READ inputs CONSTANT)
+    Q_PROPERTY(ormsel::forms::ChoiceFields fields READ fields CONSTANT)
+    Q_PROPERTY(QVariantList plans READ plans CONSTANT)
+    Q_PROPERTY(QVariantList notifications READ notifications CONSTANT)
+    Q_PROPERTY(QVariantList inviteNotifications READ inviteNotifications CONSTANT)
+    Q_PROPERTY(QVariantList switches READ switches CONSTANT)
+    Q_PROPERTY(QStringList teams READ teams CONSTANT)
+    Q_PROPERTY(QStringList inviteTeams READ inviteTeams CONSTANT)
+    Q_PROPERTY(QVariantList roles READ roles CONSTANT)
+    Q_PROPERTY(ormsel::forms::InviteText invite READ invite CONSTANT)
+    Q_PROPERTY(QVariantList rules READ rulesForQml CONSTANT)
+
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(bool touched READ touched NOTIFY touchedChanged)
+    // The message both e-mail fields show: a text, or undefined for none.
+    Q_PROPERTY(QVariant emailError READ emailErrorForQml NOTIFY emailErrorChanged)
+    Q_PROPERTY(QString role READ role WRITE setRole NOTIFY roleChanged)
+    // Releases, incidents, daily digest, in the order of `notifications`.
+    Q_PROPERTY(QList<bool> notified READ notified NOTIFY notifiedChanged)
+    Q_PROPERTY(bool admin READ admin WRITE setAdmin NOTIFY adminChanged)
+    Q_PROPERTY(QString team READ team WRITE setTeam NOTIFY teamChanged)
+    Q_PROPERTY(bool sent READ sent NOTIFY sentChanged)
+    // How the latest change of `sent` animates.
+    Q_PROPERTY(ormsel::Curve sentChange READ sentChange NOTIFY sentChanged)
+    // The sent view's sentence, markup for a styled text in which what the
+    // reader typed shows as typed: the invite as it was sent.
+    Q_PROPERTY(QString sentLine READ sentLine NOTIFY sentLineChanged)
+    // Agents may merge, quiet hours, auto-deploy, in the order of `switches`.
+    Q_PROPERTY(QList<bool> switched READ switched NOTIFY switchedChanged)
+
+public:
+    explicit Chapter(QObject* parent = nullptr);
+
+
+    static ChapterText text() { return kText; }
+    static Sections sections() { return kSections; }
+    static Inputs inputs() { return kInputs; }
+    static ChoiceFields fields() { return kChoiceFields; }
+    static QVariantList plans() { return rowsForQml(kPlans); }
+    static QVariantList notifications() { return rowsForQml(kNotifications); }
+    static QVariantList inviteNotifications();
+    static QVariantList switches() { return rowsForQml(kSwitches); }
+    static QStringList teams();
+    static QStringList inviteTeams();
+    static QVariantList roles() { return rowsForQml(kRoles); }
+    static InviteText invite() { return kInvite; }
+    static QVariantList rulesForQml() { return rowsForQml(forms::rules()); }
+
+    const QString& email() const { return m_email; }
+    void setEmail(const QString& email);
+    bool touched() const { return m_touched; }
+    std::optional<QString> emailError() const { return forms::emailError(m_email, m_touched); }
+    QVariant emailErrorForQml() const;
+    const QString& role() const { return m_role; }
+    void setRole(const QString& role);
+    bool releases() const { return m_releases; }
+    bool incidents() const { return m_incidents; }
+    bool digest() const { return m_digest; }
+    QList<bool> notified() const { return {m_releases, m_incidents, m_digest}; }
+    int notificationCount() const { return int(m_releases) + int(m_incidents) + int(m_digest); }
+    bool admin() const { return m_admin; }
+    // A change says so in the corner.
+    void setAdmin(bool admin);
+    const QString& team() const { return m_team; }
+    void setTeam(const QString& team);
+    bool sent() const { return m_sent; }
+    Curve sentChange() const { return m_sentChange; }
+    const QString& sentLine() const { return m_sentLine; }
+    QList<bool> switched() const { return {m_agentsMerge, m_quiet, m_autoDeploy}; }
+
+    // Return in the e-mail field of section 01: the address counts as given.
+    Q_INVOKABLE void submitEmail();
+    // A checkbox of either section: the notification at `which` flips.
+    Q_INVOKABLE void flipNotification(int which);
+    // A switch of section 02; a disabled one keeps its value.
+    Q_INVOKABLE void setSwitch(int which, bool on);
+    // Says what is wrong with the address, or sends the invite and says so;
+    // once sent, nothing until the next invite.
+    Q_INVOKABLE void sendInvite();
+    // From the sent view, back to an empty, untouched form; everything else
+    // stays as it was.
+    Q_INVOKABLE void inviteAnother();
+
+signals:
+    void emailChanged();
+    void touchedChanged();
+    void emailErrorChanged();
+    void roleChanged();
+    void notifiedChanged();
+    void adminChanged();
+    void teamChanged();
+    void sentChanged();
+    void sentLineChanged();
+    void switchedChanged();
+
+private:
+    void say(const QString& line, Stakes stakes);
+    void setTouched(bool touched);
+    void setSent(bool sent, Curve change);
+
+    QString m_email;
+    bool m_touched = false;
+    QString m_role = QStringLiteral("member");
+    bool m_releases = true;
+    bool m_incidents = true;
+    bool m_digest = false;
+    bool m_admin = false;
+    QString m_team = QStringLiteral("Tibbet");
+    bool m_sent = false;
+    Curve m_sentChange = Curve::instant();
+    QString m_sentLine;
+    bool m_agentsMerge = true;
+    bool m_quiet = false;
+    bool m_autoDeploy = false;
+};
+
+} // namespace ormsel::forms

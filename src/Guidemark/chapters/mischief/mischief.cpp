@@ -1,0 +1,213 @@
+#include "Guidemark/chapters/mischief/mischief.h"
+
+#include "OrmselUI/brand.h"
+#include "OrmselUI/tokens.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel::mischief {
+
+DoseLook doseLook(Motion dose)
+{
+    switch (dose) {
+    case Motion::static_: return {0, 0, std::nullopt, false};
+    case Motion::subtle: return {-0.5, 0, -3.0, false};
+    case Motion::expressive: break;
+    }
+    // The note leans further than the rules allow a note: the book breaks
+    // its own rule where it shows the dose at its strongest.
+    return {-2, 0.12, -8.0, true};
+}
+
+QList<Sticker> toggle(QList<Sticker> board, const QString& file, Random& random, Identifiers& ids)
+{
+    const auto first = std::find_if(board.begin(), board.end(), [&](const Sticker& s) { return s.file == file; });
+    if (first != board.end()) {
+        board.erase(first);
+        return board;
+    }
+    Sticker sticker{ids.next(), file};
+    sticker.x = random.closed(kStickerX.low, kStickerX.high);
+    sticker.y = random.closed(kStickerY.low, kStickerY.high);
+    sticker.r = random.closed(kStickerTurn.low, kStickerTurn.high);
+    board.append(std::move(sticker));
+    return board;
+}
+
+bool onBoard(const QList<Sticker>& board, QStringView file)
+{
+    return std::any_of(board.begin(), board.end(), [&](const Sticker& s) { return s.file == file; });
+}
+
+bool themePark(const QList<Sticker>& board)
+{
+    return board.size() >= kThemePark;
+}
+
+Curve tapChange()
+{
+    return Curve::spring(0.5, 0.7);
+}
+
+Curve peelChange()
+{
+    return Curve::standard();
+}
+
+// ---- the board's model ----------------------------------------------------------
+
+int StickerModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant StickerModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row& row = m_rows[index.row()];
+    switch (role) {
+    case StickerRole: return QVariant::fromValue(row.sticker);
+    case KeyRole: return row.sticker.key();
+    case ChangeRole: return QVariant::fromValue(row.change);
+    case LeavingRole: return row.leaving;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> StickerModel::roleNames() const
+{
+    return {{StickerRole, "sticker"}, {KeyRole, "stickerKey"}, {ChangeRole, "change"}, {LeavingRole, "leaving"}};
+}
+
+void StickerModel::update(const QList<Sticker>& board, const Curve& change)
+{
+    const int before = count();
+    QSet<QUuid> staying;
+    for (const Sticker& sticker : board)
+        staying.insert(sticker.id);
+
+    for (int row = count() - 1; row >= 0; --row) {
+        Row& r = m_rows[row];
+        if (staying.contains(r.sticker.id))
+            continue;
+        if (change.animated()) {
+            if (!r.leaving) {
+                r.leaving = true;
+                r.change = change;
+                emit dataChanged(index(row), index(row), {ChangeRole, LeavingRole});
+            }
+            continue;
+        }
+        beginRemoveRows({}, row, row);
+        m_rows.removeAt(row);
+        endRemoveRows();
+    }
+
+    // The board only ever grows at its end, so a new sticker goes on top of
+    // everything, also of one still leaving.
+    QSet<QUuid> held;
+    for (const Row& r : std::as_const(m_rows))
+        held.insert(r.sticker.id);
+    for (const Sticker& sticker : board) {
+        if (held.contains(sticker.id))
+            continue;
+        beginInsertRows({}, count(), count());
+        m_rows.append(Row{sticker, change});
+        endInsertRows();
+    }
+    if (count() != before)
+        emit countChanged();
+}
+
+void StickerModel::left(const QString& key)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (m_rows[row].leaving && m_rows[row].sticker.key() == key) {
+            beginRemoveRows({}, row, row);
+            m_rows.removeAt(row);
+            endRemoveRows();
+            emit countChanged();
+            return;
+        }
+    }
+}
+
+// ---- section 04 -------------------------------------------------------------------
+
+Place place(const Where& where)
+{
+    if (where.allowed)
+        return {where.place.toString(), true, u"\u2713"_s, Tokens::success(), Tokens::ink()};
+    return {where.place.toString(), false, u"\u2715"_s, Tokens::error(), Tokens::slate()};
+}
+
+// ---- the chapter ------------------------------------------------------------------
+
+Chapter::Chapter(QObject* parent) : StoreChapter(parent), m_model(new StickerModel(this)) {}
+
+QVariantList Chapter::places()
+{
+    QVariantList rows;
+    for (const Where& where : kWhere)
+        rows << QVariant::fromValue(place(where));
+    return rows;
+}
+
+void Chapter::setDose(Motion dose)
+{
+    if (dose == m_dose)
+        return;
+    m_dose = dose;
+    if (const auto tilt = doseLook(dose).noteTilt)
+        m_noteTilt = *tilt;
+    emit doseChanged();
+}
+
+void Chapter::setDoseRaw(const QString& raw)
+{
+    if (const auto dose = fromRaw<Motion>(raw))
+        setDose(*dose);
+}
+
+QStringList Chapter::sheet()
+{
+    return Art::all();
+}
+
+QList<bool> Chapter::stuck() const
+{
+    QList<bool> flags;
+    for (const QString& name : sheet())
+        flags << onBoard(m_board, name);
+    return flags;
+}
+
+void Chapter::toggle(const QString& file)
+{
+    const Services s = services();
+    setBoard(mischief::toggle(m_board, file, *s.random, *s.ids), tapChange());
+}
+
+void Chapter::peel()
+{
+    if (!m_board.isEmpty())
+        setBoard({}, peelChange());
+}
+
+void Chapter::setBoard(QList<Sticker> board, const Curve& change)
+{
+    if (change != m_change) {
+        m_change = change;
+        emit boardChangeChanged();
+    }
+    m_board = std::move(board);
+    m_model->update(m_board, change);
+    emit boardChanged();
+}
+
+} // namespace ormsel::mischief

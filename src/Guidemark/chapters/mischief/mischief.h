@@ -1,0 +1,314 @@
+#pragma once
+
+// Chapter 10, Controlled mischief: how much irregularity the brand allows.
+// One release card at the three doses, the seven rules, a sheet of the
+// thirty-five illustrations to stick on a board that protests from four
+// stickers on, and where the illustrations may go. The chapter's dose is its
+// own: it never reads or changes the book's motion, and it talks to no store.
+
+#include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/storechapter.h"
+#include "OrmselCore/services.h"
+#include "OrmselUI/curve.h"
+#include "OrmselUI/tokens.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QUuid>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+namespace ormsel::mischief {
+
+// ---- the page ---------------------------------------------------------------
+
+inline constexpr ChapterText kText{
+    u"Break the grid",
+    u"on purpose.",
+    u"Tilts, handwritten notes, stickers, mushrooms. Deliberate irregularity, never clutter. It is a dose, not a "
+    u"style, and there are days it stays home.",
+    u"24-jump-out-of-box",
+    u"Once. Then stop.",
+    u"A surprise is only a surprise once per screen. After that it is wallpaper with opinions.",
+};
+
+struct Sections {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::SectionHead dose MEMBER dose CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead rules MEMBER rules CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead sheet MEMBER sheet CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead places MEMBER places CONSTANT)
+
+public:
+    SectionHead dose;
+    SectionHead rules;
+    SectionHead sheet;
+    SectionHead places;
+};
+inline constexpr Sections kSections{
+    SectionHead{u"01", u"The dose.",
+                u"Same card, three settings. Static is the brief\u2019s worst case. Subtle is a raised eyebrow. "
+                u"Expressive is this book."},
+    SectionHead{u"02", u"The rules."},
+    SectionHead{u"03", u"The sticker sheet.",
+                u"Thirty-five mushrooms, one job each. Click one to stick it on the board. Click again to peel it "
+                u"off. Notice how fast the board stops being charming."},
+    SectionHead{u"04", u"Where mushrooms go."},
+};
+
+// ---- section 01: the dose -----------------------------------------------------
+
+// How the release card looks at one dose. A shadow of strength 0 is none;
+// a card without a note has no tilt for it.
+struct DoseLook {
+    double rotation;
+    double shadow;
+    std::optional<double> noteTilt;
+    bool art;
+
+    friend bool operator==(const DoseLook&, const DoseLook&) = default;
+};
+DoseLook doseLook(Motion dose);
+
+// The card's shadow is black, not ink: the one colour of this page outside the tokens.
+inline constexpr quint32 kCardShadow = 0x000000;
+
+// ---- section 02: the rules ------------------------------------------------------
+
+inline constexpr std::array kRules{
+    Rule{u"One surprise per viewport.", u"Two is a theme park."},
+    Rule{u"Tilt cards up to 3°, notes up to 6°, never text you must read.",
+         u"The eye forgives a note. It does not forgive a paragraph."},
+    Rule{u"Annotations are six words or fewer, and never carry information.",
+         u"If losing it would hurt, it isn\u2019t an annotation."},
+    Rule{u"Mushrooms live in low-stakes moments: empty, success, the note, a welcome.",
+         u"Never in a table. Never next to an error. Never on an invoice."},
+    Rule{u"Nothing performs during failure, money, security or incidents.",
+         u"The smirk is a permission, and those four revoke it."},
+    Rule{u"Motion serves a state change. Nothing moves on its own.",
+         u"A page that fidgets is asking for attention it hasn\u2019t earned."},
+    Rule{u"Honour reduced motion. Every time.", u"Some people get sick. That\u2019s not quirky."},
+};
+
+// ---- section 03: the sticker sheet and the board -------------------------------
+
+// One sticker on the board: which illustration, where its centre lies as
+// fractions of the board (before the fixed half width is added) and how far
+// it is turned, in degrees.
+struct Sticker {
+    Q_GADGET
+    QML_VALUE_TYPE(boardSticker)
+    Q_PROPERTY(QString key READ key CONSTANT)
+    Q_PROPERTY(QString file MEMBER file CONSTANT)
+    Q_PROPERTY(double x MEMBER x CONSTANT)
+    Q_PROPERTY(double y MEMBER y CONSTANT)
+    Q_PROPERTY(double r MEMBER r CONSTANT)
+
+public:
+    QUuid id;
+    QString file;
+    double x = 0;
+    double y = 0;
+    double r = 0;
+
+    QString key() const { return id.toString(QUuid::WithoutBraces); }
+    friend bool operator==(const Sticker&, const Sticker&) = default;
+};
+
+struct Range {
+    double low;
+    double high;
+};
+// Where a new sticker may land and how far it may turn, drawn in this order.
+inline constexpr Range kStickerX{0.08, 0.82};
+inline constexpr Range kStickerY{0.08, 0.68};
+inline constexpr Range kStickerTurn{-14, 14};
+
+// From this many stickers on, the board is a theme park.
+inline constexpr qsizetype kThemePark = 4;
+
+// A tap on the sheet's cell of `file`: peels the first sticker of that name,
+// or sticks a new one on top at a random place and angle.
+QList<Sticker> toggle(QList<Sticker> board, const QString& file, Random& random, Identifiers& ids);
+bool onBoard(const QList<Sticker>& board, QStringView file);
+bool themePark(const QList<Sticker>& board);
+
+// How a tap on the sheet animates, and how peeling them all does.
+Curve tapChange();
+Curve peelChange();
+
+// The board's stickers for a view, each row kept by its sticker's id, so a
+// tap adds or removes exactly one delegate and leaves the others alone. A
+// sticker that goes stays as a row marked `leaving`, with the curve it
+// leaves on, until its view reports that it has left (`left`); a change that
+// does not animate takes it away at once.
+class StickerModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { StickerRole = Qt::UserRole + 1, KeyRole, ChangeRole, LeavingRole };
+
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_rows.size()); }
+
+    // Brings the rows to `board`, animating what came and went on `change`.
+    void update(const QList<Sticker>& board, const Curve& change);
+    // The view of the sticker `key` has finished leaving.
+    Q_INVOKABLE void left(const QString& key);
+
+signals:
+    void countChanged();
+
+private:
+    struct Row {
+        Sticker sticker;
+        Curve change;
+        bool leaving = false;
+    };
+    QList<Row> m_rows;
+};
+
+// ---- section 04: where they go ---------------------------------------------------
+
+struct Where {
+    QStringView place;
+    bool allowed;
+};
+inline constexpr std::array kWhere{
+    Where{u"Empty state", true},
+    Where{u"Success moment", true},
+    Where{u"The needs-you note, when empty", true},
+    Where{u"A welcome, once", true},
+    Where{u"A chapter opener", true},
+    Where{u"A data table", false},
+    Where{u"An error or failure", false},
+    Where{u"An invoice or a price", false},
+    Where{u"An incident", false},
+    Where{u"A form field", false},
+};
+
+// One row of the list as the page draws it: a tick in the success colour
+// beside an inked place, or a cross in the error colour beside a slate one.
+struct Place {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString place MEMBER place CONSTANT)
+    Q_PROPERTY(bool allowed MEMBER allowed CONSTANT)
+    Q_PROPERTY(QString mark MEMBER mark CONSTANT)
+    Q_PROPERTY(QColor markColor MEMBER markColor CONSTANT)
+    Q_PROPERTY(QColor textColor MEMBER textColor CONSTANT)
+
+public:
+    QString place;
+    bool allowed = false;
+    QString mark;
+    QColor markColor;
+    QColor textColor;
+};
+Place place(const Where& where);
+
+// ---- for QML -------------------------------------------------------------------
+
+// One visit to the chapter: the dose of the card and the stickers on the
+// board. The page makes one when it opens, so every visit starts at
+// expressive with an empty board. Its random source and identifiers are its
+// store's.
+class Chapter : public ormsel::StoreChapter {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MischiefChapter)
+
+    Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
+    Q_PROPERTY(ormsel::mischief::Sections sections READ sections CONSTANT)
+    Q_PROPERTY(QVariantList rules READ rules CONSTANT)
+    Q_PROPERTY(QVariantList places READ places CONSTANT)
+
+    // [{value, label}, …], as OSegmented takes them.
+    Q_PROPERTY(QVariantList doses READ doses CONSTANT)
+    Q_PROPERTY(QString dose READ doseRaw WRITE setDoseRaw NOTIFY doseChanged)
+    // How the card follows a change of dose.
+    Q_PROPERTY(ormsel::Curve doseChange READ doseChange CONSTANT)
+    Q_PROPERTY(double cardTilt READ cardTilt NOTIFY doseChanged)
+    Q_PROPERTY(double shadow READ shadow NOTIFY doseChanged)
+    Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
+    Q_PROPERTY(bool noteShown READ noteShown NOTIFY doseChanged)
+    // The note's lean; a note on its way out keeps the lean it had.
+    Q_PROPERTY(double noteTilt READ noteTilt NOTIFY doseChanged)
+    Q_PROPERTY(bool artShown READ artShown NOTIFY doseChanged)
+
+    // The sheet's illustrations in order, and which of them are on the board.
+    Q_PROPERTY(QStringList sheet READ sheet CONSTANT)
+    Q_PROPERTY(QList<bool> stuck READ stuck NOTIFY boardChanged)
+    Q_PROPERTY(ormsel::mischief::StickerModel* stickers READ stickers CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY boardChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY boardChanged)
+    Q_PROPERTY(bool themePark READ isThemePark NOTIFY boardChanged)
+    // How the latest change of the board animates; it changes before the board does.
+    Q_PROPERTY(ormsel::Curve boardChange READ boardChange NOTIFY boardChangeChanged)
+
+public:
+    explicit Chapter(QObject* parent = nullptr);
+
+    static ChapterText text() { return kText; }
+    static Sections sections() { return kSections; }
+    static QVariantList rules() { return rowsForQml(kRules); }
+    static QVariantList places();
+    static QVariantList doses() { return motionOptions(); }
+
+    Motion dose() const { return m_dose; }
+    void setDose(Motion dose);
+    QString doseRaw() const { return rawValue(m_dose); }
+    // A word that names no dose changes nothing.
+    void setDoseRaw(const QString& raw);
+    static Curve doseChange() { return Curve::spring(0.4, 0.7); }
+    DoseLook look() const { return doseLook(m_dose); }
+    double cardTilt() const { return look().rotation; }
+    double shadow() const { return look().shadow; }
+    static QColor shadowColor() { return colorHex(kCardShadow); }
+    bool noteShown() const { return look().noteTilt.has_value(); }
+    double noteTilt() const { return m_noteTilt; }
+    bool artShown() const { return look().art; }
+
+    static QStringList sheet();
+    const QList<Sticker>& board() const { return m_board; }
+    QList<bool> stuck() const;
+    StickerModel* stickers() const { return m_model; }
+    int count() const { return int(m_board.size()); }
+    bool empty() const { return m_board.isEmpty(); }
+    bool isThemePark() const { return mischief::themePark(m_board); }
+    Curve boardChange() const { return m_change; }
+
+    // A tap on the sheet's cell of `file`.
+    Q_INVOKABLE void toggle(const QString& file);
+    // "Peel Them All".
+    Q_INVOKABLE void peel();
+
+signals:
+    void doseChanged();
+    void boardChanged();
+    void boardChangeChanged();
+
+private:
+    void setBoard(QList<Sticker> board, const Curve& change);
+
+    Motion m_dose = Motion::expressive;
+    double m_noteTilt = *doseLook(Motion::expressive).noteTilt;
+    QList<Sticker> m_board;
+    Curve m_change;
+    StickerModel* m_model;
+};
+
+} // namespace ormsel::mischief

@@ -1,0 +1,211 @@
+#include "Guidemark/chapters/provenance/provenance.h"
+
+#include "OrmselCore/text.h"
+#include "OrmselUI/fonts.h"
+
+#include <QFontMetricsF>
+#include <QTime>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel::provenance {
+
+const Sections& sections()
+{
+    static const QString tweetLede =
+        QString::number(TWEET) +
+        u" characters. Not a guideline, a budget the model enforces. Write more and the system cuts at a sentence, "
+        u"puts the rest in an attachment, and asks the question in the part that fits. Edit the draft and watch it "
+        u"happen."_s;
+    static const Sections heads{
+        SectionHead{u"01", u"Four origins. One chip. Hover for the trace.",
+                    u"An agent gets its tag. The system gets the mark. A signal from outside gets a bolt and the name "
+                    u"of the wire it came in on. You get an T."},
+        SectionHead{u"02", u"Anything that wants your attention fits in a tweet.", tweetLede},
+        SectionHead{u"03", u"The stream is how you argue with the past.",
+                    u"Every event, in order, with its origin, its trace id, and what it produced on screen. Play a "
+                    u"day and read it back."},
+        SectionHead{u"04", u"Nothing you type is ever lost. And it says so.",
+                    u"No save button. The field carries its own state: unsaved, saving, saved at a time. When two "
+                    u"people edit the same thing, that is a decision, and it fits in a tweet."},
+    };
+    return heads;
+}
+
+// ---- the tweet rule -------------------------------------------------------------
+
+Tweet tweet(const QString& draft)
+{
+    return {text::graphemeLength(draft), budget(draft, TWEET)};
+}
+
+double Tweet::fill() const
+{
+    return std::min(double(count) / double(TWEET), 1.0);
+}
+
+QString Tweet::counter() const
+{
+    return QString::number(count) + u" / "_s + QString::number(TWEET);
+}
+
+QString Tweet::overText() const
+{
+    return over() ? QString::number(count - TWEET) + u" over"_s : QString();
+}
+
+QString Tweet::restLabel() const
+{
+    if (!cut.rest)
+        return {};
+    return u"\U0001F4CE The rest \u00B7 "_s + QString::number(text::graphemeLength(*cut.rest)) + u" chars"_s;
+}
+
+// ---- the day ----------------------------------------------------------------------
+
+namespace {
+
+struct Line {
+    int offset;
+    Subject subject;
+    QStringView verb;
+    Source source;
+    Ask ask;
+    Outcome outcome;
+    QStringView ref;
+    const Actor* by;
+    QStringView via;
+    QStringView detail;
+    QStringView text;
+    QStringView more;
+};
+
+std::optional<QString> optional(QStringView words)
+{
+    return words.isNull() ? std::nullopt : std::optional(words.toString());
+}
+
+} // namespace
+
+QList<DayEvent> day()
+{
+    const Actor* const claudeSays = &claude();
+    const Actor* const codexSays = &codex();
+    const std::array<Line, 12> lines{{
+        {0, Subject::pr, u"opened", Source::signal, Ask::none, Outcome::ok, u"#317", nullptr, u"github webhook",
+         u"14 files, 3 risky.", {}, {}},
+        {700, Subject::pr, u"reviewed", Source::agent, Ask::none, Outcome::ok, u"#317", claudeSays, {}, {},
+         u"Read #317 twice. The retry loop is fine. The resume offset is off by one.", {}},
+        {1500, Subject::issue, u"asked", Source::agent, Ask::required, Outcome::ok, u"#317", claudeSays, {}, {},
+         u"Off-by-one in the resume offset. Fix it in this PR or open #418 and ship as is? I lean fix here.",
+         u"The offset is written after the row is flushed, so a crash between the two replays one row. Fixing it "
+         u"here is four lines and a test."},
+        {2400, Subject::pr, u"pushed", Source::signal, Ask::none, Outcome::ok, u"#317", nullptr, u"github webhook",
+         u"a1f2c3 fix resume offset", {}, {}},
+        {3100, Subject::ci, u"started", Source::signal, Ask::none, Outcome::ok, u"#317", nullptr, u"ci",
+         u"run 8814", {}, {}},
+        {4200, Subject::ci, u"finished", Source::signal, Ask::none, Outcome::failed, u"#317", nullptr, u"ci",
+         u"test_resume_offset expected 1204, got 1205.", {}, {}},
+        {5000, Subject::ci, u"fixed", Source::agent, Ask::none, Outcome::ok, u"#317", codexSays, {}, {},
+         u"The test had the old offset baked in. Updated the fixture, not the code.", {}},
+        {5800, Subject::ci, u"finished", Source::signal, Ask::none, Outcome::ok, u"#317", nullptr, u"ci", u"2m 03s",
+         {}, {}},
+        {6500, Subject::pr, u"merged", Source::you, Ask::none, Outcome::ok, u"#317", nullptr, {}, u"Green, so in.",
+         {}, {}},
+        {7200, Subject::deploy, u"started", Source::system, Ask::none, Outcome::ok, u"v1.14", nullptr, {}, {}, {},
+         {}},
+        {8200, Subject::deploy, u"finished", Source::system, Ask::optional, Outcome::ok, u"v1.14", nullptr, {}, {},
+         {}, {}},
+        {9000, Subject::issue, u"received", Source::signal, Ask::optional, Outcome::ok, u"WhatsApp", nullptr,
+         u"whatsapp", u"Mirel (Dode Print): \"the export works again, thanks\"", {}, {}},
+    }};
+
+    QList<DayEvent> events;
+    events.reserve(qsizetype(lines.size()));
+    for (const Line& line : lines) {
+        CommEvent e{line.subject, line.verb.toString(), line.source, line.ask, line.outcome, line.ref.toString()};
+        if (line.by)
+            e.by = *line.by;
+        e.detail = optional(line.detail);
+        e.text = optional(line.text);
+        e.via = optional(line.via);
+        e.more = optional(line.more);
+        events << DayEvent{line.offset, std::move(e)};
+    }
+    return events;
+}
+
+QString playLabel(bool playing)
+{
+    return playing ? u"Playing\u2026"_s : u"Play A Day"_s;
+}
+
+QString landing(const LogLine& line)
+{
+    return line.channels + u" \u2192 "_s + line.effect;
+}
+
+double timeColumn(const QLocale& locale, const QFont& font)
+{
+    // Every hour with every pair of digits the minutes (and so the seconds)
+    // can show: the hours change the digits' count and the day period's word.
+    const QString format = text::secondsTimeFormat(locale);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (int hour = 0; hour < 24; ++hour) {
+        for (int minute = 0; minute < 60; ++minute)
+            widest = std::max(widest, metrics.horizontalAdvance(locale.toString(QTime(hour, minute, minute), format)));
+    }
+    return std::max(kTimeColumn, std::ceil(widest));
+}
+
+// ---- Chapter ------------------------------------------------------------------------
+
+Chapter::Chapter(QObject* parent)
+    : StoreChapter(parent), m_draft(kStartDraft.toString()), m_tweet(tweet(m_draft))
+{
+}
+
+double Chapter::timeColumnForQml()
+{
+    return timeColumn(QLocale(), Fonts::oMono(11));
+}
+
+void Chapter::setDraft(const QString& draft)
+{
+    if (draft == m_draft)
+        return;
+    m_draft = draft;
+    m_tweet = tweet(m_draft);
+    emit draftChanged();
+}
+
+void Chapter::playDay()
+{
+    // The button is disabled while a replay runs: one replay per visit at a time.
+    if (!comm() || m_playing)
+        return;
+    setPlaying(true);
+    comm()->clearLog();
+
+    // The sends belong to the store, which outlives the page: leaving mid-day
+    // still brings the rest of the day to the log. The reset only touches this
+    // visit, so it goes with the chapter object.
+    Comm* store = comm();
+    Scheduler& scheduler = *services().scheduler;
+    for (DayEvent& step : day())
+        scheduler.after(step.offset / 1000.0, store, [store, e = std::move(step.event)] { store->send(e); });
+    scheduler.after(kDaySeconds, this, [this] { setPlaying(false); });
+}
+
+void Chapter::setPlaying(bool playing)
+{
+    if (m_playing == playing)
+        return;
+    m_playing = playing;
+    emit playingChanged();
+}
+
+} // namespace ormsel::provenance

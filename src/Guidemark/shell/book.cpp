@@ -1,0 +1,149 @@
+#include "Guidemark/shell/book.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel {
+
+namespace {
+
+constexpr const char* kEngineProperty = "_ormsel_book";
+
+Motion storedMotion(QSettings* defaults)
+{
+    if (!defaults)
+        return Motion::expressive;
+    const QVariant stored = defaults->value(Book::kMotionKey);
+    if (stored.typeId() != QMetaType::QString)
+        return Motion::expressive;
+    return fromRaw<Motion>(stored.toString()).value_or(Motion::expressive);
+}
+
+// Qt says only that the settings could not be written; what stands at the
+// path, or in the way of it, says why.
+QString whyUnsaved(const QSettings& settings)
+{
+    if (settings.status() == QSettings::FormatError)
+        return u"what is there is not a settings file"_s;
+    const QFileInfo file(settings.fileName());
+    if (file.isDir())
+        return u"a folder stands where the file should be"_s;
+    if (file.exists())
+        return file.isWritable() ? u"it could not be written"_s : u"the file is read-only"_s;
+    QFileInfo up(file.path());
+    while (!up.exists() && !up.isRoot())
+        up = QFileInfo(up.path());
+    if (up.exists() && !up.isDir())
+        return up.filePath() + u" is a file, not a folder"_s;
+    if (up.exists() && !up.isWritable())
+        return u"the folder "_s + up.filePath() + u" is read-only"_s;
+    return u"it could not be written"_s;
+}
+
+} // namespace
+
+void complainOnStandardError(const QString& line)
+{
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    std::fflush(stderr);
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, bytes.constData(), size_t(bytes.size()));
+}
+
+Book::Book(BookSetup setup, QObject* parent)
+    : QObject(parent),
+      m_services(setup.services),
+      m_pasteboard(setup.pasteboard ? setup.pasteboard : &systemPasteboard()),
+      m_router(std::move(setup.router)),
+      m_defaults(setup.defaults),
+      m_complain(std::move(setup.complain)),
+      m_comm(new Comm(setup.services, this)),
+      m_page(setup.environment(u"SNAP_PAGE"_s).value_or(u"home"_s)),
+      m_motion(storedMotion(setup.defaults)),
+      m_buildAhead(setup.buildAhead)
+{
+}
+
+Book::~Book() = default;
+
+void Book::go(const QString& page, Curve change)
+{
+    if (page == m_page)
+        return;
+    m_page = page;
+    m_pageChange = change;
+    emit pageChanged();
+}
+
+QString Book::title() const
+{
+    return windowTitle(m_page);
+}
+
+void Book::setMotion(Motion motion)
+{
+    if (m_defaults) {
+        m_defaults->setValue(kMotionKey, rawValue(motion));
+        m_defaults->sync();
+        if (m_defaults->status() != QSettings::NoError && !m_toldUnsaved && m_complain) {
+            m_toldUnsaved = true;
+            m_complain(u"Guidemark could not save the motion setting in "_s + m_defaults->fileName() + u" ("_s +
+                       whyUnsaved(*m_defaults) + u"); it holds until the book closes."_s);
+        }
+    }
+    if (motion == m_motion)
+        return;
+    m_motion = motion;
+    emit motionChanged();
+}
+
+void Book::setMotionRaw(const QString& raw)
+{
+    if (const auto motion = fromRaw<Motion>(raw))
+        setMotion(*motion);
+}
+
+void Book::attach(QQmlEngine& engine, Book& book)
+{
+    QJSEngine::setObjectOwnership(&book, QJSEngine::CppOwnership);
+    engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(&book)));
+    QObject::connect(&book, &QObject::destroyed, &engine, [engine = &engine, gone = &book] {
+        if (engine->property(kEngineProperty).value<QObject*>() == gone)
+            engine->setProperty(kEngineProperty, QVariant());
+    });
+}
+
+Book* Book::of(const QQmlEngine* engine)
+{
+    return engine ? qobject_cast<Book*>(engine->property(kEngineProperty).value<QObject*>()) : nullptr;
+}
+
+Services Book::servicesOf(const QObject* object)
+{
+    const Book* book = of(qmlEngine(object));
+    return book ? book->services() : Services();
+}
+
+Pasteboard& Book::pasteboardOf(const QObject* object)
+{
+    const Book* book = of(qmlEngine(object));
+    return book ? book->pasteboard() : systemPasteboard();
+}
+
+Book* Book::create(QQmlEngine* engine, QJSEngine*)
+{
+    if (Book* book = of(engine))
+        return book;
+    // A component drawn on its own, outside the book (a test, a benchmark):
+    // a book that starts at home and remembers nothing.
+    auto* book = new Book(BookSetup{}, engine);
+    attach(*engine, *book);
+    return book;
+}
+
+} // namespace ormsel

@@ -1,0 +1,213 @@
+#include "Guidemark/shell/home.h"
+
+#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/cast.h"
+#include "OrmselCore/text.h"
+#include "OrmselUI/fonts.h"
+#include "OrmselUI/tokens.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+namespace ormsel::home {
+
+using namespace Qt::StringLiterals;
+
+const QList<Post>& feed()
+{
+    static const QList<Post> posts{
+        {cast::claude(), u"09:14"_s,
+         u"I grouped the WhatsApp reliability work into v1.14. Six issues fit. Two don\u2019t. I left them out."_s},
+        {cast::codex(), u"09:17"_s,
+         u"CI rebuilds far more than it needs to. Fixing that first."_s},
+        {Actor{u"QV"_s, Vendor::claude, u"Claude"_s}, u"01:40"_s,
+         u"The book\u2019s native desktop edition is up. Same rules, native controls."_s},
+        {Actor::hq(), u"09:19"_s, u"Talo, v1.14 is ready for your call."_s},
+    };
+    return posts;
+}
+
+QString neverLabel(qsizetype fixedCount)
+{
+    return fixedCount == qsizetype(kNever.size()) ? u"Never \u00B7 better. all four."_s
+                                                   : u"Never \u00B7 click one. we\u2019ll fix it."_s;
+}
+
+QString chapterCountLine(qsizetype chapters)
+{
+    const QString n = QString::number(chapters);
+    return n + u" chapters. "_s + n + u" written."_s;
+}
+
+double ruleTilt(Motion motion)
+{
+    return motion == Motion::static_ ? 0.0 : -0.6;
+}
+
+std::array<CountUp, kMix.size()> countUp(Motion motion)
+{
+    std::array<CountUp, kMix.size()> steps{};
+    for (std::size_t i = 0; i < kMix.size(); ++i) {
+        steps[i] = motion == Motion::static_ ? CountUp{kMix[i].percent, 0.0, Curve::instant()}
+                                             : CountUp{kMix[i].percent, 0.1 * double(i), Curve::easeOut(1.1)};
+    }
+    return steps;
+}
+
+QColor doseColor(std::size_t position)
+{
+    return position == 2 ? Tokens::magma() : Tokens::ink();
+}
+
+} // namespace ormsel::home
+
+namespace ormsel {
+
+using namespace Qt::StringLiterals;
+
+HomeState::HomeState(QObject* parent)
+    : QObject(parent), m_counts(qsizetype(home::kMix.size()), 0), m_fixed(qsizetype(home::kNever.size()), false),
+      m_hover(new HoverRule(this))
+{
+}
+
+QVariantList HomeState::mix()
+{
+    QList<home::MixRow> rows;
+    for (std::size_t i = 0; i < home::kMix.size(); ++i) {
+        const home::Dose& dose = home::kMix[i];
+        rows << home::MixRow{dose.percent, dose.name.toString(), dose.line.toString(), home::doseColor(i)};
+    }
+    return rowsForQml(rows);
+}
+
+QVariantList HomeState::says()
+{
+    return rowsForQml(home::kSays);
+}
+
+QVariantList HomeState::never()
+{
+    return rowsForQml(home::kNever);
+}
+
+QVariantList HomeState::feed()
+{
+    return rowsForQml(home::feed());
+}
+
+QStringList HomeState::notThis()
+{
+    return textsForQml(home::kNotThis);
+}
+
+QVariantList HomeState::settled()
+{
+    return rowsForQml(home::kSettled);
+}
+
+QString HomeState::chapterCount()
+{
+    return home::chapterCountLine(qsizetype(CHAPTERS.size()));
+}
+
+home::Sections HomeState::sections()
+{
+    static const QString count = chapterCount();
+    home::Sections sections = home::kSections;
+    sections.book.title = count;
+    return sections;
+}
+
+QVariantList HomeState::vendors()
+{
+    QList<SegmentOption> options;
+    for (Vendor vendor : allCases<Vendor>())
+        options << SegmentOption{rawValue(vendor), name(vendor)};
+    return rowsForQml(options);
+}
+
+QVariantList HomeState::motions()
+{
+    return motionOptions();
+}
+
+void HomeState::setBook(Book* book)
+{
+    if (book == m_book)
+        return;
+    disconnect(m_follow);
+    m_book = book;
+    if (book)
+        m_follow = connect(book, &Book::motionChanged, this, &HomeState::motionChanged);
+    emit motionChanged();
+}
+
+Motion HomeState::motion() const
+{
+    return m_book ? m_book->motion() : Motion::expressive;
+}
+
+void HomeState::classBegin()
+{
+    // Before the view's bindings first read the motion, so a static page
+    // never starts out tilted.
+    if (QQmlEngine* engine = qmlEngine(this); engine && !m_book)
+        setBook(Book::create(engine, nullptr));
+}
+
+QVariantList HomeState::countUpForQml() const
+{
+    return rowsForQml(home::countUp(motion()));
+}
+
+void HomeState::appear()
+{
+    QList<int> counts;
+    for (const auto& step : home::countUp(motion()))
+        counts << step.target;
+    if (counts == m_counts)
+        return;
+    m_counts = counts;
+    emit countsChanged();
+}
+
+double HomeState::digitCell()
+{
+    // The counters' number: sans 56 bold, tracking -2.
+    return ormsel::digitCell(Fonts::oSans(56, QFont::Bold), -2);
+}
+
+QString HomeState::neverLabel() const
+{
+    return home::neverLabel(m_fixed.count(true));
+}
+
+void HomeState::toggle(int row)
+{
+    if (row < 0 || row >= m_fixed.size())
+        return;
+    m_fixed[row] = !m_fixed[row];
+    emit fixedChanged();
+}
+
+void HomeState::setPlayCode(const QString& code)
+{
+    const QString cut = cutCode(code);
+    if (cut == m_playCode)
+        return;
+    m_playCode = cut;
+    emit playCodeChanged();
+}
+
+void HomeState::setPlayVendor(const QString& raw)
+{
+    const auto vendor = fromRaw<Vendor>(raw);
+    if (!vendor || *vendor == m_playVendor)
+        return;
+    m_playVendor = *vendor;
+    emit playVendorChanged();
+}
+
+} // namespace ormsel

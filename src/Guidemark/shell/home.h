@@ -1,0 +1,315 @@
+#pragma once
+
+// The book's front page: its content tables, the rules that decide what it
+// shows, and the state of one visit (the voice lines fixed so far, the
+// counters, the tag playground, the index row under the pointer).
+
+#include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/digitcounter.h"
+#include "Guidemark/shell/speakercode.h"
+#include "OrmselCore/text.h"
+#include "OrmselCore/vocabulary.h"
+#include "OrmselUI/curve.h"
+#include "OrmselUI/hoverrule.h"
+#include "OrmselUI/records.h"
+#include "OrmselUI/segmented.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariant>
+
+#include <array>
+
+namespace ormsel::home {
+
+// The headings of the page's sections, by what each shows. The index's title
+// counts the chapter table, so the visit writes it in (HomeState::sections()).
+struct Sections {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::SectionHead mix MEMBER mix CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead voice MEMBER voice CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead speakers MEMBER speakers CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead boundaries MEMBER boundaries CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead book MEMBER book CONSTANT)
+    Q_PROPERTY(ormsel::SectionHead decisions MEMBER decisions CONSTANT)
+
+public:
+    SectionHead mix;
+    SectionHead voice;
+    SectionHead speakers;
+    SectionHead boundaries;
+    SectionHead book;
+    SectionHead decisions;
+};
+inline constexpr Sections kSections{
+    SectionHead{u"The mix", u"Mostly clean. Sometimes dry. Rarely weird."},
+    SectionHead{u"Voice", u"A smart friend who ships."},
+    SectionHead{u"Who\u2019s talking", u"No faces. Two letters and a name.",
+            u"Lots of agents write to Talo. Each one is a session with a two-letter code, so the code is the "
+            u"identity. The vendor sets the tile. Nothing gets a face. Ormsel itself is the only one with a "
+            u"character, and it\u2019s a mushroom."},
+    SectionHead{u"Boundaries", u"What Ormsel is not."},
+    SectionHead{u"The book", {}},
+    SectionHead{u"Talo, we need you",
+            u"The material disagrees with itself. Some of it you can settle right here."},
+};
+
+// The personality in three doses: the share, its name, what it means.
+struct Dose {
+    int percent;
+    QStringView name;
+    QStringView line;
+};
+// A dose as the page draws it, with the colour of its bar and counter.
+struct MixRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(int percent MEMBER percent CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString line MEMBER line CONSTANT)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+
+public:
+    int percent = 0;
+    QString name;
+    QString line;
+    QColor color;
+};
+inline constexpr std::array kMix{
+    Dose{70, u"Clear and capable",
+         u"Information first. Strong hierarchy. No ambiguity about what happened, what matters, or what happens next."},
+    Dose{20, u"Dry wit",
+         u"A raised eyebrow, not a comedy routine. Humour makes the surface feel alive. It never slows it down."},
+    Dose{10, u"Delightfully weird",
+         u"A tilted card, a handwritten note, a line that makes you smirk. One surprise per viewport. Then stop."},
+};
+
+// How the book sounds, by occasion.
+inline constexpr std::array kSays{
+    Say{u"Pricing", u"The price is right there. Revolutionary, we know."},
+    Say{u"Incident",
+        u"Something broke. We know what broke, we\u2019re fixing it, and we\u2019re not going to call it "
+        u"\u201Cdegraded performance.\u201D"},
+    Say{u"Empty state", u"Nothing needs you right now. Enjoy the suspicious calm."},
+    Say{u"Release", u"Talo, v1.14 is ready for your call. Three customer-facing changes. Nothing scary."},
+};
+
+// Lines that never go out, each with the line that goes out instead.
+struct Never {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QString bad READ badText CONSTANT)
+    Q_PROPERTY(QString fixed READ fixedText CONSTANT)
+
+public:
+    QStringView label;
+    QStringView bad;
+    QStringView fixed;
+
+    QString labelText() const { return label.toString(); }
+    QString badText() const { return bad.toString(); }
+    QString fixedText() const { return fixed.toString(); }
+};
+inline constexpr std::array kNever{
+    Never{u"Corporate", u"Leverage AI-powered insights to optimise your software development lifecycle.",
+          u"We make software for organisations with actual work to do."},
+    Never{u"Fake cheerful", u"Oopsie! Something went wrong \U0001F605",
+          u"That wasn\u2019t supposed to happen. We\u2019ve logged it. Take a look?"},
+    Never{u"Dashboard robot", u"You have 4 pending items requiring administrative attention.",
+          u"Talo, four things need you. Two are quick."},
+    Never{u"Forced joke", u"Houston, we have a problem! Our code monkeys are on it!",
+          u"Something broke. We know what. Fixing it now."},
+};
+
+// A morning of messages to Talo, each with its speaker.
+struct Post {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(ormsel::ActorView speaker READ speakerView CONSTANT)
+    Q_PROPERTY(QString time MEMBER time CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+
+public:
+    Actor speaker;
+    QString time;
+    QString message;
+
+    ActorView speakerView() const { return speaker; }
+};
+const QList<Post>& feed();
+
+// What Ormsel must never sound like.
+inline constexpr std::array<QStringView, 8> kNotThis{
+    u"Corporate SaaS", u"Startup-bro", u"Cute AI company", u"Consultancy",
+    u"Generic SaaS",   u"Forced funny", u"Vague",          u"Overly formal",
+};
+
+// Questions the material used to disagree on, and how they were settled.
+inline constexpr std::array kSettled{
+    Rule{u"Which red is Magma? #E61924. Final.", u"Locked in the tokens. 2026-09-09."},
+    Rule{u"Do the agents get faces? No. Identity is the two-letter code.",
+         u"Built the agent tag. See \u201CWho\u2019s talking\u201D above."},
+    Rule{u"What about code and data? JetBrains Mono.",
+         u"Loaded it. The hex values in the Colour chapter already use it."},
+    Rule{u"Does the book get a native desktop version? Yes. A library first.",
+         u"OrmselUI: tokens, fonts, components, the communication model. This app links it. 2026-09-09."},
+};
+
+// The rule card leans six tenths of a degree, except when nothing may move.
+double ruleTilt(Motion motion);
+
+// How one counter of the mix gets from 0 to its share: `delay` seconds after
+// the page is shown, on `curve`. They start a tenth of a second apart and
+// stand at their shares at once when nothing may move.
+struct CountUp {
+    Q_GADGET
+    QML_ANONYMOUS
+    // In milliseconds, as a pause takes it.
+    Q_PROPERTY(int delay READ delayMs CONSTANT)
+    Q_PROPERTY(ormsel::Curve curve MEMBER curve CONSTANT)
+
+public:
+    int target;
+    double delay;
+    Curve curve;
+
+    int delayMs() const { return qRound(delay * 1000.0); }
+
+    friend bool operator==(const CountUp&, const CountUp&) = default;
+};
+std::array<CountUp, kMix.size()> countUp(Motion motion);
+
+// The third dose, the weird one, is drawn in magma; the other two in ink.
+QColor doseColor(std::size_t position);
+
+// The label over the never-lines: it thanks the reader once every line is fixed.
+QString neverLabel(qsizetype fixedCount);
+
+// "12 chapters. 12 written.": both numbers are the chapter table's size.
+QString chapterCountLine(qsizetype chapters);
+
+} // namespace ormsel::home
+
+namespace ormsel {
+
+class Book;
+
+// One visit to the home page, as its view reads it: the tables, the voice
+// lines fixed so far, the counters of the mix, the tag playground and the
+// index row under the pointer. A new visit builds a new one, so every visit
+// starts with nothing fixed, the counters at 0, "AZ" with Claude, no row hot.
+// How much the page moves is the book's motion, read from the book itself.
+class HomeState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // [{percent, name, line, color}, …]
+    Q_PROPERTY(QVariantList mix READ mix CONSTANT)
+    // [{label, line}, …]
+    Q_PROPERTY(QVariantList says READ says CONSTANT)
+    // [{label, bad, fixed}, …]
+    Q_PROPERTY(QVariantList never READ never CONSTANT)
+    // [{speaker: actor, time, message}, …]
+    Q_PROPERTY(QVariantList feed READ feed CONSTANT)
+    Q_PROPERTY(QStringList notThis READ notThis CONSTANT)
+    // [{title, body}, …], as Rules takes them.
+    Q_PROPERTY(QVariantList settled READ settled CONSTANT)
+    Q_PROPERTY(QString chapterCount READ chapterCount CONSTANT)
+    Q_PROPERTY(ormsel::home::Sections sections READ sections CONSTANT)
+    // [{value, label}, …], as OSegmented takes them.
+    Q_PROPERTY(QVariantList vendors READ vendors CONSTANT)
+    Q_PROPERTY(QVariantList motions READ motions CONSTANT)
+
+    Q_PROPERTY(double ruleTilt READ ruleTilt NOTIFY motionChanged)
+    // [{delay (ms), curve}, …], one per counter: how each one counts up.
+    Q_PROPERTY(QVariantList countUp READ countUpForQml NOTIFY motionChanged)
+    Q_PROPERTY(QList<int> counts READ counts NOTIFY countsChanged)
+    // The width of one character's cell in the counters.
+    Q_PROPERTY(double digitCell READ digitCell CONSTANT)
+
+    Q_PROPERTY(QList<bool> fixed READ fixed NOTIFY fixedChanged)
+    Q_PROPERTY(QString neverLabel READ neverLabel NOTIFY fixedChanged)
+
+    Q_PROPERTY(QString playCode READ playCode WRITE setPlayCode NOTIFY playCodeChanged)
+    // How many user-perceived characters the code keeps.
+    Q_PROPERTY(int codeLength READ codeLength CONSTANT)
+    // The code as the line under the vendor's name shows it.
+    Q_PROPERTY(QString codeLine READ codeLine NOTIFY playCodeChanged)
+    Q_PROPERTY(QString playVendor READ playVendor WRITE setPlayVendor NOTIFY playVendorChanged)
+    Q_PROPERTY(QString vendorName READ vendorName NOTIFY playVendorChanged)
+
+    // Which index row the pointer lights, by slug.
+    Q_PROPERTY(ormsel::HoverRule* hover READ hover CONSTANT)
+
+public:
+    explicit HomeState(QObject* parent = nullptr);
+
+    static QVariantList mix();
+    static QVariantList says();
+    static QVariantList never();
+    static QVariantList feed();
+    static QStringList notThis();
+    static QVariantList settled();
+    static QString chapterCount();
+    static home::Sections sections();
+    static QVariantList vendors();
+    static QVariantList motions();
+
+    // The page follows this book's motion; built by QML, it takes its engine's book.
+    void setBook(Book* book);
+    // The book's motion; expressive, as a book starts, without a book.
+    Motion motion() const;
+    double ruleTilt() const { return home::ruleTilt(motion()); }
+    QVariantList countUpForQml() const;
+    const QList<int>& counts() const { return m_counts; }
+    // The page is shown: every counter heads for its share.
+    Q_INVOKABLE void appear();
+    static double digitCell();
+    Q_INVOKABLE static QStringList digits(int value) { return ormsel::digits(value); }
+
+    const QList<bool>& fixed() const { return m_fixed; }
+    QString neverLabel() const;
+    // A struck line turns into its fix, a fixed one back into the struck line.
+    Q_INVOKABLE void toggle(int row);
+
+    const QString& playCode() const { return m_playCode; }
+    void setPlayCode(const QString& code);
+    static int codeLength() { return int(kCodeLength); }
+    QString codeLine() const { return text::upperLeft(m_playCode, kCodeLength); }
+    QString playVendor() const { return rawValue(m_playVendor); }
+    void setPlayVendor(const QString& raw);
+    QString vendorName() const { return name(m_playVendor); }
+
+    HoverRule* hover() const { return m_hover; }
+
+    void classBegin() override;
+    void componentComplete() override {}
+
+signals:
+    void motionChanged();
+    void countsChanged();
+    void fixedChanged();
+    void playCodeChanged();
+    void playVendorChanged();
+
+private:
+    QPointer<Book> m_book;
+    QMetaObject::Connection m_follow;
+    QList<int> m_counts;
+    QList<bool> m_fixed;
+    QString m_playCode = QStringLiteral("AZ");
+    Vendor m_playVendor = Vendor::claude;
+    HoverRule* m_hover;
+};
+
+} // namespace ormsel

@@ -1,0 +1,84 @@
+#include "Guidemark/shell/startup.h"
+
+#include "Guidemark/shell/cast.h"
+#include "OrmselUI/bundle.h"
+#include "OrmselUI/tokens.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+
+#include <future>
+
+using namespace Qt::StringLiterals;
+
+namespace ormsel {
+
+namespace {
+
+void nothing() {}
+
+// The fonts register once per process, as the registry itself does.
+std::future<void>& fontsRegistering()
+{
+    static std::future<void> registering;
+    return registering;
+}
+
+} // namespace
+
+QPalette lightPalette()
+{
+    QPalette palette{QColor(tokens::soft), QColor(tokens::white)};
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        palette.setColor(role, QColor(tokens::ink));
+    palette.setColor(QPalette::Base, QColor(tokens::white));
+    palette.setColor(QPalette::AlternateBase, QColor(tokens::soft));
+    palette.setColor(QPalette::ToolTipBase, QColor(tokens::white));
+    palette.setColor(QPalette::Highlight, QColor(tokens::magma));
+    palette.setColor(QPalette::HighlightedText, QColor(tokens::white));
+    palette.setColor(QPalette::PlaceholderText, QColor(tokens::placeholder));
+    palette.setColor(QPalette::Link, QColor(tokens::magma));
+    return palette;
+}
+
+Book* start(QQmlEngine& engine, Launch launch)
+{
+    auto* book = new Book(BookSetup{launch.environment, launch.defaults, launch.services, Router(), &systemPasteboard(), launch.buildAhead}, &engine);
+    Book::attach(engine, *book);
+
+    if (launch.registerFonts) {
+        // Found here, on the main thread: without its bundle the book stops.
+        Bundle::module();
+        fontsRegistering() = std::async(std::launch::async, std::move(launch.registerFonts));
+    }
+
+    Snap::arm(launch.environment, *launch.services.scheduler, book, std::move(launch.window));
+
+    if (const std::optional<QString> demo = launch.environment(u"SNAP_DEMO"_s)) {
+        launch.services.scheduler->after(kSeedDelay, book, [book, value = *demo] { seed(*book, value); });
+    }
+    return book;
+}
+
+void openWindow(QQmlApplicationEngine& engine)
+{
+    // The types stay loaded in the engine for the window made below.
+    const QQmlComponent types(&engine, kMainWindow);
+    if (fontsRegistering().valid())
+        fontsRegistering().get();
+    engine.load(kMainWindow);
+}
+
+void seed(Book& book, const QString& value)
+{
+    Comm& comm = *book.comm();
+    if (value == u"bubbles") {
+        comm.send({Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v0.2.0"_s});
+        comm.send(cast::plaqoQuestion(), {{u"Per Card"_s, nothing}, {u"Per Person"_s, nothing}});
+        comm.send(cast::exportFailure());
+        return;
+    }
+    comm.send(cast::incident(), {{u"Resolve"_s, [store = &comm] { store->clear(); }}});
+}
+
+} // namespace ormsel
