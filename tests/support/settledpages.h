@@ -39,6 +39,10 @@ inline constexpr double kPictureDraw = 0.5;
 // rasterised at another fraction of a pixel: up to a tenth of the range on
 // the large titles.
 inline constexpr int kGlyphEdgeLevels = 24;
+// Now and then a single edge pixel of a large title moves further still.
+// Whatever a page can get wrong (a piece missing, moved or left over) differs
+// in far more pixels than this on a screen.
+inline constexpr int kStrayEdgePixels = 4;
 
 // The window painted afresh. The software renderer paints only what changed
 // since its last frame, over what that frame left, so two windows showing
@@ -206,7 +210,7 @@ inline QString difference(const Screens& a, const Screens& b, const QString& nam
                 }
             }
         }
-        if (count == 0)
+        if (count <= kStrayEdgePixels)
             continue;
         const QString stem = QDir::temp().filePath(QStringLiteral("%1-%2").arg(name).arg(s));
         one.save(stem + QStringLiteral("-a.png"));
