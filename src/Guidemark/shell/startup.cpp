@@ -2,10 +2,12 @@
 
 #include "Guidemark/shell/cast.h"
 #include "OrmselUI/bundle.h"
+#include "OrmselUI/frameclock.h"
 #include "OrmselUI/tokens.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickWindow>
 
 #include <future>
 
@@ -67,6 +69,8 @@ void openWindow(QQmlApplicationEngine& engine)
     if (fontsRegistering().valid())
         fontsRegistering().get();
     engine.load(kMainWindow);
+    for (QObject* root : engine.rootObjects())
+        FrameClock::followWhenSoftware(qobject_cast<QQuickWindow*>(root));
 }
 
 void seed(Book& book, const QString& value)

@@ -1,0 +1,62 @@
+#pragma once
+
+// The clock of the book's animations when the software renderer draws it.
+// That renderer's loop leaves animations to a timer of their own, which first
+// steps an animation a tick after it starts, and so after the frame that
+// shows the page it belongs to: a page turned to drew its first frame with
+// every entrance at its start, which is to say empty. This clock steps the
+// animations as each frame begins, before the frame is laid out and drawn,
+// and asks for the next frame while any animation runs, as the hardware
+// renderers' loops do. A frame steps them to the moment it will be seen, one
+// frame of a 60 Hz display after it begins: the first frame that shows an
+// animation shows it begun.
+//
+//   FrameClock::followWhenSoftware(window);    // once, for the book's window
+//
+// The hardware renderers keep their own clock. Tests keep theirs: a clock
+// installed later replaces this one.
+
+#include <QAnimationDriver>
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QPointer>
+
+class QQuickWindow;
+
+namespace ormsel {
+
+class FrameClock : public QAnimationDriver {
+    Q_OBJECT
+
+public:
+    // Installs a clock that follows `window`'s frames, when the software
+    // renderer draws it; does nothing on any other renderer.
+    static void followWhenSoftware(QQuickWindow* window);
+
+    qint64 elapsed() const override { return m_time; }
+
+protected:
+    void start() override;
+    void stop() override;
+    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit FrameClock(QQuickWindow* window);
+
+    enum class Step { Frame, Alone };
+
+    void deferFrame(int passes);
+    void step(Step at);
+
+    QPointer<QQuickWindow> m_window;
+    QElapsedTimer m_wall;
+    qint64 m_time = 0;
+    bool m_delivering = false;
+    bool m_deferred = false;
+    // Asks for the next frame about a frame after this one began; steps by
+    // itself when no frame comes (the window is not shown).
+    QBasicTimer m_pace;
+};
+
+} // namespace ormsel

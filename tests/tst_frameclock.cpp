@@ -1,0 +1,96 @@
+// The software renderer's clock: an animation started by the same events that
+// show what it moves is already under way in the first frame that shows it,
+// whether the clock was at rest or already running; with no frames coming it
+// still keeps time.
+
+#include "OrmselUI/frameclock.h"
+
+#include <QPropertyAnimation>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace ormsel;
+
+namespace {
+
+struct Scene {
+    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+    QQuickItem* entering = new QQuickItem(window->contentItem());
+    QQuickItem* busy = new QQuickItem(window->contentItem());
+
+    Scene()
+    {
+        window->resize(120, 80);
+        entering->setSize({40, 40});
+        entering->setFlag(QQuickItem::ItemHasContents);
+        entering->setVisible(false);
+        entering->setOpacity(0);
+        FrameClock::followWhenSoftware(window.get());
+    }
+};
+
+} // namespace
+
+class FrameClockTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anEntranceIsUnderWayInTheFirstFrameThatShowsIt_data()
+    {
+        QTest::addColumn<bool>("alreadyRunning");
+        QTest::newRow("the clock at rest") << false;
+        QTest::newRow("another animation running") << true;
+    }
+
+    void anEntranceIsUnderWayInTheFirstFrameThatShowsIt()
+    {
+        QFETCH(bool, alreadyRunning);
+        Scene scene;
+        scene.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(scene.window.get()));
+
+        QPropertyAnimation other(scene.busy, "x");
+        if (alreadyRunning) {
+            other.setDuration(10000);
+            other.setEndValue(100);
+            other.start();
+            QSignalSpy frame(scene.window.get(), &QQuickWindow::frameSwapped);
+            QVERIFY(frame.wait());
+        }
+
+        double drawn = -1;
+        QObject::connect(scene.window.get(), &QQuickWindow::beforeSynchronizing, scene.window.get(),
+                         [&] { if (drawn < 0 && scene.entering->isVisible()) drawn = scene.entering->opacity(); },
+                         Qt::DirectConnection);
+        QPropertyAnimation entrance(scene.entering, "opacity");
+        entrance.setDuration(500);
+        entrance.setStartValue(0.0);
+        entrance.setEndValue(1.0);
+        // One event shows the item and starts its entrance, as a page turn does.
+        QMetaObject::invokeMethod(scene.window.get(), [&] {
+            scene.entering->setVisible(true);
+            entrance.start();
+        }, Qt::QueuedConnection);
+
+        QTRY_VERIFY(drawn >= 0);
+        QVERIFY2(drawn > 0, "the first frame showed the entrance at its start");
+    }
+
+    void keepsTimeWhileTheWindowDrawsNothing()
+    {
+        Scene scene;
+        QPropertyAnimation entrance(scene.entering, "opacity");
+        entrance.setDuration(60);
+        entrance.setEndValue(1.0);
+        entrance.start();
+        QTRY_COMPARE(entrance.state(), QAbstractAnimation::Stopped);
+        QCOMPARE(scene.entering->opacity(), 1.0);
+    }
+};
+
+QTEST_MAIN(FrameClockTest)
+#include "tst_frameclock.moc"
