@@ -677,17 +677,19 @@ void measureReaderTour()
     const bool still = o.frames->rest(1000, 20000);
     const double after = double(waited.elapsed()) / 1000;
     const long before = ticks();
+    const double cpuBefore = cpuSeconds();
     const int framesBefore = o.frames->frames();
     OpenBook::idle(10000);
     const long spent = ticks() - before;
+    const double cpuSpent = (cpuSeconds() - cpuBefore) * 1000;
     const double rss = double(statusKb("VmRSS:")) / 1024, peak = double(statusKb("VmHWM:")) / 1024;
     std::printf("As a reader meets it (%s, default motion), after visiting every page twice\n",
                 qPrintable(QGuiApplication::platformName()));
     std::printf("  resident memory             %8.1f MB   (peak %.1f)   goal: at most 120 MB, peak 130   %s\n", rss,
                 peak, rss <= 120 && peak <= 130 ? "ok" : "over");
-    std::printf("  processor at rest, 10 s     %8ld ticks   (%d frames; the last animation ended %.1f s after\n"
-                "                                          the tour%s)   goal: 0 ticks   %s\n\n",
-                spent, o.frames->frames() - framesBefore, after, still ? "" : ", still running at 20 s",
+    std::printf("  processor at rest, 10 s     %8ld ticks   (%.1f ms of processor time, %d frames; the last animation\n"
+                "                                          ended %.1f s after the tour%s)   goal: 0 ticks   %s\n\n",
+                spent, cpuSpent, o.frames->frames() - framesBefore, after, still ? "" : ", still running at 20 s",
                 spent == 0 ? "ok" : "over");
 }
 
