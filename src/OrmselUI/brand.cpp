@@ -101,9 +101,8 @@ void keep(Lines& block, qsizetype count, double width)
 
 // The mark -----------------------------------------------------------------
 
-Mark::Mark(QQuickItem* parent) : QQuickPaintedItem(parent), m_image(image()), m_color(Tokens::ink())
+Mark::Mark(QQuickItem* parent) : PictureItem(parent), m_image(image()), m_color(Tokens::ink())
 {
-    setAntialiasing(true);
     connect(this, &QQuickItem::heightChanged, this, &Mark::fitWidth);
 }
 
@@ -173,10 +172,7 @@ QString Art::missingLabel(const QString& name)
     return QStringLiteral("Illustration ") + name + QStringLiteral(" is missing from the OrmselUI bundle");
 }
 
-Art::Art(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
+Art::Art(QQuickItem* parent) : PictureItem(parent) {}
 
 void Art::setName(const QString& name)
 {
@@ -200,7 +196,7 @@ void Art::setSticker(bool sticker)
 
 void Art::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    PictureItem::componentComplete();
     load();
 }
 
@@ -240,7 +236,7 @@ void Art::fitSize()
 
 void Art::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PictureItem::geometryChange(newGeometry, oldGeometry);
     if (isComponentComplete() && newGeometry.size() != oldGeometry.size())
         fitSize();
 }

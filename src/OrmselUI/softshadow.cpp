@@ -6,9 +6,8 @@
 
 namespace ormsel {
 
-SoftShadowPicture::SoftShadowPicture(QQuickItem* parent) : QQuickPaintedItem(parent)
+SoftShadowPicture::SoftShadowPicture(QQuickItem* parent) : PictureItem(parent)
 {
-    setAntialiasing(true);
 }
 
 void SoftShadowPicture::paint(QPainter* painter)

@@ -6,13 +6,14 @@
 // frame, not a stack of translucent shapes. OSoftShadow places it; this
 // item spans the shape plus `reach` on every side.
 
+#include "OrmselUI/picture.h"
+
 #include <QColor>
 #include <QQmlEngine>
-#include <QQuickPaintedItem>
 
 namespace ormsel {
 
-class SoftShadowPicture : public QQuickPaintedItem {
+class SoftShadowPicture : public PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(OSoftShadowPicture)
     // How far the picture reaches past the shape on every side.

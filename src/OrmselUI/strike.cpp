@@ -24,9 +24,8 @@ constexpr int kQtRendering = 0;
 
 } // namespace
 
-StrikeLines::StrikeLines(QQuickItem* text) : QQuickPaintedItem(text), m_text(text)
+StrikeLines::StrikeLines(QQuickItem* text) : PictureItem(text), m_text(text)
 {
-    setAntialiasing(true);
     // The lines are read from a layout of our own, made as the Text makes its
     // own: listening to the Text's own line layout would change where it sets
     // its lines, and a struck text must stand exactly where it stood.

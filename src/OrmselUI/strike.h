@@ -9,16 +9,17 @@
 // Most texts are never struck, so the item that draws the lines is made only
 // when a text is first struck.
 
+#include "OrmselUI/picture.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQuickPaintedItem>
 #include <QRectF>
 
 namespace ormsel {
 
-class StrikeLines : public QQuickPaintedItem {
+class StrikeLines : public PictureItem {
     Q_OBJECT
 
 public:

@@ -1,0 +1,33 @@
+#pragma once
+
+// An item drawn with a QPainter into one picture of its own, shown as an
+// image. It stands where a QQuickPaintedItem would, and paints alike, but
+// keeps one copy of its pixels: the software renderer's painted node keeps
+// two (the one it shows and the one it paints into), and every page built
+// ahead holds its pictures while it is hidden.
+//
+//   class Mark : public PictureItem {
+//       void paint(QPainter* painter) override;   // in item coordinates
+//   };
+//   … update();                                   // paint again
+
+#include <QQuickItem>
+
+class QPainter;
+
+namespace ormsel {
+
+class PictureItem : public QQuickItem {
+    Q_OBJECT
+
+public:
+    explicit PictureItem(QQuickItem* parent = nullptr);
+
+    virtual void paint(QPainter* painter) = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+};
+
+} // namespace ormsel
