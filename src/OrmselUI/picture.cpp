@@ -33,16 +33,23 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         paint(&painter);
     }
-    auto* image = static_cast<QSGImageNode*>(node);
-    if (!image) {
-        image = window()->createImageNode();
-        image->setOwnsTexture(true);
-    }
+    // A node of its own for each picture: it takes its texture with it.
+    delete node;
+    QSGImageNode* image = window()->createImageNode();
+    image->setOwnsTexture(true);
     image->setTexture(window()->createTextureFromImage(picture));
     image->setRect(QRectF(QPointF(), QSizeF(size)));
     // Sampled as a painted item's picture is, so that it shows the same pixels.
     image->setFiltering(QSGTexture::Nearest);
     return image;
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    // A screen of another density wants the picture drawn anew.
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
 }
 
 void PictureItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
