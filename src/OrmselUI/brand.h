@@ -20,7 +20,7 @@ class ArtSource;
 
 // The mark as a mask, painted in `color`. Its height is the caller's; its
 // width follows from the image, or equals the height without one.
-class Mark : public PictureItem {
+class Mark : public ormsel::PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(OMark)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -69,7 +69,7 @@ public:
 // built, so a file added, changed or removed while the book runs shows the
 // next time; views of the same file as it is share what was read. Without a
 // readable file: a dashed, named, square placeholder.
-class Art : public PictureItem {
+class Art : public ormsel::PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(OArt)
     QML_ATTACHED(ArtNames)

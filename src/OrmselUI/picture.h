@@ -6,11 +6,12 @@
 // two (the one it shows and the one it paints into), and every page built
 // ahead holds its pictures while it is hidden.
 //
-//   class Mark : public PictureItem {
+//   class Mark : public ormsel::PictureItem {   // named in full, for QML's tools
 //       void paint(QPainter* painter) override;   // in item coordinates
 //   };
 //   … update();                                   // paint again
 
+#include <QQmlEngine>
 #include <QQuickItem>
 
 class QPainter;
@@ -19,6 +20,8 @@ namespace ormsel {
 
 class PictureItem : public QQuickItem {
     Q_OBJECT
+    // Known to QML only as what its pictures derive from.
+    QML_ANONYMOUS
 
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);

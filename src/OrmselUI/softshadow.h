@@ -13,7 +13,7 @@
 
 namespace ormsel {
 
-class SoftShadowPicture : public PictureItem {
+class SoftShadowPicture : public ormsel::PictureItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(OSoftShadowPicture)
     // How far the picture reaches past the shape on every side.

@@ -19,7 +19,7 @@
 
 namespace ormsel {
 
-class StrikeLines : public PictureItem {
+class StrikeLines : public ormsel::PictureItem {
     Q_OBJECT
 
 public:
