@@ -221,7 +221,7 @@ void AgentsTest::vendorChipsMoveTheChoiceOnlyWhenItChanges()
     } steps[] = {{u"codex"_s, u"Codex"_s}, {u"ormsel"_s, u"Ormsel"_s}, {u"other"_s, u"Other"_s}, {u"claude"_s, u"Claude"_s}};
     for (const auto& step : steps) {
         page.ui.click(page.item(u"chip-"_s + step.chip));
-        QCOMPARE(chapter->vendorRaw(), step.chip);
+        QCOMPARE(chapter->vendor(), *fromRaw<Vendor>(step.chip));
         QCOMPARE(chipsOn(), QStringList{step.chip});
         QCOMPARE(page.text(u"vendorName"_s), step.name);
         page.ui.advance(0.4);
@@ -239,7 +239,7 @@ void AgentsTest::theVendorColumnIgnoresThePlayground()
     AgentsPage page;
     QVERIFY(page.open());
     page.chapter()->setCode(u"kn"_s);
-    page.chapter()->chooseVendor(u"ormsel"_s);
+    page.chapter()->chooseVendor(Vendor::Ormsel);
 
     QQuickItem* column = page.item(u"vendors"_s);
     QList<QQuickItem*> tiles;
@@ -255,7 +255,7 @@ void AgentsTest::theVendorColumnIgnoresThePlayground()
     const auto vendors = allCases<Vendor>();
     for (qsizetype i = 0; i < tiles.size(); ++i) {
         QCOMPARE(tiles[i]->property("letters").toString(), u"AZ"_s);
-        QCOMPARE(tiles[i]->property("vendor").toString(), rawValue(vendors[std::size_t(i)]));
+        QCOMPARE(tiles[i]->property("vendor").toInt(), int(vendors[std::size_t(i)]));
     }
     // Beside the playground, never under it.
     QVERIFY(sceneRect(column).left() >= sceneRect(page.item(u"tryIt"_s)).right() + 40 - 0.5);
@@ -399,7 +399,7 @@ void AgentsTest::turnsSitByWhoSpeaks()
         QVERIFY(words && chip);
         QCOMPARE(sceneRect(words).right(), turns.right());
         QVERIFY(sceneRect(words).width() <= std::min<qreal>(560, inner));
-        QCOMPARE(chip->property("source").toString(), u"you"_s);
+        QCOMPARE(chip->property("source").toInt(), int(Source::You));
         QVERIFY(sceneRect(chip).right() < turns.right() - 20); // the time stands after it
     }
     QVERIFY2(sceneRect(findItem(page.turn(u"tr_s01"_s), u"youWords"_s)).width() >
@@ -518,7 +518,7 @@ void AgentsTest::nothingOnThePageTouchesTheStore()
     QCOMPARE(tools.size(), 0);
     QCOMPARE(more.size(), 0);
     QCOMPARE(chapter->code(), u"AZ"_s);
-    QCOMPARE(chapter->vendorRaw(), u"claude"_s);
+    QCOMPARE(chapter->vendor(), Vendor::Claude);
     QCOMPARE(field->property("text").toString(), QString());
     QVERIFY(page.item(u"workingDot"_s)->isVisible());
     QCOMPARE(page.item(u"workingDot"_s)->property("color").value<QColor>(), Tokens::success());

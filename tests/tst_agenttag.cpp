@@ -61,15 +61,15 @@ void AgentTag::theChipSaysWhereItCameFrom_data()
 
     const QVariant none;
     QTest::newRow("a signal via CI with a trace")
-        << Source::signal << QVariant(u"CI"_s) << QVariant(u"tr_0004"_s)
+        << Source::Signal << QVariant(u"CI"_s) << QVariant(u"tr_0004"_s)
         << u"a signal from outside: CI \u00B7 trace tr_0004"_s;
-    QTest::newRow("a signal via an empty route") << Source::signal << QVariant(QString()) << none
+    QTest::newRow("a signal via an empty route") << Source::Signal << QVariant(QString()) << none
                                                  << u"a signal from outside: "_s;
-    QTest::newRow("a signal without a route") << Source::signal << none << none << u"a signal from outside"_s;
-    QTest::newRow("the user, no trace") << Source::you << QVariant(u"talo"_s) << none << u"you did this"_s;
-    QTest::newRow("an agent names its code") << Source::agent << QVariant(u"Claude AZ"_s) << none
+    QTest::newRow("a signal without a route") << Source::Signal << none << none << u"a signal from outside"_s;
+    QTest::newRow("the user, no trace") << Source::You << QVariant(u"talo"_s) << none << u"you did this"_s;
+    QTest::newRow("an agent names its code") << Source::Agent << QVariant(u"Claude AZ"_s) << none
                                              << u"from an agent: AZ"_s;
-    QTest::newRow("the system with a trace") << Source::system << none << QVariant(u"tr_0005"_s)
+    QTest::newRow("the system with a trace") << Source::System << none << QVariant(u"tr_0005"_s)
                                              << u"from the system (automation) \u00B7 trace tr_0005"_s;
 }
 
@@ -82,7 +82,7 @@ void AgentTag::theChipSaysWhereItCameFrom()
 
     // Through the QML-facing look, so undefined and "" keep their difference.
     OriginLook look;
-    look.setSource(rawValue(source));
+    look.setSource(source);
     look.setCode(u"AZ"_s);
     look.setVia(via);
     look.setTrace(trace);
@@ -95,12 +95,12 @@ void AgentTag::onlyHeavierBubblesNameWhoReportedThem_data()
     QTest::addColumn<std::optional<Source>>("origin");
     QTest::addColumn<bool>("chip");
 
-    QTest::newRow("low, even from an agent") << Stakes::low << std::optional(Source::agent) << false;
-    QTest::newRow("a decision from an agent") << Stakes::decision << std::optional(Source::agent) << true;
-    QTest::newRow("a decision Talo made") << Stakes::decision << std::optional(Source::you) << false;
-    QTest::newRow("a failure from a signal") << Stakes::failure << std::optional(Source::signal) << true;
-    QTest::newRow("a failure from the system") << Stakes::failure << std::optional(Source::system) << true;
-    QTest::newRow("no origin") << Stakes::decision << std::optional<Source>() << false;
+    QTest::newRow("low, even from an agent") << Stakes::Low << std::optional(Source::Agent) << false;
+    QTest::newRow("a decision from an agent") << Stakes::Decision << std::optional(Source::Agent) << true;
+    QTest::newRow("a decision Talo made") << Stakes::Decision << std::optional(Source::You) << false;
+    QTest::newRow("a failure from a signal") << Stakes::Failure << std::optional(Source::Signal) << true;
+    QTest::newRow("a failure from the system") << Stakes::Failure << std::optional(Source::System) << true;
+    QTest::newRow("no origin") << Stakes::Decision << std::optional<Source>() << false;
 }
 
 void AgentTag::onlyHeavierBubblesNameWhoReportedThem()
@@ -114,7 +114,7 @@ void AgentTag::onlyHeavierBubblesNameWhoReportedThem()
 void AgentTag::aVendorChangeCrossFadesAndACodeChangeDoesNot()
 {
     QuickHarness ui;
-    QVERIFY(ui.load("import OrmselUI\nOAgentTag { code: \"AZ\"; vendor: \"claude\"; size: AgentTagLook.L }"));
+    QVERIFY(ui.load("import OrmselUI\nOAgentTag { code: \"AZ\"; vendor: Vendor.Claude; size: AgentTagLook.L }"));
     QQuickItem* tag = ui.root();
     QCOMPARE(tag->width(), 56.0);
     // A corner of the tile, clear of the letters.
@@ -123,7 +123,7 @@ void AgentTag::aVendorChangeCrossFadesAndACodeChangeDoesNot()
 
     tag->setProperty("code", u"K9N"_s);
     QCOMPARE(tag->property("letters").toString(), u"KN"_s);
-    tag->setProperty("vendor", u"ormsel"_s);
+    tag->setProperty("vendor", QVariant::fromValue(Vendor::Ormsel));
     ui.grab();
     ui.advance(0.1);
     const QColor halfway = ui.pixel(tag, fill);
@@ -133,7 +133,7 @@ void AgentTag::aVendorChangeCrossFadesAndACodeChangeDoesNot()
     QVERIFY(near(ui.pixel(tag, fill), Tokens::magma()));
 
     // The codex tile is white with an ink ring of 2 inside its edge.
-    tag->setProperty("vendor", u"codex"_s);
+    tag->setProperty("vendor", QVariant::fromValue(Vendor::Codex));
     ui.grab();
     ui.advance(0.3);
     QVERIFY(near(ui.pixel(tag, {1, 28}), Tokens::ink()));
@@ -145,9 +145,9 @@ void AgentTag::aChipCanKeepItsTraceToTheTooltip_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<qreal>("width");
-    QTest::newRow("the tile and the trace") << u"signal"_s << true << 0.0;
-    QTest::newRow("a signal's tile alone") << u"signal"_s << false << 22.0;
-    QTest::newRow("an agent's tag alone") << u"agent"_s << false << 28.0;
+    QTest::newRow("the tile and the trace") << u"Signal"_s << true << 0.0;
+    QTest::newRow("a signal's tile alone") << u"Signal"_s << false << 22.0;
+    QTest::newRow("an agent's tag alone") << u"Agent"_s << false << 28.0;
 }
 
 void AgentTag::aChipCanKeepItsTraceToTheTooltip()
@@ -156,8 +156,8 @@ void AgentTag::aChipCanKeepItsTraceToTheTooltip()
     QFETCH(bool, shown);
     QFETCH(qreal, width);
     QuickHarness ui;
-    QVERIFY(ui.load(QStringLiteral("import OrmselUI\nOOrigin { source: \"%1\"; actor: ({code: \"AZ\", vendor: "
-                                   "\"claude\"}); trace: \"tr_0004\"; traceShown: %2 }")
+    QVERIFY(ui.load(QStringLiteral("import OrmselUI\nOOrigin { source: Source.%1; actor: ({code: \"AZ\", vendor: "
+                                   "Vendor.Claude}); trace: \"tr_0004\"; traceShown: %2 }")
                         .arg(source, shown ? u"true"_s : u"false"_s)
                         .toUtf8()));
     QQuickItem* chip = ui.root();

@@ -317,11 +317,11 @@ void BookTest::bubblesSeedTheCorner()
     QVERIFY(comm.items().isEmpty());
     time.advance(0.01);
     QCOMPARE(traces(comm.bubbles()), (QStringList{u"tr_0001"_s, u"tr_0005"_s, u"tr_0009"_s}));
-    QCOMPARE(comm.bubbles()[0].stakes, Stakes::low);
-    QCOMPARE(comm.bubbles()[1].stakes, Stakes::decision);
+    QCOMPARE(comm.bubbles()[0].stakes, Stakes::Low);
+    QCOMPARE(comm.bubbles()[1].stakes, Stakes::Decision);
     QCOMPARE(comm.bubbles()[1].by.name, u"Claude"_s);
     QCOMPARE(comm.bubbles()[1].actionLabels(), (QStringList{u"Per Card"_s, u"Per Person"_s}));
-    QCOMPARE(comm.bubbles()[2].stakes, Stakes::failure);
+    QCOMPARE(comm.bubbles()[2].stakes, Stakes::Failure);
     QCOMPARE(comm.bubbles()[2].by.code, u"KN"_s);
     QVERIFY(!comm.incident());
     QCOMPARE(comm.needs().size(), 1);

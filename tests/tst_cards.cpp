@@ -29,7 +29,7 @@ namespace {
 // A card from an agent of `vendor` on a white page, with room around it for
 // the stamp's drop. `extra` goes into the card; a Loader holds it, so a test
 // can give it a new identity.
-QByteArray cardPage(const QByteArray& extra, const QByteArray& vendor = "claude")
+QByteArray cardPage(const QByteArray& extra, const QByteArray& vendor = "Claude")
 {
     QByteArray qml = R"(
 import QtQuick
@@ -42,7 +42,7 @@ Item {
         sourceComponent: Component {
             OAgentMessage {
                 objectName: "card"
-                actor: ({code: "AZ", vendor: "VENDOR", name: "Claude"})
+                actor: ({code: "AZ", vendor: Vendor.VENDOR, name: "Claude"})
                 time: "09:41"
                 text: "The migration ran clean on staging."
                 EXTRA
@@ -147,10 +147,10 @@ void Cards::aCardSitsOnItsVendorsGround_data()
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QColor>("ground");
 
-    QTest::newRow("the system's own") << u"ormsel"_s << Tokens::rose();
-    QTest::newRow("claude") << u"claude"_s << Tokens::soft();
-    QTest::newRow("codex") << u"codex"_s << Tokens::soft();
-    QTest::newRow("anyone else") << u"other"_s << Tokens::soft();
+    QTest::newRow("the system's own") << u"Ormsel"_s << Tokens::rose();
+    QTest::newRow("claude") << u"Claude"_s << Tokens::soft();
+    QTest::newRow("codex") << u"Codex"_s << Tokens::soft();
+    QTest::newRow("anyone else") << u"Other"_s << Tokens::soft();
 }
 
 void Cards::aCardSitsOnItsVendorsGround()
@@ -434,8 +434,8 @@ void Cards::theStampMultipliesTheCardsGround_data()
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QColor>("ground");
 
-    QTest::newRow("over rose") << u"ormsel"_s << Tokens::rose();
-    QTest::newRow("over soft") << u"codex"_s << Tokens::soft();
+    QTest::newRow("over rose") << u"Ormsel"_s << Tokens::rose();
+    QTest::newRow("over soft") << u"Codex"_s << Tokens::soft();
 }
 
 // The landed stamp's ink is darker than magma wherever the ground is not

@@ -239,7 +239,7 @@ void ColourTest::aChipCopiesItsCodeAndSaysSo()
     QCOMPARE(comm.items().size(), 1);
     const Ack& ack = comm.items().first();
     QCOMPARE(ack.text, said);
-    QCOMPARE(ack.stakes, Stakes::low);
+    QCOMPARE(ack.stakes, Stakes::Low);
     QCOMPARE(ack.by, Actor::hq());
     QVERIFY(ack.actions.isEmpty());
     QVERIFY(!ack.nextUpdate && !ack.origin && !ack.via && !ack.trace && !ack.more);

@@ -126,7 +126,7 @@ void CommunicationTest::everyCombinationOfThePickers()
     f.chapter.choose(int(Picker::subject), position(subject));
     f.chapter.choose(int(Picker::source), position(source));
     f.chapter.choose(int(Picker::ask), position(ask));
-    f.chapter.choose(int(Picker::outcome), outcome == Outcome::ok ? 0 : 1);
+    f.chapter.choose(int(Picker::outcome), outcome == Outcome::Ok ? 0 : 1);
 
     const CommEvent e = f.chapter.derivedEvent();
     QCOMPARE(e.subject, subject);
@@ -134,15 +134,15 @@ void CommunicationTest::everyCombinationOfThePickers()
     QCOMPARE(e.ask, ask);
     QCOMPARE(e.outcome, outcome);
     QCOMPARE(e.verb, u"happened"_s);
-    QCOMPARE(e.ref, subject == Subject::release ? u"v1.14"_s : u"#317"_s);
-    QCOMPARE(e.by, source == Source::agent ? std::optional(Actor{u"AZ"_s, Vendor::claude, u"Claude"_s})
+    QCOMPARE(e.ref, subject == Subject::Release ? u"v1.14"_s : u"#317"_s);
+    QCOMPARE(e.by, source == Source::Agent ? std::optional(Actor{u"AZ"_s, Vendor::Claude, u"Claude"_s})
                                            : std::optional<Actor>());
     QCOMPARE(e.detail, std::optional(u"Something about it."_s));
     QVERIFY(!e.text && !e.via && !e.more);
 
     // The pickers show what is chosen, with its hint; the outcome has none.
     QCOMPARE(f.chapter.selected(),
-             (QList<int>{position(subject), position(source), position(ask), outcome == Outcome::ok ? 0 : 1}));
+             (QList<int>{position(subject), position(source), position(ask), outcome == Outcome::Ok ? 0 : 1}));
     QCOMPARE(f.chapter.hints(), (QStringList{means(subject), means(source), means(ask), QString()}));
 
     const Plan expected = plan(e);
@@ -154,7 +154,7 @@ void CommunicationTest::everyCombinationOfThePickers()
     for (const QVariant& row : f.chapter.channelsForQml()) {
         const auto chip = row.value<communication::ChannelChip>();
         const QColor fill =
-            !chip.lit ? Tokens::soft() : expected.stakes == Stakes::incident ? Tokens::ink() : Tokens::magma();
+            !chip.lit ? Tokens::soft() : expected.stakes == Stakes::Incident ? Tokens::ink() : Tokens::magma();
         QCOMPARE(chip.fillColor(), fill);
         QCOMPARE(chip.textColor(), chip.lit ? Tokens::white() : Tokens::slate());
     }
@@ -172,14 +172,14 @@ void CommunicationTest::everyCombinationOfThePickers()
     QCOMPARE(sent.ref, e.ref);
     QCOMPARE(sent.by, e.by);
 
-    const bool onScreen = expected.has(Channel::corner) || expected.has(Channel::bar);
+    const bool onScreen = expected.has(Channel::Corner) || expected.has(Channel::Bar);
     QCOMPARE(f.comm.items().size(), onScreen ? 1 : 0);
     if (onScreen) {
-        const QStringList buttons = expected.stakes == Stakes::incident   ? QStringList{u"Resolve"_s}
-                                    : expected.stakes == Stakes::decision ? QStringList{u"Makes Sense"_s, u"Push Back"_s}
+        const QStringList buttons = expected.stakes == Stakes::Incident   ? QStringList{u"Resolve"_s}
+                                    : expected.stakes == Stakes::Decision ? QStringList{u"Makes Sense"_s, u"Push Back"_s}
                                                                           : QStringList{};
         QCOMPARE(f.comm.items().first().actionLabels(), buttons);
-        QCOMPARE(f.comm.items().first().by.name, source == Source::agent ? u"Claude"_s : u"Ormsel"_s);
+        QCOMPARE(f.comm.items().first().by.name, source == Source::Agent ? u"Claude"_s : u"Ormsel"_s);
     }
 }
 
@@ -198,11 +198,11 @@ void CommunicationTest::actionsFollowTheStakes_data()
 {
     QTest::addColumn<Stakes>("stakes");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("an incident offers a way out") << Stakes::incident << QStringList{u"Resolve"_s};
-    QTest::newRow("a decision offers two answers") << Stakes::decision
+    QTest::newRow("an incident offers a way out") << Stakes::Incident << QStringList{u"Resolve"_s};
+    QTest::newRow("a decision offers two answers") << Stakes::Decision
                                                    << QStringList{u"Makes Sense"_s, u"Push Back"_s};
-    QTest::newRow("a failure only says so") << Stakes::failure << QStringList{};
-    QTest::newRow("low stakes asks nothing") << Stakes::low << QStringList{};
+    QTest::newRow("a failure only says so") << Stakes::Failure << QStringList{};
+    QTest::newRow("low stakes asks nothing") << Stakes::Low << QStringList{};
 }
 
 void CommunicationTest::actionsFollowTheStakes()
@@ -214,7 +214,7 @@ void CommunicationTest::actionsFollowTheStakes()
     QCOMPARE(actionLabels(stakes), labels);
 
     // The decision answers only close their bubble: the store is as it was.
-    if (stakes == Stakes::decision) {
+    if (stakes == Stakes::Decision) {
         for (const Action& action : actionsFor(stakes, &f.comm))
             action.run();
         QVERIFY(f.comm.items().isEmpty() && f.comm.log().isEmpty() && f.comm.feed().isEmpty());
@@ -225,7 +225,7 @@ void CommunicationTest::resolveClearsAndSaysItIsOver()
 {
     Fixture f;
     f.chapter.askPlaqo();                       // a decision bubble
-    f.chapter.choose(int(Picker::ask), position(Ask::blocking));
+    f.chapter.choose(int(Picker::ask), position(Ask::Blocking));
     f.chapter.choose(int(Picker::outcome), 1);  // Everything, It failed: an incident
     QCOMPARE(f.chapter.stakesText(), u"incident"_s);
     f.chapter.send();
@@ -279,7 +279,7 @@ void CommunicationTest::aQuestionWaitsOnTheNote()
              u"Cheaper reads."_s);
     QCOMPARE(f.comm.items().size(), 2);
     const Ack question = f.comm.items().first();
-    QCOMPARE(question.stakes, Stakes::decision);
+    QCOMPARE(question.stakes, Stakes::Decision);
     QCOMPARE(question.by, claude());
     QCOMPARE(question.actionLabels(), (QStringList{u"Per Card"_s, u"Per Person"_s}));
 
@@ -289,7 +289,7 @@ void CommunicationTest::aQuestionWaitsOnTheNote()
                          [&](const Ack& a) { return a.id == question.id; }));
     const Ack answer = f.comm.items().last();
     QCOMPARE(answer.text, u"Per person. Not my lean, but yours wins. Writing it up."_s);
-    QCOMPARE(answer.stakes, Stakes::low);
+    QCOMPARE(answer.stakes, Stakes::Low);
     QCOMPARE(answer.by, claude());
     QCOMPARE(f.comm.needs().size(), 2); // nothing marks the question done
 }
@@ -314,7 +314,7 @@ void CommunicationTest::exportFailsThenResumes()
     QVERIFY(c.exportEnabled() && c.exportFactsShown() && !c.exportNoteShown());
     QCOMPARE(f.comm.log().size(), 1);
     const Ack failure = f.comm.items().last();
-    QCOMPARE(failure.stakes, Stakes::failure);
+    QCOMPARE(failure.stakes, Stakes::Failure);
     QCOMPARE(failure.by, codex());
 
     f.time.advance(10);
@@ -328,7 +328,7 @@ void CommunicationTest::exportFailsThenResumes()
     QCOMPARE(c.exportKind(), ButtonKind::Primary);
     QVERIFY(c.exportEnabled() && c.exportNoteShown() && !c.exportFactsShown());
     QCOMPARE(f.comm.items().last().text, u"Export done. 3,118 rows. The first 1,204 were already there."_s);
-    QCOMPARE(f.comm.items().last().stakes, Stakes::low);
+    QCOMPARE(f.comm.items().last().stakes, Stakes::Low);
     QCOMPARE(f.comm.items().last().by, Actor::hq());
 
     // "Exported ✓" starts the failing export again.
@@ -397,10 +397,10 @@ void CommunicationTest::gateSendsItsChoiceOnce()
     QCOMPARE(gate.size(), 2);
     QCOMPARE(f.comm.log().size(), 1);
     const CommEvent& e = f.comm.last()->event;
-    QCOMPARE(e.subject, Subject::release);
+    QCOMPARE(e.subject, Subject::Release);
     QCOMPARE(e.verb, u"approved"_s);
-    QCOMPARE(e.source, Source::you);
-    QCOMPARE(e.ask, Ask::none);
+    QCOMPARE(e.source, Source::You);
+    QCOMPARE(e.ask, Ask::None);
     QCOMPARE(e.ref, u"v1.14"_s);
     QVERIFY(!e.by);
     QCOMPARE(e.detail, std::optional(detail));

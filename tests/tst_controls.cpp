@@ -418,16 +418,16 @@ void Controls::looksTakeOnlyTheirWords_data()
     QTest::newRow("the same kind again") << "button" << QByteArray("kind") << "Ghost" << "Ghost" << "Ghost" << "";
     QTest::newRow("no such kind") << "button" << QByteArray("kind") << "Ghost" << "Danger" << "Ghost" << "";
     QTest::newRow("tag sizes") << "tag" << QByteArray("size") << "L" << "XL" << "L" << "";
-    QTest::newRow("a vendor") << "tag" << QByteArray("vendor") << "other" << "codex" << "codex" << "";
-    QTest::newRow("an origin's source") << "origin" << QByteArray("source") << "agent" << "" << "agent"
-                                        << R"(no source "" (one of you, agent, system, signal))";
+    QTest::newRow("a vendor") << "tag" << QByteArray("vendor") << "Other" << "Codex" << "Codex" << "";
+    QTest::newRow("an origin's source") << "origin" << QByteArray("source") << "Agent" << "" << "Agent" << "";
     QTest::newRow("an incident is never a bubble")
-        << "ack" << QByteArray("stakes") << "failure" << "incident" << "failure"
+        << "ack" << QByteArray("stakes") << "Failure" << "Incident" << "Failure"
         << R"(no bubble stakes "incident" (one of low, decision, failure))";
-    QTest::newRow("a bubble's origin may be none") << "ack" << QByteArray("origin") << "agent" << "" << "" << "";
+    // A null word stands for undefined.
+    QTest::newRow("a bubble's origin may be none") << "ack" << QByteArray("origin") << "Agent" << QString() << "" << "";
     QTest::newRow("but not an unknown source")
-        << "ack" << QByteArray("origin") << "agent" << "tweet" << "agent"
-        << R"(no source "tweet" (one of you, agent, system, signal, or "" for none))";
+        << "ack" << QByteArray("origin") << "Agent" << "tweet" << "Agent"
+        << R"(no source "tweet" (one of You, Agent, System, Signal, or undefined for none))";
 }
 
 void Controls::looksTakeOnlyTheirWords()
@@ -456,7 +456,7 @@ void Controls::looksTakeOnlyTheirWords()
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     else
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning) + u'$'));
-    object->setProperty(property, word);
+    object->setProperty(property, word.isNull() ? QVariant() : QVariant(word));
     QCOMPARE(object->property(property).toString(), after);
     QCOMPARE(changes.count(), after == before ? 0 : 1);
 }

@@ -48,44 +48,44 @@ void Planner::routes_data()
     using enum Subject;
     using enum Source;
     QTest::newRow("blocking but fine is a decision, from anyone")
-        << workspace << signal << Ask::blocking << Outcome::ok << "corner needs log" << Stakes::decision << true
+        << Workspace << Signal << Ask::Blocking << Outcome::Ok << "corner needs log" << Stakes::Decision << true
         << u"It wants everything, but nothing is broken, so nothing blocks. Good news is never an incident. "
            u"Treated as a decision."_s;
     QTest::newRow("failed blocking is an incident")
-        << deploy << system << Ask::blocking << Outcome::failed << "bar log" << Stakes::incident << true
+        << Deploy << System << Ask::Blocking << Outcome::Failed << "bar log" << Stakes::Incident << true
         << u"Blocking means customers feel it. That is an incident: the side panel, no bubble, no jokes, until a "
            u"human closes it."_s;
     QTest::newRow("a failed decision is a failure")
-        << pr << agent << Ask::required << Outcome::failed << "corner feed log" << Stakes::failure << true
+        << Pr << Agent << Ask::Required << Outcome::Failed << "corner feed log" << Stakes::Failure << true
         << u"It failed. Say what broke, what it cost, what happens next. Attributed. Stays until dismissed."_s;
     QTest::newRow("an agent's decision goes to the feed, not the log")
-        << pr << agent << Ask::required << Outcome::ok << "corner needs feed" << Stakes::decision << true << kDecision;
+        << Pr << Agent << Ask::Required << Outcome::Ok << "corner needs feed" << Stakes::Decision << true << kDecision;
     QTest::newRow("anyone else's decision is logged")
-        << ci << you << Ask::required << Outcome::ok << "corner needs log" << Stakes::decision << true << kDecision;
+        << Ci << You << Ask::Required << Outcome::Ok << "corner needs log" << Stakes::Decision << true << kDecision;
     QTest::newRow("the user's release is written into the feed")
-        << release << you << Ask::none << Outcome::ok << "pop corner feed log" << Stakes::low << false
+        << Release << You << Ask::None << Outcome::Ok << "pop corner feed log" << Stakes::Low << false
         << kYou + u" A release is a moment, so it is written into the feed as well."_s;
     QTest::newRow("the user's issue")
-        << issue << you << Ask::none << Outcome::ok << "pop corner log" << Stakes::low << false << kYou;
+        << Issue << You << Ask::None << Outcome::Ok << "pop corner log" << Stakes::Low << false << kYou;
     QTest::newRow("an agent worth a glance")
-        << workspace << agent << Ask::optional << Outcome::ok << "feed corner log" << Stakes::low << true
+        << Workspace << Agent << Ask::Optional << Outcome::Ok << "feed corner log" << Stakes::Low << true
         << u"An agent speaking about something worth a glance. It lives in the feed and earns one nudge in the "
            u"corner."_s;
     QTest::newRow("an agent for the record")
-        << workspace << agent << Ask::none << Outcome::ok << "feed log" << Stakes::low << true
+        << Workspace << Agent << Ask::None << Outcome::Ok << "feed log" << Stakes::Low << true
         << u"An agent speaking, for the record. It lives in the feed with its name on it. No bubble."_s;
     QTest::newRow("a release always counts as a glance")
-        << release << system << Ask::none << Outcome::ok << "corner log" << Stakes::low << false
+        << Release << System << Ask::None << Outcome::Ok << "corner log" << Stakes::Low << false
         << u"The system noticed something worth a glance. One bubble, then the log."_s;
     QTest::newRow("a system FYI")
-        << ci << system << Ask::none << Outcome::ok << "log" << Stakes::low << false
+        << Ci << System << Ask::None << Outcome::Ok << "log" << Stakes::Low << false
         << u"The system noticed something. Log it. Nobody gets interrupted for an FYI."_s;
     QTest::newRow("a signal about a release")
-        << release << signal << Ask::none << Outcome::ok << "corner log" << Stakes::low << false
+        << Release << Signal << Ask::None << Outcome::Ok << "corner log" << Stakes::Low << false
         << u"A signal from outside about something that matters. Relayed once in the corner, marked as a signal, "
            u"then the wire."_s;
     QTest::newRow("a signal for the wire")
-        << pr << signal << Ask::none << Outcome::ok << "log" << Stakes::low << false
+        << Pr << Signal << Ask::None << Outcome::Ok << "log" << Stakes::Low << false
         << u"A signal from outside. Relayed to the wire with its source on it. Nobody is interrupted."_s;
 }
 
@@ -117,10 +117,10 @@ void Planner::onlyFourFactsDecide()
                     const Plan b = plan(dressed);
                     QCOMPARE(channelsOf(a), channelsOf(b));
                     QCOMPARE(a.reason, b.reason);
-                    QVERIFY(!(a.has(Channel::bar) && a.has(Channel::corner)));
-                    QCOMPARE(a.has(Channel::bar), a.stakes == Stakes::incident);
-                    if (a.has(Channel::pop))
-                        QCOMPARE(source, Source::you);
+                    QVERIFY(!(a.has(Channel::Bar) && a.has(Channel::Corner)));
+                    QCOMPARE(a.has(Channel::Bar), a.stakes == Stakes::Incident);
+                    if (a.has(Channel::Pop))
+                        QCOMPARE(source, Source::You);
                 }
 }
 

@@ -21,20 +21,20 @@ private slots:
 
 void VocabularyTest::casesKeepTheBooksOrder()
 {
-    QCOMPARE(allCases<Vendor>(), (std::array{Vendor::claude, Vendor::codex, Vendor::ormsel, Vendor::other}));
-    QCOMPARE(allCases<Channel>(), (std::array{Channel::pop, Channel::corner, Channel::feed, Channel::needs,
-                                              Channel::log, Channel::bar}));
+    QCOMPARE(allCases<Vendor>(), (std::array{Vendor::Claude, Vendor::Codex, Vendor::Ormsel, Vendor::Other}));
+    QCOMPARE(allCases<Channel>(), (std::array{Channel::Pop, Channel::Corner, Channel::Feed, Channel::Needs,
+                                              Channel::Log, Channel::Bar}));
     QCOMPARE(allCases<Subject>().size(), 6u);
-    QCOMPARE(id(Subject::workspace), u"workspace"_s);
+    QCOMPARE(id(Subject::Workspace), u"workspace"_s);
 }
 
 void VocabularyTest::rawValuesRoundTrip()
 {
     for (Channel c : allCases<Channel>())
         QCOMPARE(fromRaw<Channel>(rawValue(c)), c);
-    for (Stakes s : {Stakes::low, Stakes::decision, Stakes::failure, Stakes::incident})
+    for (Stakes s : {Stakes::Low, Stakes::Decision, Stakes::Failure, Stakes::Incident})
         QCOMPARE(fromRaw<Stakes>(rawValue(s)), s);
-    QCOMPARE(rawValue(Source::signal), u"signal"_s);
+    QCOMPARE(rawValue(Source::Signal), u"signal"_s);
 }
 
 void VocabularyTest::rawValuesAreCaseSensitive_data()
@@ -54,32 +54,32 @@ void VocabularyTest::rawValuesAreCaseSensitive()
     QFETCH(bool, names);
     QCOMPARE(fromRaw<Ask>(raw).has_value(), names);
     if (names)
-        QCOMPARE(*fromRaw<Ask>(raw), Ask::blocking);
+        QCOMPARE(*fromRaw<Ask>(raw), Ask::Blocking);
 }
 
 void VocabularyTest::labelsAndMeanings()
 {
-    QCOMPARE(label(Subject::pr), u"Pull request"_s);
-    QCOMPARE(label(Ask::optional), u"A glance"_s);
-    QCOMPARE(label(Channel::bar), u"The panel"_s);
-    QCOMPARE(means(Source::signal),
+    QCOMPARE(label(Subject::Pr), u"Pull request"_s);
+    QCOMPARE(label(Ask::Optional), u"A glance"_s);
+    QCOMPARE(label(Channel::Bar), u"The panel"_s);
+    QCOMPARE(means(Source::Signal),
              u"Something outside told us: GitHub, CI, WhatsApp, a webhook. Relayed, not vouched for."_s);
-    QCOMPARE(weight(Subject::release), 3);
-    QCOMPARE(name(Vendor::ormsel), u"Ormsel"_s);
-    QCOMPARE(treatment(Vendor::other), u"Soft tile, slate letters. Gemini, a cron, a script."_s);
+    QCOMPARE(weight(Subject::Release), 3);
+    QCOMPARE(name(Vendor::Ormsel), u"Ormsel"_s);
+    QCOMPARE(treatment(Vendor::Other), u"Soft tile, slate letters. Gemini, a cron, a script."_s);
 }
 
 void VocabularyTest::actorsCompareByAllThreeFields()
 {
-    QCOMPARE(Actor::hq(), (Actor{"HQ", Vendor::ormsel, "Ormsel"}));
-    QVERIFY(Actor::hq() != (Actor{"HQ", Vendor::ormsel, "ormsel"}));
-    QVERIFY(Actor::hq() != (Actor{"HQ", Vendor::other, "Ormsel"}));
-    QCOMPARE(qHash(Actor::hq()), qHash(Actor{"HQ", Vendor::ormsel, "Ormsel"}));
+    QCOMPARE(Actor::hq(), (Actor{"HQ", Vendor::Ormsel, "Ormsel"}));
+    QVERIFY(Actor::hq() != (Actor{"HQ", Vendor::Ormsel, "ormsel"}));
+    QVERIFY(Actor::hq() != (Actor{"HQ", Vendor::Other, "Ormsel"}));
+    QCOMPARE(qHash(Actor::hq()), qHash(Actor{"HQ", Vendor::Ormsel, "Ormsel"}));
 }
 
 void VocabularyTest::actorsEncodeAsKeyedRecords()
 {
-    const Actor claude{"AZ", Vendor::claude, "Claude"};
+    const Actor claude{"AZ", Vendor::Claude, "Claude"};
     const QJsonObject record = encode(claude);
     QCOMPARE(record.keys(), (QStringList{"code", "name", "vendor"}));
     QCOMPARE(record.value("vendor").toString(), u"claude"_s);
@@ -95,7 +95,7 @@ void VocabularyTest::actorsEncodeAsKeyedRecords()
 
 void VocabularyTest::eventsDefaultTheirLastFiveFieldsToNone()
 {
-    const CommEvent e{Subject::release, "approved", Source::you, Ask::none, Outcome::ok, "v1.14"};
+    const CommEvent e{Subject::Release, "approved", Source::You, Ask::None, Outcome::Ok, "v1.14"};
     QVERIFY(!e.by && !e.detail && !e.text && !e.via && !e.more);
 }
 

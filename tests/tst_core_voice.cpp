@@ -94,7 +94,7 @@ void VoiceTest::compose()
     QFETCH(double, draw);
     QFETCH(QString, verb);
     QFETCH(QString, ref);
-    CommEvent e{*fromRaw<Subject>(subject), verb, *fromRaw<Source>(source), Ask::none, *fromRaw<Outcome>(outcome), ref};
+    CommEvent e{*fromRaw<Subject>(subject), verb, *fromRaw<Source>(source), Ask::None, *fromRaw<Outcome>(outcome), ref};
     if (detail.isValid())
         e.detail = detail.toString();
     testing::ScriptedRandom random({draw});

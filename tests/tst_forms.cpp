@@ -215,7 +215,7 @@ void FormsTest::sentLine()
     QVERIFY(f.chapter.sent());
     QCOMPARE(f.chapter.sentChange(), Curve::spring(0.5, 0.85));
     QCOMPARE(f.lastSaid(), line);
-    QCOMPARE(f.lastStakes(), Stakes::low);
+    QCOMPARE(f.lastStakes(), Stakes::Low);
     QCOMPARE(f.comm.items().last().by, Actor::hq());
     QCOMPARE(f.said().size(), admin ? 2 : 1);
 }
@@ -236,7 +236,7 @@ void FormsTest::failingSendSaysOnEveryPress()
     const QString asking = u"The email field is asking you something."_s;
     QCOMPARE(f.said(), (QStringList{asking, asking}));
     for (const Ack& ack : f.comm.items())
-        QCOMPARE(ack.stakes, Stakes::failure);
+        QCOMPARE(ack.stakes, Stakes::Failure);
     // The failure lines stay until dismissed.
     f.time.advance(10);
     QCOMPARE(f.said().size(), 2);
@@ -252,7 +252,7 @@ void FormsTest::adminSaysEachChange()
     f.chapter.setAdmin(false);
     QCOMPARE(f.said(), (QStringList{u"Admin on. They can invite others now."_s,
                                     u"Admin off. Invites go through you again."_s}));
-    QCOMPARE(f.lastStakes(), Stakes::low);
+    QCOMPARE(f.lastStakes(), Stakes::Low);
 }
 
 void FormsTest::inviteAnotherKeepsTheRest()

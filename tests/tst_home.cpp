@@ -244,10 +244,10 @@ void HomeTest::theCodeIsCutWhateverWritesIt()
     QCOMPARE(state.playCode(), QString());
     QCOMPARE(state.codeLine(), QString());
 
-    state.setPlayVendor(u"ormsel"_s);
+    state.setPlayVendor(Vendor::Ormsel);
     QCOMPARE(state.vendorName(), u"Ormsel"_s);
-    state.setPlayVendor(u"Codex"_s); // a label, not a vendor: nothing changes
-    QCOMPARE(state.playVendor(), u"ormsel"_s);
+    QVERIFY(!state.setProperty("playVendor", u"codex"_s)); // a raw word names no case: nothing changes
+    QCOMPARE(state.playVendor(), Vendor::Ormsel);
 }
 
 void HomeTest::theBookStartsFromTheStoredMotion_data()
@@ -644,7 +644,7 @@ void HomeTest::theTagTakesThePickedVendorAndKeepsItsCode()
     home.state()->setPlayCode(u"kn"_s);
     home.ui->click(QuickHarness::showing(home.item(u"vendorPicker"_s), u"Ormsel"_s));
     home.ui->advance(0.5);
-    QCOMPARE(home.state()->playVendor(), u"ormsel"_s);
+    QCOMPARE(home.state()->playVendor(), Vendor::Ormsel);
     QVERIFY2(near(fill(), Tokens::magma(), 2), qPrintable(fill().name()));
     QCOMPARE(tag->property("letters").toString(), u"KN"_s);
     QCOMPARE(home.item(u"codeLine"_s)->property("text").toString(), u"KN"_s);

@@ -110,7 +110,7 @@ void NeedsNoteTest::askingAndAnsweringAgainAndAgainAddsOneRowEachTime()
     for (int ask = 1; ask <= 200; ++ask) {
         chapter.askPlaqo();
         const Ack question = comm.items().last();
-        QCOMPARE(question.stakes, Stakes::decision);
+        QCOMPARE(question.stakes, Stakes::Decision);
         comm.press(question.id, 0);
         // Runs the answer the press queued, without drawing the page in between.
         QCoreApplication::sendPostedEvents(&comm, QEvent::MetaCall);

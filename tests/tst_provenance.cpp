@@ -230,19 +230,19 @@ void ProvenanceTest::theDayAndWhatTheStoreMakesOfIt_data()
     QTest::addColumn<QString>("speaker");
 
     const QString hq = Actor::hq().name;
-    QTest::newRow("1 the PR opens") << 0 << 0 << Stakes::low << u"log"_s << hq;
-    QTest::newRow("2 Claude reviews") << 1 << 700 << Stakes::low << u"feed \u00B7 log"_s << u"Claude"_s;
-    QTest::newRow("3 Claude asks") << 2 << 1500 << Stakes::decision << u"corner \u00B7 needs \u00B7 feed"_s
+    QTest::newRow("1 the PR opens") << 0 << 0 << Stakes::Low << u"log"_s << hq;
+    QTest::newRow("2 Claude reviews") << 1 << 700 << Stakes::Low << u"feed \u00B7 log"_s << u"Claude"_s;
+    QTest::newRow("3 Claude asks") << 2 << 1500 << Stakes::Decision << u"corner \u00B7 needs \u00B7 feed"_s
                                    << u"Claude"_s;
-    QTest::newRow("4 a push") << 3 << 2400 << Stakes::low << u"log"_s << hq;
-    QTest::newRow("5 CI starts") << 4 << 3100 << Stakes::low << u"log"_s << hq;
-    QTest::newRow("6 CI fails") << 5 << 4200 << Stakes::failure << u"corner \u00B7 feed \u00B7 log"_s << hq;
-    QTest::newRow("7 Codex fixes the test") << 6 << 5000 << Stakes::low << u"feed \u00B7 log"_s << u"Codex"_s;
-    QTest::newRow("8 CI passes") << 7 << 5800 << Stakes::low << u"log"_s << hq;
-    QTest::newRow("9 you merge") << 8 << 6500 << Stakes::low << u"pop \u00B7 corner \u00B7 log"_s << hq;
-    QTest::newRow("10 the deploy starts") << 9 << 7200 << Stakes::low << u"log"_s << hq;
-    QTest::newRow("11 the deploy finishes") << 10 << 8200 << Stakes::low << u"corner \u00B7 log"_s << hq;
-    QTest::newRow("12 the customer's thanks") << 11 << 9000 << Stakes::low << u"corner \u00B7 log"_s << hq;
+    QTest::newRow("4 a push") << 3 << 2400 << Stakes::Low << u"log"_s << hq;
+    QTest::newRow("5 CI starts") << 4 << 3100 << Stakes::Low << u"log"_s << hq;
+    QTest::newRow("6 CI fails") << 5 << 4200 << Stakes::Failure << u"corner \u00B7 feed \u00B7 log"_s << hq;
+    QTest::newRow("7 Codex fixes the test") << 6 << 5000 << Stakes::Low << u"feed \u00B7 log"_s << u"Codex"_s;
+    QTest::newRow("8 CI passes") << 7 << 5800 << Stakes::Low << u"log"_s << hq;
+    QTest::newRow("9 you merge") << 8 << 6500 << Stakes::Low << u"pop \u00B7 corner \u00B7 log"_s << hq;
+    QTest::newRow("10 the deploy starts") << 9 << 7200 << Stakes::Low << u"log"_s << hq;
+    QTest::newRow("11 the deploy finishes") << 10 << 8200 << Stakes::Low << u"corner \u00B7 log"_s << hq;
+    QTest::newRow("12 the customer's thanks") << 11 << 9000 << Stakes::Low << u"corner \u00B7 log"_s << hq;
 }
 
 void ProvenanceTest::theDayAndWhatTheStoreMakesOfIt()
@@ -271,8 +271,8 @@ void ProvenanceTest::theDayAndWhatTheStoreMakesOfIt()
     QVERIFY(!comm.last()->text.isEmpty());
     if (step.event.text)
         QCOMPARE(comm.last()->text, *step.event.text);
-    QCOMPARE(comm.log().size(), p.has(Channel::log) ? 1 : 0);
-    QCOMPARE(comm.items().size(), p.has(Channel::corner) ? 1 : 0);
+    QCOMPARE(comm.log().size(), p.has(Channel::Log) ? 1 : 0);
+    QCOMPARE(comm.items().size(), p.has(Channel::Corner) ? 1 : 0);
 }
 
 void ProvenanceTest::aReplayWritesElevenLinesAtTheirTimes()
@@ -307,7 +307,7 @@ void ProvenanceTest::aReplayWritesElevenLinesAtTheirTimes()
 
     // Newest first: the customer's thanks, relayed from WhatsApp.
     const LogLine& thanks = f.comm.log().first();
-    QCOMPARE(thanks.origin, Source::signal);
+    QCOMPARE(thanks.origin, Source::Signal);
     QCOMPARE(thanks.via, std::optional(u"whatsapp"_s));
     QCOMPARE(thanks.channels, u"corner \u00B7 log"_s);
     QCOMPARE(thanks.effect, u"a bubble"_s);
@@ -318,7 +318,7 @@ void ProvenanceTest::aReplayWritesElevenLinesAtTheirTimes()
     // Codex speaks the seventh event; the store records the speaker only in the via.
     const LogLine& fixed = f.comm.log()[5];
     QCOMPARE(fixed.text, u"The test had the old offset baked in. Updated the fixture, not the code."_s);
-    QCOMPARE(fixed.origin, Source::agent);
+    QCOMPARE(fixed.origin, Source::Agent);
     QCOMPARE(fixed.via, std::optional(u"Codex KN"_s));
 
     // The button comes back 0.4 s after the last event, not before.
@@ -334,7 +334,7 @@ void ProvenanceTest::aReplayWritesElevenLinesAtTheirTimes()
 void ProvenanceTest::aReplayClearsOnlyTheLog()
 {
     Fixture f;
-    f.comm.send(CommEvent{Subject::issue, u"failed"_s, Source::system, Ask::none, Outcome::failed, u"export"_s});
+    f.comm.send(CommEvent{Subject::Issue, u"failed"_s, Source::System, Ask::None, Outcome::Failed, u"export"_s});
     f.comm.need(u"Pick a data model"_s);
     const QList<LogLine> before = f.comm.log();
     QCOMPARE(before.size(), 1);

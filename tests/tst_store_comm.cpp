@@ -16,10 +16,10 @@ CommEvent eventOf(Subject subject, Source source, Ask ask, Outcome outcome)
     return {subject, u"happened"_s, source, ask, outcome, u"#317"_s};
 }
 
-const CommEvent kRelease{Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v1.14"_s};
-const CommEvent kFyi = eventOf(Subject::ci, Source::system, Ask::none, Outcome::ok);
-const CommEvent kIncident = eventOf(Subject::deploy, Source::system, Ask::blocking, Outcome::failed);
-const CommEvent kFailure = eventOf(Subject::deploy, Source::system, Ask::none, Outcome::failed);
+const CommEvent kRelease{Subject::Release, u"approved"_s, Source::You, Ask::None, Outcome::Ok, u"v1.14"_s};
+const CommEvent kFyi = eventOf(Subject::Ci, Source::System, Ask::None, Outcome::Ok);
+const CommEvent kIncident = eventOf(Subject::Deploy, Source::System, Ask::Blocking, Outcome::Failed);
+const CommEvent kFailure = eventOf(Subject::Deploy, Source::System, Ask::None, Outcome::Failed);
 
 // A store whose clock, timers and chance the test holds.
 struct Fixture {
@@ -66,13 +66,13 @@ void Store::oneSequenceNumbersEveryRecord()
 {
     Fixture f;
     const Plan release = f.comm.send(kRelease);
-    QCOMPARE(release.stakes, Stakes::low);
+    QCOMPARE(release.stakes, Stakes::Low);
     QCOMPARE(f.comm.items().size(), 1);
     const Ack& ack = f.comm.items().first();
     QCOMPARE(ack.id, 2);
     QCOMPARE(ack.trace, u"tr_0001"_s);
-    QCOMPARE(ack.stakes, Stakes::low);
-    QCOMPARE(ack.origin, Source::you);
+    QCOMPARE(ack.stakes, Stakes::Low);
+    QCOMPARE(ack.origin, Source::You);
     QCOMPARE(f.comm.feed().size(), 1);
     QCOMPARE(f.comm.feed().first().id, 3);
     QCOMPARE(f.comm.log().size(), 1);
@@ -90,8 +90,8 @@ void Store::oneSequenceNumbersEveryRecord()
     QCOMPARE(fyi.effect, u"nothing on screen"_s);
 
     // An agent's decision: trace n, Ack n + 1, FeedItem n + 2, Need n + 3, no log line.
-    const Actor claude{u"AZ"_s, Vendor::claude, u"Claude"_s};
-    CommEvent ask = eventOf(Subject::pr, Source::agent, Ask::required, Outcome::ok);
+    const Actor claude{u"AZ"_s, Vendor::Claude, u"Claude"_s};
+    CommEvent ask = eventOf(Subject::Pr, Source::Agent, Ask::Required, Outcome::Ok);
     ask.by = claude;
     f.comm.send(ask);
     QCOMPARE(f.comm.items().last().trace, u"tr_0007"_s);
@@ -99,7 +99,7 @@ void Store::oneSequenceNumbersEveryRecord()
     QCOMPARE(f.comm.feed().last().id, 9);
     QCOMPARE(f.comm.needs().last().id, 10);
     QCOMPARE(f.comm.log().size(), 2);
-    QCOMPARE(f.comm.last()->plan.stakes, Stakes::decision);
+    QCOMPARE(f.comm.last()->plan.stakes, Stakes::Decision);
 }
 
 void Store::viaIsDerivedFromTheSource_data()
@@ -108,13 +108,13 @@ void Store::viaIsDerivedFromTheSource_data()
     QTest::addColumn<bool>("speaker");
     QTest::addColumn<QVariant>("given");
     QTest::addColumn<QVariant>("via");
-    QTest::newRow("an agent by name and code") << int(Source::agent) << true << QVariant() << QVariant(u"Claude AZ"_s);
-    QTest::newRow("an agent without a speaker is the house") << int(Source::agent) << false << QVariant()
+    QTest::newRow("an agent by name and code") << int(Source::Agent) << true << QVariant() << QVariant(u"Claude AZ"_s);
+    QTest::newRow("an agent without a speaker is the house") << int(Source::Agent) << false << QVariant()
                                                              << QVariant(u"Ormsel HQ"_s);
-    QTest::newRow("the system") << int(Source::system) << false << QVariant() << QVariant(u"ormsel"_s);
-    QTest::newRow("the user") << int(Source::you) << false << QVariant() << QVariant(u"talo"_s);
-    QTest::newRow("a signal has none") << int(Source::signal) << false << QVariant() << QVariant();
-    QTest::newRow("a given route stays") << int(Source::signal) << false << QVariant(u"GitHub"_s)
+    QTest::newRow("the system") << int(Source::System) << false << QVariant() << QVariant(u"ormsel"_s);
+    QTest::newRow("the user") << int(Source::You) << false << QVariant() << QVariant(u"talo"_s);
+    QTest::newRow("a signal has none") << int(Source::Signal) << false << QVariant() << QVariant();
+    QTest::newRow("a given route stays") << int(Source::Signal) << false << QVariant(u"GitHub"_s)
                                          << QVariant(u"GitHub"_s);
 }
 
@@ -124,10 +124,10 @@ void Store::viaIsDerivedFromTheSource()
     QFETCH(QVariant, given);
     QFETCH(QVariant, via);
     Fixture f;
-    CommEvent e = eventOf(Subject::workspace, Source(source), Ask::optional, Outcome::ok);
+    CommEvent e = eventOf(Subject::Workspace, Source(source), Ask::Optional, Outcome::Ok);
     QFETCH(bool, speaker);
     if (speaker)
-        e.by = Actor{u"AZ"_s, Vendor::claude, u"Claude"_s};
+        e.by = Actor{u"AZ"_s, Vendor::Claude, u"Claude"_s};
     if (given.isValid())
         e.via = given.toString();
     f.comm.send(e);
@@ -161,7 +161,7 @@ void Store::anIncidentReplacesTheLastAndCalmsTheBubbles()
 
     f.comm.send(kIncident);
     QCOMPARE(std::count_if(f.comm.items().begin(), f.comm.items().end(),
-                           [](const Ack& a) { return a.stakes == Stakes::incident; }),
+                           [](const Ack& a) { return a.stakes == Stakes::Incident; }),
              1);
     QVERIFY(f.comm.incident()->id != first.id);
     QCOMPARE(f.comm.bubbles().size(), 2);
@@ -245,7 +245,7 @@ void Store::clearEmptiesTheScreenAtOnce()
 {
     Fixture f;
     f.comm.send(kRelease);
-    f.comm.send(eventOf(Subject::pr, Source::you, Ask::required, Outcome::ok));
+    f.comm.send(eventOf(Subject::Pr, Source::You, Ask::Required, Outcome::Ok));
     f.comm.send(kIncident);
     const auto needs = f.comm.needs().size();
     const auto log = f.comm.log().size();
@@ -263,7 +263,7 @@ void Store::actionsWithoutAPlaceOnScreenAreDropped()
 {
     Fixture f;
     bool ran = false;
-    f.comm.send(eventOf(Subject::workspace, Source::agent, Ask::none, Outcome::ok), {{u"Open"_s, [&] { ran = true; }}});
+    f.comm.send(eventOf(Subject::Workspace, Source::Agent, Ask::None, Outcome::Ok), {{u"Open"_s, [&] { ran = true; }}});
     QVERIFY(f.comm.items().isEmpty());
     QCOMPARE(f.comm.feed().size(), 1);
     QVERIFY(!ran);
@@ -273,7 +273,7 @@ void Store::pressingRunsTheActionThenRemovesTheBubble()
 {
     Fixture f;
     QStringList order;
-    f.comm.send(eventOf(Subject::pr, Source::you, Ask::required, Outcome::ok),
+    f.comm.send(eventOf(Subject::Pr, Source::You, Ask::Required, Outcome::Ok),
                 {{u"Makes Sense"_s, [&] { order << u"ran"_s; }}, {u"Push Back"_s, [&] { order << u"other"_s; }}});
     const int id = f.comm.items().first().id;
     connect(&f.comm, &Comm::itemsChanged, this, [&] { order << u"removed"_s; });
@@ -306,7 +306,7 @@ void Store::aBubbleActsOnceHoweverOftenItIsPressed()
     QFETCH(QStringList, ran);
     Fixture f;
     QStringList order;
-    f.comm.send(eventOf(Subject::pr, Source::you, Ask::required, Outcome::ok),
+    f.comm.send(eventOf(Subject::Pr, Source::You, Ask::Required, Outcome::Ok),
                 {{u"Makes Sense"_s, [&] { order << u"first"_s; }}, {u"Push Back"_s, [&] { order << u"second"_s; }}});
     const int id = f.comm.items().first().id;
     for (int button : presses)
@@ -316,7 +316,7 @@ void Store::aBubbleActsOnceHoweverOftenItIsPressed()
     QVERIFY(f.comm.items().isEmpty());
 
     // A bubble that comes back with the same id may be pressed again.
-    f.comm.send(eventOf(Subject::pr, Source::you, Ask::required, Outcome::ok),
+    f.comm.send(eventOf(Subject::Pr, Source::You, Ask::Required, Outcome::Ok),
                 {{u"Again"_s, [&] { order << u"again"_s; }}});
     Ack back = f.comm.items().first();
     back.id = id;
@@ -344,7 +344,7 @@ void Store::actionsMayChangeTheStoreTheyArePressedIn()
     QCoreApplication::processEvents();
     QVERIFY(!f.comm.serious());
     QCOMPARE(f.comm.items().size(), 1);
-    QCOMPARE(f.comm.items().first().stakes, Stakes::low);
+    QCOMPARE(f.comm.items().first().stakes, Stakes::Low);
 }
 
 void Store::needsSettle()
@@ -407,7 +407,7 @@ void Store::itemsWrittenByHandKeepTheInvariants()
     Ack second = incident;
     second.id = 50;
     Ack copy = incident;
-    copy.stakes = Stakes::low; // same id as the incident
+    copy.stakes = Stakes::Low; // same id as the incident
     Ack far = copy;
     far.id = 60;
     f.comm.setItems({incident, second, copy, far});

@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const CommEvent kQuestion{Subject::pr, u"asked"_s, Source::agent, Ask::required, Outcome::ok, u"#317"_s};
-const CommEvent kFyi{Subject::ci, u"finished"_s, Source::system, Ask::none, Outcome::ok, u"#317"_s};
+const CommEvent kQuestion{Subject::Pr, u"asked"_s, Source::Agent, Ask::Required, Outcome::Ok, u"#317"_s};
+const CommEvent kFyi{Subject::Ci, u"finished"_s, Source::System, Ask::None, Outcome::Ok, u"#317"_s};
 
 struct Fixture {
     testing::ManualTime time;

@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Actor kClaude{u"AZ"_s, Vendor::claude, u"Claude"_s};
-const Actor kCodex{u"KN"_s, Vendor::codex, u"Codex"_s};
+const Actor kClaude{u"AZ"_s, Vendor::Claude, u"Claude"_s};
+const Actor kCodex{u"KN"_s, Vendor::Codex, u"Codex"_s};
 
 // An empty page that counts the clicks reaching it, the reaction layer, and
 // the corner stack over both, as the book's window lays them out.
@@ -117,15 +117,15 @@ struct Screen {
         return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
     }
 
-    Ack decision(QList<Action> actions = {}, std::optional<Source> origin = Source::agent)
+    Ack decision(QList<Action> actions = {}, std::optional<Source> origin = Source::Agent)
     {
-        return comm.say({.text = u"Per card or per person?"_s, .stakes = Stakes::decision, .by = kClaude,
+        return comm.say({.text = u"Per card or per person?"_s, .stakes = Stakes::Decision, .by = kClaude,
                          .actions = std::move(actions), .origin = origin, .via = u"Claude AZ"_s, .trace = u"tr_0001"_s});
     }
     Ack incident(const QString& text, QList<Action> actions = {})
     {
-        return comm.say({.text = text, .stakes = Stakes::incident, .by = kCodex, .actions = std::move(actions),
-                         .nextUpdate = u"09:56"_s, .origin = Source::system, .via = u"ormsel"_s, .trace = u"tr_0002"_s});
+        return comm.say({.text = text, .stakes = Stakes::Incident, .by = kCodex, .actions = std::move(actions),
+                         .nextUpdate = u"09:56"_s, .origin = Source::System, .via = u"ormsel"_s, .trace = u"tr_0002"_s});
     }
 };
 
@@ -166,11 +166,11 @@ void SurfacesTest::bubblesComeInTheStoresOrder()
     Screen s;
     QVERIFY(s.loaded);
     // The demonstration: Talo's release, Claude's question, Codex's failed export.
-    s.comm.send({Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v0.2.0"_s});
-    s.comm.send({Subject::issue, u"asked"_s, Source::agent, Ask::required, Outcome::ok, u"Plaqo"_s, kClaude, {},
+    s.comm.send({Subject::Release, u"approved"_s, Source::You, Ask::None, Outcome::Ok, u"v0.2.0"_s});
+    s.comm.send({Subject::Issue, u"asked"_s, Source::Agent, Ask::Required, Outcome::Ok, u"Plaqo"_s, kClaude, {},
                  u"Plaqo data model: one document per card, or one per person with cards inside?"_s},
                 {{u"Per Card"_s, [] {}}, {u"Per Person"_s, [] {}}});
-    s.comm.send({Subject::issue, u"failed"_s, Source::agent, Ask::optional, Outcome::failed, u"export"_s, kCodex, {},
+    s.comm.send({Subject::Issue, u"failed"_s, Source::Agent, Ask::Optional, Outcome::Failed, u"export"_s, kCodex, {},
                  u"Export stopped at row 1,204."_s});
     s.show();
 
@@ -195,13 +195,13 @@ void SurfacesTest::aBubbleIsTreatedByItsStakes_data()
     QTest::addColumn<bool>("badge");
 
     QTest::newRow("low, even from an agent")
-        << Stakes::low << std::optional(Source::agent) << Tokens::white() << Tokens::magma() << false << false << false;
+        << Stakes::Low << std::optional(Source::Agent) << Tokens::white() << Tokens::magma() << false << false << false;
     QTest::newRow("a decision from an agent")
-        << Stakes::decision << std::optional(Source::agent) << Tokens::ink() << Tokens::magma() << true << true << false;
+        << Stakes::Decision << std::optional(Source::Agent) << Tokens::ink() << Tokens::magma() << true << true << false;
     QTest::newRow("a decision Talo made")
-        << Stakes::decision << std::optional(Source::you) << Tokens::ink() << Tokens::magma() << true << false << false;
+        << Stakes::Decision << std::optional(Source::You) << Tokens::ink() << Tokens::magma() << true << false << false;
     QTest::newRow("a failure from a signal")
-        << Stakes::failure << std::optional(Source::signal) << Tokens::white() << Tokens::error() << true << true << true;
+        << Stakes::Failure << std::optional(Source::Signal) << Tokens::white() << Tokens::error() << true << true << true;
 }
 
 void SurfacesTest::aBubbleIsTreatedByItsStakes()
@@ -235,7 +235,7 @@ void SurfacesTest::aBubbleIsTreatedByItsStakes()
     // Buttons on an ink bubble are drawn for ink.
     QQuickItem* retry = named(bubble, u"action Retry"_s);
     QVERIFY(retry);
-    QCOMPARE(retry->property("ink").toBool(), stakes == Stakes::decision);
+    QCOMPARE(retry->property("ink").toBool(), stakes == Stakes::Decision);
     QCOMPARE(retry->property("kind").toInt(), int(ButtonKind::Primary));
 }
 
@@ -277,7 +277,7 @@ void SurfacesTest::anAnswerEntersOnItsSpringAsTheQuestionLeaves()
     // The question's answer is said by its action, so the answer comes in
     // and the question goes in one turn, the removal last.
     const Ack question = s.decision({{u"Per Card"_s, [&] {
-        s.comm.say({.text = u"Per card. Same as my lean. Writing it up."_s, .stakes = Stakes::low, .by = kClaude});
+        s.comm.say({.text = u"Per card. Same as my lean. Writing it up."_s, .stakes = Stakes::Low, .by = kClaude});
     }}});
     s.show();
     QPointer<QQuickItem> leaving = s.bubble(question.id);
@@ -316,7 +316,7 @@ void SurfacesTest::anActionMayChangeTheStoreItIsPressedIn()
 
     Screen s;
     QVERIFY(s.loaded);
-    s.comm.say({.text = u"Saved."_s, .stakes = Stakes::low, .by = Actor::hq()});
+    s.comm.say({.text = u"Saved."_s, .stakes = Stakes::Low, .by = Actor::hq()});
     int id = 0;
     id = s.decision({{u"Go"_s, [&] {
                          if (change == u"clear"_s)
@@ -343,7 +343,7 @@ void SurfacesTest::theCloseButtonDismisses()
 {
     Screen s;
     QVERIFY(s.loaded);
-    const Ack ack = s.comm.say({.text = u"Export stopped."_s, .stakes = Stakes::failure, .by = kCodex, .origin = Source::agent});
+    const Ack ack = s.comm.say({.text = u"Export stopped."_s, .stakes = Stakes::Failure, .by = kCodex, .origin = Source::Agent});
     s.show();
     s.ui.click(named(s.bubble(ack.id), u"close"_s));
     QVERIFY(s.comm.items().isEmpty());
@@ -356,7 +356,7 @@ void SurfacesTest::aLowBubbleGoesByItself()
 {
     Screen s;
     QVERIFY(s.loaded);
-    const Ack low = s.comm.say({.text = u"Saved."_s, .stakes = Stakes::low, .by = Actor::hq()});
+    const Ack low = s.comm.say({.text = u"Saved."_s, .stakes = Stakes::Low, .by = Actor::hq()});
     const Ack decision = s.decision();
     s.show();
     s.time.advance(3.39);
@@ -397,7 +397,7 @@ void SurfacesTest::onlyWhatIsDrawnTakesTheClick()
         at = {1100, 60};
     } else {
         s.decision();
-        s.comm.say({.text = u"Export stopped."_s, .stakes = Stakes::failure, .by = kCodex});
+        s.comm.say({.text = u"Export stopped."_s, .stakes = Stakes::Failure, .by = kCodex});
         s.incident(u"Webhooks returning 502."_s);
         s.show();
         const QList<QQuickItem*> shown = s.bubbles();
@@ -434,7 +434,7 @@ void SurfacesTest::aTiltedBubbleIsHitWhereItIsDrawn()
     // The least of the tilt's range: 2.5 degrees anticlockwise.
     s.random.script({0.9, 0.0});
     int undone = 0;
-    const Ack ack = s.comm.say({.text = u"Moved to Done."_s, .stakes = Stakes::low, .by = Actor::hq(), .actions = {{u"Undo"_s, [&] { ++undone; }}}});
+    const Ack ack = s.comm.say({.text = u"Moved to Done."_s, .stakes = Stakes::Low, .by = Actor::hq(), .actions = {{u"Undo"_s, [&] { ++undone; }}}});
     QCOMPARE(ack.tilt, -2.5);
     s.show();
 
@@ -507,7 +507,7 @@ void SurfacesTest::anIncidentStraightensTheBubblesShown()
     QVERIFY(s.loaded);
     // An aside (0 is below its 0.6), and the tilt's least, -2.5.
     s.random.script({0.0});
-    const Ack ack = s.comm.say({.text = u"Moved to Done."_s, .stakes = Stakes::low, .by = Actor::hq(), .actions = {{u"Undo"_s, [] {}}}});
+    const Ack ack = s.comm.say({.text = u"Moved to Done."_s, .stakes = Stakes::Low, .by = Actor::hq(), .actions = {{u"Undo"_s, [] {}}}});
     QVERIFY(ack.aside);
     s.show();
     QQuickItem* bubble = s.bubble(ack.id);
@@ -804,7 +804,7 @@ void SurfacesTest::aSpeechButtonSaysItsTitle()
 import OrmselUI
 OSpeech {
     property var said: []
-    actor: ({code: "HQ", vendor: "ormsel", name: "Ormsel"})
+    actor: ({code: "HQ", vendor: Vendor.Ormsel, name: "Ormsel"})
     text: "Which one?"
     tone: SpeechLook.Ink
     actions: ["One", "Two", "Three"]

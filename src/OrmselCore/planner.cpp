@@ -16,54 +16,54 @@ const QString kYou = QStringLiteral(
 Plan plan(const CommEvent& e)
 {
     using enum Channel;
-    const bool release = e.subject == Subject::release;
-    const bool glance = e.ask == Ask::optional || release;
+    const bool release = e.subject == Subject::Release;
+    const bool glance = e.ask == Ask::Optional || release;
 
-    if (e.ask == Ask::blocking && e.outcome == Outcome::ok)
-        return {{corner, needs, log}, Stakes::decision, true,
+    if (e.ask == Ask::Blocking && e.outcome == Outcome::Ok)
+        return {{Corner, Needs, Log}, Stakes::Decision, true,
                 QStringLiteral("It wants everything, but nothing is broken, so nothing blocks. Good news is never "
                                "an incident. Treated as a decision.")};
-    if (e.ask == Ask::blocking)
-        return {{bar, log}, Stakes::incident, true,
+    if (e.ask == Ask::Blocking)
+        return {{Bar, Log}, Stakes::Incident, true,
                 QStringLiteral("Blocking means customers feel it. That is an incident: the side panel, no bubble, "
                                "no jokes, until a human closes it.")};
-    if (e.outcome == Outcome::failed)
-        return {{corner, feed, log}, Stakes::failure, true,
+    if (e.outcome == Outcome::Failed)
+        return {{Corner, Feed, Log}, Stakes::Failure, true,
                 QStringLiteral("It failed. Say what broke, what it cost, what happens next. Attributed. Stays "
                                "until dismissed.")};
-    if (e.ask == Ask::required && e.source == Source::agent)
-        return {{corner, needs, feed}, Stakes::decision, true, kDecision};
-    if (e.ask == Ask::required)
-        return {{corner, needs, log}, Stakes::decision, true, kDecision};
+    if (e.ask == Ask::Required && e.source == Source::Agent)
+        return {{Corner, Needs, Feed}, Stakes::Decision, true, kDecision};
+    if (e.ask == Ask::Required)
+        return {{Corner, Needs, Log}, Stakes::Decision, true, kDecision};
 
     switch (e.source) {
-    case Source::you:
+    case Source::You:
         if (release)
-            return {{pop, corner, feed, log}, Stakes::low, false,
+            return {{Pop, Corner, Feed, Log}, Stakes::Low, false,
                     kYou + QStringLiteral(" A release is a moment, so it is written into the feed as well.")};
-        return {{pop, corner, log}, Stakes::low, false, kYou};
-    case Source::agent:
+        return {{Pop, Corner, Log}, Stakes::Low, false, kYou};
+    case Source::Agent:
         if (glance)
-            return {{feed, corner, log}, Stakes::low, true,
+            return {{Feed, Corner, Log}, Stakes::Low, true,
                     QStringLiteral("An agent speaking about something worth a glance. It lives in the feed and "
                                    "earns one nudge in the corner.")};
-        return {{feed, log}, Stakes::low, true,
+        return {{Feed, Log}, Stakes::Low, true,
                 QStringLiteral("An agent speaking, for the record. It lives in the feed with its name on it. No "
                                "bubble.")};
-    case Source::system:
+    case Source::System:
         if (glance)
-            return {{corner, log}, Stakes::low, false,
+            return {{Corner, Log}, Stakes::Low, false,
                     QStringLiteral("The system noticed something worth a glance. One bubble, then the log.")};
-        return {{log}, Stakes::low, false,
+        return {{Log}, Stakes::Low, false,
                 QStringLiteral("The system noticed something. Log it. Nobody gets interrupted for an FYI.")};
-    case Source::signal:
+    case Source::Signal:
         break;
     }
     if (glance)
-        return {{corner, log}, Stakes::low, false,
+        return {{Corner, Log}, Stakes::Low, false,
                 QStringLiteral("A signal from outside about something that matters. Relayed once in the corner, "
                                "marked as a signal, then the wire.")};
-    return {{log}, Stakes::low, false,
+    return {{Log}, Stakes::Low, false,
             QStringLiteral("A signal from outside. Relayed to the wire with its source on it. Nobody is "
                            "interrupted.")};
 }

@@ -72,7 +72,7 @@ QString treatment(Vendor v) { return kVendors[std::size_t(v)].treatment.toString
 
 const Actor& Actor::hq()
 {
-    static const Actor house{QStringLiteral("HQ"), Vendor::ormsel, QStringLiteral("Ormsel")};
+    static const Actor house{QStringLiteral("HQ"), Vendor::Ormsel, QStringLiteral("Ormsel")};
     return house;
 }
 

@@ -2,11 +2,13 @@
 
 // The words every part of the book uses to talk about a message: who speaks,
 // what happened, who reports it, what it asks of Talo, how heavy it is, where
-// it may land. Plain values; the enumerations keep their lower-case raw values.
+// it may land. Plain values; each enumeration keeps its lower-case raw values,
+// which are the words the book stores and shows.
 
 #include <QHashFunctions>
 #include <QJsonObject>
 #include <QMetaType>
+#include <QObject>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -18,13 +20,47 @@
 
 namespace ormsel {
 
-enum class Vendor { claude, codex, ormsel, other };
-enum class Subject { release, pr, deploy, ci, issue, workspace };
-enum class Source { you, agent, system, signal };
-enum class Ask { none, optional, required, blocking };
-enum class Outcome { ok, failed };
-enum class Stakes { low, decision, failure, incident };
-enum class Channel { pop, corner, feed, needs, log, bar };
+// Each enumeration sits in a namespace of its own, so that its cases carry
+// their names and QML writes a case by its enumeration's name (`Source.You`);
+// the core stays Qt Core only, and OrmselUI registers the namespaces for QML.
+// The namespaces are inline, so C++ says `ormsel::Source`; QML's tools know a
+// type only by its full name, so a Q_PROPERTY spells it out:
+// `Q_PROPERTY(ormsel::SourceWords::Source source …)`.
+inline namespace VendorWords {
+Q_NAMESPACE
+enum class Vendor { Claude, Codex, Ormsel, Other };
+Q_ENUM_NS(Vendor)
+}
+inline namespace SubjectWords {
+Q_NAMESPACE
+enum class Subject { Release, Pr, Deploy, Ci, Issue, Workspace };
+Q_ENUM_NS(Subject)
+}
+inline namespace SourceWords {
+Q_NAMESPACE
+enum class Source { You, Agent, System, Signal };
+Q_ENUM_NS(Source)
+}
+inline namespace AskWords {
+Q_NAMESPACE
+enum class Ask { None, Optional, Required, Blocking };
+Q_ENUM_NS(Ask)
+}
+inline namespace OutcomeWords {
+Q_NAMESPACE
+enum class Outcome { Ok, Failed };
+Q_ENUM_NS(Outcome)
+}
+inline namespace StakesWords {
+Q_NAMESPACE
+enum class Stakes { Low, Decision, Failure, Incident };
+Q_ENUM_NS(Stakes)
+}
+inline namespace ChannelWords {
+Q_NAMESPACE
+enum class Channel { Pop, Corner, Feed, Needs, Log, Bar };
+Q_ENUM_NS(Channel)
+}
 
 // The raw values of each enumeration, in case order. `listed` says whether the
 // enumeration offers `allCases` and `id`; stakes and outcomes are not listed.
@@ -119,7 +155,7 @@ QString treatment(Vendor);
 // One speaker. The code is shown on the speaker's tile and is not checked here.
 struct Actor {
     QString code;
-    Vendor vendor = Vendor::other;
+    Vendor vendor = Vendor::Other;
     QString name;
 
     static const Actor& hq();
@@ -136,11 +172,11 @@ std::optional<Actor> decodeActor(const QJsonObject& record);
 
 // The one input of the planner and the store.
 struct CommEvent {
-    Subject subject = Subject::issue;
+    Subject subject = Subject::Issue;
     QString verb;
-    Source source = Source::system;
-    Ask ask = Ask::none;
-    Outcome outcome = Outcome::ok;
+    Source source = Source::System;
+    Ask ask = Ask::None;
+    Outcome outcome = Outcome::Ok;
     QString ref;
     std::optional<Actor> by = {};
     std::optional<QString> detail = {};
@@ -151,7 +187,7 @@ struct CommEvent {
 
 struct Plan {
     QList<Channel> channels;
-    Stakes stakes = Stakes::low;
+    Stakes stakes = Stakes::Low;
     bool persist = false;
     QString reason;
 
@@ -159,12 +195,3 @@ struct Plan {
 };
 
 } // namespace ormsel
-
-// So the words travel in a QVariant, and so in signals and test tables.
-Q_DECLARE_METATYPE(ormsel::Vendor)
-Q_DECLARE_METATYPE(ormsel::Subject)
-Q_DECLARE_METATYPE(ormsel::Source)
-Q_DECLARE_METATYPE(ormsel::Ask)
-Q_DECLARE_METATYPE(ormsel::Outcome)
-Q_DECLARE_METATYPE(ormsel::Stakes)
-Q_DECLARE_METATYPE(ormsel::Channel)

@@ -1,36 +1,70 @@
 #include "OrmselUI/acklook.h"
 
-#include "OrmselUI/rawsetter.h"
 #include "OrmselUI/tokens.h"
+
+#include <QMetaEnum>
+#include <QQmlInfo>
+#include <QStringList>
 
 namespace ormsel {
 
 std::optional<BubbleLook> bubbleLook(Stakes stakes)
 {
     switch (stakes) {
-    case Stakes::low: return BubbleLook{Tokens::white(), Tokens::ink(), Tokens::magma(), false, false, false};
-    case Stakes::decision: return BubbleLook{Tokens::ink(), Tokens::white(), Tokens::magma(), true, false, true};
-    case Stakes::failure: return BubbleLook{Tokens::white(), Tokens::ink(), Tokens::error(), true, true, false};
-    case Stakes::incident: break;
+    case Stakes::Low: return BubbleLook{Tokens::white(), Tokens::ink(), Tokens::magma(), false, false, false};
+    case Stakes::Decision: return BubbleLook{Tokens::ink(), Tokens::white(), Tokens::magma(), true, false, true};
+    case Stakes::Failure: return BubbleLook{Tokens::white(), Tokens::ink(), Tokens::error(), true, true, false};
+    case Stakes::Incident: break;
     }
     return std::nullopt;
 }
 
 bool showsOrigin(Stakes stakes, std::optional<Source> origin)
 {
-    return stakes != Stakes::low && origin && *origin != Source::you;
+    return stakes != Stakes::Low && origin && *origin != Source::You;
 }
 
-void AckLook::setStakes(const QString& stakes)
+void AckLook::setStakes(Stakes stakes)
 {
-    if (assignRaw(this, stakes, m_stakes, "bubble stakes", +[](Stakes s) { return bubbleLook(s).has_value(); }))
-        emit changed();
+    if (!bubbleLook(stakes)) {
+        QStringList bubbles;
+        for (std::size_t i = 0; i < Cases<Stakes>::raw.size(); ++i) {
+            if (bubbleLook(Stakes(i)))
+                bubbles << rawValue(Stakes(i));
+        }
+        qmlWarning(this) << "no bubble stakes \"" << rawValue(stakes) << "\" (one of " << bubbles.join(u", ") << ")";
+        return;
+    }
+    if (stakes == m_stakes)
+        return;
+    m_stakes = stakes;
+    emit changed();
 }
 
-void AckLook::setOrigin(const QString& origin)
+void AckLook::setOrigin(const QVariant& origin)
 {
-    if (assignRaw(this, origin, m_origin, "source"))
-        emit changed();
+    std::optional<Source> parsed;
+    if (origin.isValid() && !origin.isNull()) {
+        // QML hands a case over as its number; a key names it as well.
+        const QMetaEnum cases = QMetaEnum::fromType<Source>();
+        bool ok = false;
+        const int value = origin.metaType() == QMetaType::fromType<QString>()
+                              ? cases.keyToValue(origin.toString().toUtf8().constData(), &ok)
+                              : origin.toInt(&ok);
+        if (!ok || !cases.valueToKey(value)) {
+            QStringList keys;
+            for (int i = 0; i < cases.keyCount(); ++i)
+                keys << QString::fromLatin1(cases.key(i));
+            qmlWarning(this) << "no source \"" << origin.toString() << "\" (one of " << keys.join(u", ")
+                             << ", or undefined for none)";
+            return;
+        }
+        parsed = Source(value);
+    }
+    if (parsed == m_origin)
+        return;
+    m_origin = parsed;
+    emit changed();
 }
 
 BubbleLook AckLook::look() const

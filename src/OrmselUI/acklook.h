@@ -34,8 +34,10 @@ bool showsOrigin(Stakes stakes, std::optional<Source> origin);
 class AckLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString stakes READ stakes WRITE setStakes NOTIFY changed)
-    Q_PROPERTY(QString origin READ origin WRITE setOrigin NOTIFY changed)
+    // Any stakes but an incident, which is never a bubble.
+    Q_PROPERTY(ormsel::StakesWords::Stakes stakes READ stakes WRITE setStakes NOTIFY changed)
+    // The source that reported the message; undefined for none.
+    Q_PROPERTY(QVariant origin READ origin WRITE setOrigin NOTIFY changed)
     Q_PROPERTY(QColor body READ body NOTIFY changed)
     Q_PROPERTY(QColor text READ text NOTIFY changed)
     Q_PROPERTY(QColor shadow READ shadow NOTIFY changed)
@@ -47,11 +49,10 @@ class AckLook : public QObject {
 public:
     using QObject::QObject;
 
-    QString stakes() const { return rawValue(m_stakes); }
-    void setStakes(const QString& stakes);
-    // The raw source, or "" for none.
-    QString origin() const { return m_origin ? rawValue(*m_origin) : QString(); }
-    void setOrigin(const QString& origin);
+    Stakes stakes() const { return m_stakes; }
+    void setStakes(Stakes stakes);
+    QVariant origin() const { return m_origin ? QVariant::fromValue(*m_origin) : QVariant(); }
+    void setOrigin(const QVariant& origin);
 
     QColor body() const { return look().body; }
     QColor text() const { return look().text; }
@@ -69,7 +70,7 @@ signals:
 private:
     BubbleLook look() const;
 
-    Stakes m_stakes = Stakes::low;
+    Stakes m_stakes = Stakes::Low;
     std::optional<Source> m_origin;
 };
 

@@ -1,7 +1,6 @@
 #include "OrmselUI/agentmessage.h"
 
 #include "OrmselUI/origin.h"
-#include "OrmselUI/rawsetter.h"
 #include "OrmselUI/tokens.h"
 
 #include <QQmlInfo>
@@ -42,13 +41,15 @@ QList<MessageAction> messageActions(const QVariantList& entries, QStringList* re
 
 QColor messageGround(Vendor vendor)
 {
-    return vendor == Vendor::ormsel ? Tokens::rose() : Tokens::soft();
+    return vendor == Vendor::Ormsel ? Tokens::rose() : Tokens::soft();
 }
 
-void AgentMessageLook::setVendor(const QString& vendor)
+void AgentMessageLook::setVendor(Vendor vendor)
 {
-    if (assignRaw(this, vendor, m_vendor, "vendor"))
-        emit vendorChanged();
+    if (vendor == m_vendor)
+        return;
+    m_vendor = vendor;
+    emit vendorChanged();
 }
 
 void AgentMessageLook::setActions(const QVariantList& entries)

@@ -50,7 +50,7 @@ QColor messageGround(Vendor vendor);
 class AgentMessageLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString vendor READ vendor WRITE setVendor NOTIFY vendorChanged)
+    Q_PROPERTY(ormsel::VendorWords::Vendor vendor READ vendor WRITE setVendor NOTIFY vendorChanged)
     Q_PROPERTY(QColor ground READ ground NOTIFY vendorChanged)
     // What the caller hands in, and the buttons that come of it.
     Q_PROPERTY(QVariantList actions READ actions WRITE setActions NOTIFY actionsChanged)
@@ -67,8 +67,8 @@ class AgentMessageLook : public QObject {
 public:
     using QObject::QObject;
 
-    QString vendor() const { return rawValue(m_vendor); }
-    void setVendor(const QString& vendor);
+    Vendor vendor() const { return m_vendor; }
+    void setVendor(Vendor vendor);
     QColor ground() const { return messageGround(m_vendor); }
 
     QVariantList actions() const { return m_entries; }
@@ -99,7 +99,7 @@ signals:
     void acted(const QString& label);
 
 private:
-    Vendor m_vendor = Vendor::other;
+    Vendor m_vendor = Vendor::Other;
     QVariantList m_entries;
     QList<MessageAction> m_actions;
     std::optional<QString> m_aside;

@@ -1,7 +1,6 @@
 #include "OrmselUI/agenttag.h"
 
 #include "OrmselCore/text.h"
-#include "OrmselUI/rawsetter.h"
 #include "OrmselUI/tokens.h"
 
 using namespace Qt::StringLiterals;
@@ -41,10 +40,10 @@ TagMetrics tagMetrics(TagSize size)
 TagColors tagColors(Vendor vendor)
 {
     switch (vendor) {
-    case Vendor::claude: return {Tokens::white(), Tokens::ink(), Qt::transparent, 0};
-    case Vendor::codex: return {Tokens::ink(), Tokens::white(), Tokens::ink(), 2};
-    case Vendor::ormsel: return {Tokens::white(), Tokens::magma(), Qt::transparent, 0};
-    case Vendor::other: return {Tokens::slate(), Tokens::soft(), Tokens::mist(), 1.5};
+    case Vendor::Claude: return {Tokens::white(), Tokens::ink(), Qt::transparent, 0};
+    case Vendor::Codex: return {Tokens::ink(), Tokens::white(), Tokens::ink(), 2};
+    case Vendor::Ormsel: return {Tokens::white(), Tokens::magma(), Qt::transparent, 0};
+    case Vendor::Other: return {Tokens::slate(), Tokens::soft(), Tokens::mist(), 1.5};
     }
     return {Tokens::slate(), Tokens::soft(), Tokens::mist(), 1.5};
 }
@@ -57,10 +56,12 @@ void AgentTagLook::setCode(const QString& code)
     emit codeChanged();
 }
 
-void AgentTagLook::setVendor(const QString& vendor)
+void AgentTagLook::setVendor(Vendor vendor)
 {
-    if (assignRaw(this, vendor, m_vendor, "vendor"))
-        emit lookChanged();
+    if (vendor == m_vendor)
+        return;
+    m_vendor = vendor;
+    emit lookChanged();
 }
 
 void AgentTagLook::setSize(Size size)

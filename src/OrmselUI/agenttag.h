@@ -36,7 +36,7 @@ class AgentTagLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
-    Q_PROPERTY(QString vendor READ vendor WRITE setVendor NOTIFY lookChanged)
+    Q_PROPERTY(ormsel::VendorWords::Vendor vendor READ vendor WRITE setVendor NOTIFY lookChanged)
     Q_PROPERTY(Size size READ size WRITE setSize NOTIFY lookChanged)
     Q_PROPERTY(QString letters READ letters NOTIFY codeChanged)
     Q_PROPERTY(QColor letterColor READ letterColor NOTIFY lookChanged)
@@ -57,8 +57,8 @@ public:
 
     QString code() const { return m_code; }
     void setCode(const QString& code);
-    QString vendor() const { return rawValue(m_vendor); }
-    void setVendor(const QString& vendor);
+    Vendor vendor() const { return m_vendor; }
+    void setVendor(Vendor vendor);
     Size size() const { return m_size; }
     void setSize(Size size);
 
@@ -78,7 +78,7 @@ signals:
 
 private:
     QString m_code;
-    Vendor m_vendor = Vendor::other;
+    Vendor m_vendor = Vendor::Other;
     Size m_size = Size::M;
 };
 

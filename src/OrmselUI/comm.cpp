@@ -185,7 +185,7 @@ void Comm::setItems(QList<Ack> items, Curve change)
     QSet<int> seen;
     bool incident = false;
     items.removeIf([&](const Ack& ack) {
-        const bool extraIncident = ack.stakes == Stakes::incident && std::exchange(incident, true);
+        const bool extraIncident = ack.stakes == Stakes::Incident && std::exchange(incident, true);
         const bool repeated = seen.contains(ack.id);
         seen.insert(ack.id);
         return extraIncident || repeated;
@@ -194,7 +194,7 @@ void Comm::setItems(QList<Ack> items, Curve change)
         goPast(ack.id);
     m_items = std::move(items);
     const auto first = std::find_if(m_items.cbegin(), m_items.cend(),
-                                    [](const Ack& a) { return a.stakes == Stakes::incident; });
+                                    [](const Ack& a) { return a.stakes == Stakes::Incident; });
     m_incidentRow = first == m_items.cend() ? -1 : first - m_items.cbegin();
     m_change = change;
     emit changeChanged();
@@ -227,7 +227,7 @@ QList<Ack> Comm::bubbles() const
 {
     QList<Ack> list;
     for (const Ack& ack : m_items) {
-        if (ack.stakes != Stakes::incident)
+        if (ack.stakes != Stakes::Incident)
             list << ack;
     }
     return list;
@@ -238,7 +238,7 @@ Ack Comm::say(Saying saying)
     const Stakes stakes = saying.stakes;
     Ack ack;
     ack.id = next();
-    const bool playful = stakes == Stakes::low && !serious();
+    const bool playful = stakes == Stakes::Low && !serious();
     if (playful) {
         Random& random = *m_services.random;
         if (random.unit() < 0.6)
@@ -257,11 +257,11 @@ Ack Comm::say(Saying saying)
     ack.more = std::move(saying.more);
 
     const Curve change = Curve::spring(0.4, 0.65);
-    if (stakes == Stakes::incident) {
+    if (stakes == Stakes::Incident) {
         // A new incident takes the place of the old one, and the bubbles calm down.
         QList<Ack> items;
         for (Ack kept : std::as_const(m_items)) {
-            if (kept.stakes == Stakes::incident)
+            if (kept.stakes == Stakes::Incident)
                 continue;
             kept.aside.reset();
             kept.tilt = 0;
@@ -279,7 +279,7 @@ Ack Comm::say(Saying saying)
         emit itemsChanged();
     }
 
-    if (stakes == Stakes::low) {
+    if (stakes == Stakes::Low) {
         const int id = ack.id;
         m_services.scheduler->after(kLowLifetime, this, [this, id] { removeId(id, leaving()); });
     }
@@ -309,12 +309,12 @@ namespace {
 QString effectPhrase(Channel channel)
 {
     switch (channel) {
-    case Channel::corner: return u"a bubble"_s;
-    case Channel::feed: return u"a feed message"_s;
-    case Channel::needs: return u"a line on the note"_s;
-    case Channel::bar: return u"the incident panel"_s;
-    case Channel::pop:
-    case Channel::log: break;
+    case Channel::Corner: return u"a bubble"_s;
+    case Channel::Feed: return u"a feed message"_s;
+    case Channel::Needs: return u"a line on the note"_s;
+    case Channel::Bar: return u"the incident panel"_s;
+    case Channel::Pop:
+    case Channel::Log: break;
     }
     return {};
 }
@@ -331,7 +331,7 @@ Words wordsOf(const CommEvent& e, const Plan& p, Random& random)
     QString text = e.text ? *e.text : Voice::compose(e, random);
 
     std::optional<QString> rest;
-    if (p.stakes != Stakes::low) {
+    if (p.stakes != Stakes::Low) {
         Budgeted cut = budget(text, TWEET);
         text = std::move(cut.kept);
         rest = std::move(cut.rest);
@@ -354,10 +354,10 @@ std::optional<QString> viaOf(const CommEvent& e, const Actor& by)
     if (e.via)
         return e.via;
     switch (e.source) {
-    case Source::agent: return by.name + u' ' + by.code;
-    case Source::system: return u"ormsel"_s;
-    case Source::you: return u"talo"_s;
-    case Source::signal: break;
+    case Source::Agent: return by.name + u' ' + by.code;
+    case Source::System: return u"ormsel"_s;
+    case Source::You: return u"talo"_s;
+    case Source::Signal: break;
     }
     return std::nullopt;
 }
@@ -381,11 +381,11 @@ Plan Comm::send(const CommEvent& e, QList<Action> actions)
                       .trace = std::move(trace),
                       .more = std::move(words.more)};
     putOnScreen(p, said);
-    if (p.has(Channel::feed))
+    if (p.has(Channel::Feed))
         addFeed(FeedItem{next(), by, m_services.clock->now(), said.text, said.more, p.stakes, e.source, *said.trace});
-    if (p.has(Channel::needs))
+    if (p.has(Channel::Needs))
         addNeed(Need{next(), said.text, false});
-    if (p.has(Channel::log))
+    if (p.has(Channel::Log))
         addLogLine(p, said);
 
     m_last = Last{e, p, said.text};
@@ -401,11 +401,11 @@ QString Comm::nextTrace()
 void Comm::putOnScreen(const Plan& p, Saying saying)
 {
     // The panel wins over the corner; a plan with neither drops its actions.
-    if (p.has(Channel::bar)) {
-        saying.stakes = Stakes::incident;
+    if (p.has(Channel::Bar)) {
+        saying.stakes = Stakes::Incident;
         saying.nextUpdate = text::shortTime(m_services.clock->now().addSecs(900));
         say(std::move(saying));
-    } else if (p.has(Channel::corner)) {
+    } else if (p.has(Channel::Corner)) {
         say(std::move(saying));
     }
 }
@@ -422,7 +422,7 @@ void Comm::addLogLine(const Plan& p, const Saying& said)
     QStringList channels;
     for (Channel channel : p.channels) {
         channels << rawValue(channel);
-        if (channel != Channel::log && channel != Channel::pop)
+        if (channel != Channel::Log && channel != Channel::Pop)
             effects << effectPhrase(channel);
     }
     LogLine line;

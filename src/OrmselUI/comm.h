@@ -64,7 +64,7 @@ private:
 // What a bubble or the incident panel says, and everything it carries.
 struct Saying {
     QString text;
-    Stakes stakes = Stakes::low;
+    Stakes stakes = Stakes::Low;
     Actor by = Actor::hq();
     QList<Action> actions;
     std::optional<QString> nextUpdate;

@@ -1,6 +1,5 @@
 #include "OrmselUI/origin.h"
 
-#include "OrmselUI/rawsetter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,10 +10,10 @@ QString originTooltip(Source source, QStringView code, const std::optional<QStri
 {
     QString first;
     switch (source) {
-    case Source::you: first = u"you did this"_s; break;
-    case Source::agent: first = u"from an agent: "_s + code.toString(); break;
-    case Source::system: first = u"from the system (automation)"_s; break;
-    case Source::signal:
+    case Source::You: first = u"you did this"_s; break;
+    case Source::Agent: first = u"from an agent: "_s + code.toString(); break;
+    case Source::System: first = u"from the system (automation)"_s; break;
+    case Source::Signal:
         first = u"a signal from outside"_s;
         if (via)
             first += u": "_s + *via;
@@ -33,10 +32,12 @@ std::optional<QString> optionalText(const QVariant& value)
     return value.toString();
 }
 
-void OriginLook::setSource(const QString& source)
+void OriginLook::setSource(Source source)
 {
-    if (assignRaw(this, source, m_source, "source"))
-        emit changed();
+    if (source == m_source)
+        return;
+    m_source = source;
+    emit changed();
 }
 
 void OriginLook::setCode(const QString& code)

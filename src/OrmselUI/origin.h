@@ -22,7 +22,7 @@ QString originTooltip(Source source, QStringView code, const std::optional<QStri
 class OriginLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY changed)
+    Q_PROPERTY(ormsel::SourceWords::Source source READ source WRITE setSource NOTIFY changed)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
     Q_PROPERTY(QVariant via READ via WRITE setVia NOTIFY changed)
     Q_PROPERTY(QVariant trace READ trace WRITE setTrace NOTIFY changed)
@@ -32,8 +32,8 @@ class OriginLook : public QObject {
 public:
     using QObject::QObject;
 
-    QString source() const { return rawValue(m_source); }
-    void setSource(const QString& source);
+    Source source() const { return m_source; }
+    void setSource(Source source);
     QString code() const { return m_code; }
     void setCode(const QString& code);
     QVariant via() const { return m_via ? QVariant(*m_via) : QVariant(); }
@@ -47,7 +47,7 @@ signals:
     void changed();
 
 private:
-    Source m_source = Source::system;
+    Source m_source = Source::System;
     QString m_code;
     std::optional<QString> m_via;
     std::optional<QString> m_trace;

@@ -21,18 +21,18 @@ struct Action {
     std::function<void()> run;
 };
 
-// One speaker as QML sees it: the vendor as its raw value.
+// One speaker as QML sees it.
 class ActorView {
     Q_GADGET
     QML_VALUE_TYPE(actor)
     Q_PROPERTY(QString code READ code CONSTANT)
-    Q_PROPERTY(QString vendor READ vendor CONSTANT)
+    Q_PROPERTY(ormsel::VendorWords::Vendor vendor READ vendor CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
 public:
     ActorView() = default;
     ActorView(const Actor& actor) : m_actor(actor) {}
     QString code() const { return m_actor.code; }
-    QString vendor() const { return rawValue(m_actor.vendor); }
+    Vendor vendor() const { return m_actor.vendor; }
     QString name() const { return m_actor.name; }
     const Actor& actor() const { return m_actor; }
 
@@ -46,7 +46,7 @@ struct Ack {
     Q_GADGET
     QML_VALUE_TYPE(ack)
     Q_PROPERTY(int id MEMBER id CONSTANT)
-    Q_PROPERTY(QString stakes READ stakesRaw CONSTANT)
+    Q_PROPERTY(ormsel::StakesWords::Stakes stakes MEMBER stakes CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(ormsel::ActorView by READ byView CONSTANT)
     Q_PROPERTY(QDateTime at MEMBER at CONSTANT)
@@ -56,7 +56,11 @@ struct Ack {
     Q_PROPERTY(bool hasNextUpdate READ hasNextUpdate CONSTANT)
     Q_PROPERTY(QString aside READ asideText CONSTANT)
     Q_PROPERTY(double tilt MEMBER tilt CONSTANT)
-    Q_PROPERTY(QString origin READ originRaw CONSTANT)
+    // Who reported it, when someone did; System while hasOrigin is false.
+    Q_PROPERTY(bool hasOrigin READ hasOrigin CONSTANT)
+    Q_PROPERTY(ormsel::SourceWords::Source origin READ originCase CONSTANT)
+    // The origin's own word, which the provenance chip shows; "" for none.
+    Q_PROPERTY(QString originWord READ originWord CONSTANT)
     Q_PROPERTY(QString via READ viaText CONSTANT)
     Q_PROPERTY(bool hasVia READ hasVia CONSTANT)
     Q_PROPERTY(QString trace READ traceText CONSTANT)
@@ -66,7 +70,7 @@ struct Ack {
 
 public:
     int id = 0;
-    Stakes stakes = Stakes::low;
+    Stakes stakes = Stakes::Low;
     QString text;
     Actor by = Actor::hq();
     QDateTime at;
@@ -79,7 +83,6 @@ public:
     std::optional<QString> trace;
     std::optional<QString> more;
 
-    QString stakesRaw() const { return rawValue(stakes); }
     ActorView byView() const { return by; }
     // The time of day with seconds, in the reader's locale.
     QString time() const;
@@ -87,7 +90,9 @@ public:
     QString nextUpdateText() const { return nextUpdate.value_or(QString()); }
     bool hasNextUpdate() const { return nextUpdate.has_value(); }
     QString asideText() const { return aside.value_or(QString()); }
-    QString originRaw() const { return origin ? rawValue(*origin) : QString(); }
+    bool hasOrigin() const { return origin.has_value(); }
+    Source originCase() const { return origin.value_or(Source::System); }
+    QString originWord() const { return origin ? rawValue(*origin) : QString(); }
     QString viaText() const { return via.value_or(QString()); }
     bool hasVia() const { return via.has_value(); }
     QString traceText() const { return trace.value_or(QString()); }
@@ -103,8 +108,8 @@ struct FeedItem {
     QDateTime at;
     QString text;
     std::optional<QString> more;
-    Stakes stakes = Stakes::low;
-    Source origin = Source::system;
+    Stakes stakes = Stakes::Low;
+    Source origin = Source::System;
     QString trace;
 };
 
@@ -128,7 +133,7 @@ struct LogLine {
     Q_PROPERTY(QString time READ time CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(QString channels MEMBER channels CONSTANT)
-    Q_PROPERTY(QString origin READ originRaw CONSTANT)
+    Q_PROPERTY(ormsel::SourceWords::Source origin MEMBER origin CONSTANT)
     Q_PROPERTY(QString via READ viaText CONSTANT)
     Q_PROPERTY(bool hasVia READ hasVia CONSTANT)
     Q_PROPERTY(QString trace MEMBER trace CONSTANT)
@@ -138,13 +143,12 @@ public:
     QDateTime at;
     QString text;
     QString channels;
-    Source origin = Source::system;
+    Source origin = Source::System;
     std::optional<QString> via;
     QString trace;
     QString effect;
 
     QString time() const;
-    QString originRaw() const { return rawValue(origin); }
     QString viaText() const { return via.value_or(QString()); }
     bool hasVia() const { return via.has_value(); }
 };

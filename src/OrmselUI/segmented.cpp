@@ -21,6 +21,16 @@ QVariant optionValue(const QVariant& option)
     return option.toMap().value(u"value"_s);
 }
 
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    const auto enumeration = [](const QVariant& v) { return v.metaType().flags().testFlag(QMetaType::IsEnumeration); };
+    if (!enumeration(a) && !enumeration(b))
+        return a == b;
+    bool numberA = false, numberB = false;
+    const int caseA = a.toInt(&numberA), caseB = b.toInt(&numberB);
+    return numberA && numberB && caseA == caseB;
+}
+
 void SegmentedGlide::setOptions(const QVariantList& options)
 {
     if (options == m_options)
@@ -62,7 +72,7 @@ void SegmentedGlide::locate()
 {
     int current = -1;
     for (int i = 0; i < m_options.size(); ++i) {
-        if (optionValue(m_options.at(i)) == m_selection) {
+        if (sameValue(optionValue(m_options.at(i)), m_selection)) {
             current = i;
             break;
         }

@@ -20,16 +20,17 @@
 
 namespace ormsel {
 
-// One cell of a segmented control: the value it stands for and its label.
-// QML may also give plain objects with the same two properties.
+// One cell of a segmented control: the value it stands for (a case of an
+// enumeration, or a text) and its label. QML may also give plain objects with
+// the same two properties.
 struct SegmentOption {
     Q_GADGET
     QML_VALUE_TYPE(segmentOption)
-    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(QVariant value MEMBER value CONSTANT)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
 
 public:
-    QString value;
+    QVariant value;
     QString label;
 
     friend bool operator==(const SegmentOption&, const SegmentOption&) = default;
@@ -38,6 +39,10 @@ public:
 // The value an option stands for, whether it came as a SegmentOption or as a
 // plain object from QML.
 QVariant optionValue(const QVariant& option);
+
+// Whether a selection is an option's value. QML hands a case of an
+// enumeration over as its number, which names the same case.
+bool sameValue(const QVariant& a, const QVariant& b);
 
 class SegmentedGlide : public QObject {
     Q_OBJECT

@@ -21,7 +21,7 @@ const QList<Post>& feed()
          u"I grouped the WhatsApp reliability work into v1.14. Six issues fit. Two don\u2019t. I left them out."_s},
         {cast::codex(), u"09:17"_s,
          u"CI rebuilds far more than it needs to. Fixing that first."_s},
-        {Actor{u"QV"_s, Vendor::claude, u"Claude"_s}, u"01:40"_s,
+        {Actor{u"QV"_s, Vendor::Claude, u"Claude"_s}, u"01:40"_s,
          u"The book\u2019s native desktop edition is up. Same rules, native controls."_s},
         {Actor::hq(), u"09:19"_s, u"Talo, v1.14 is ready for your call."_s},
     };
@@ -124,7 +124,7 @@ QVariantList HomeState::vendors()
 {
     QList<SegmentOption> options;
     for (Vendor vendor : allCases<Vendor>())
-        options << SegmentOption{rawValue(vendor), name(vendor)};
+        options << SegmentOption{QVariant::fromValue(vendor), name(vendor)};
     return rowsForQml(options);
 }
 
@@ -201,12 +201,11 @@ void HomeState::setPlayCode(const QString& code)
     emit playCodeChanged();
 }
 
-void HomeState::setPlayVendor(const QString& raw)
+void HomeState::setPlayVendor(Vendor vendor)
 {
-    const auto vendor = fromRaw<Vendor>(raw);
-    if (!vendor || *vendor == m_playVendor)
+    if (vendor == m_playVendor)
         return;
-    m_playVendor = *vendor;
+    m_playVendor = vendor;
     emit playVendorChanged();
 }
 

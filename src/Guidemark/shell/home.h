@@ -245,7 +245,7 @@ class HomeState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int codeLength READ codeLength CONSTANT)
     // The code as the line under the vendor's name shows it.
     Q_PROPERTY(QString codeLine READ codeLine NOTIFY playCodeChanged)
-    Q_PROPERTY(QString playVendor READ playVendor WRITE setPlayVendor NOTIFY playVendorChanged)
+    Q_PROPERTY(ormsel::VendorWords::Vendor playVendor READ playVendor WRITE setPlayVendor NOTIFY playVendorChanged)
     Q_PROPERTY(QString vendorName READ vendorName NOTIFY playVendorChanged)
 
     // Which index row the pointer lights, by slug.
@@ -286,8 +286,8 @@ public:
     void setPlayCode(const QString& code);
     static int codeLength() { return int(kCodeLength); }
     QString codeLine() const { return text::upperLeft(m_playCode, kCodeLength); }
-    QString playVendor() const { return rawValue(m_playVendor); }
-    void setPlayVendor(const QString& raw);
+    Vendor playVendor() const { return m_playVendor; }
+    void setPlayVendor(Vendor vendor);
     QString vendorName() const { return name(m_playVendor); }
 
     HoverRule* hover() const { return m_hover; }
@@ -308,7 +308,7 @@ private:
     QList<int> m_counts;
     QList<bool> m_fixed;
     QString m_playCode = QStringLiteral("AZ");
-    Vendor m_playVendor = Vendor::claude;
+    Vendor m_playVendor = Vendor::Claude;
     HoverRule* m_hover;
 };
 

@@ -77,7 +77,7 @@ void seed(Book& book, const QString& value)
 {
     Comm& comm = *book.comm();
     if (value == u"bubbles") {
-        comm.send({Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v0.2.0"_s});
+        comm.send({Subject::Release, u"approved"_s, Source::You, Ask::None, Outcome::Ok, u"v0.2.0"_s});
         comm.send(cast::plaqoQuestion(), {{u"Per Card"_s, nothing}, {u"Per Person"_s, nothing}});
         comm.send(cast::exportFailure());
         return;

@@ -22,7 +22,7 @@ Item {
     AckLook {
         id: look
         stakes: bubble.ack.stakes
-        origin: bubble.ack.origin
+        origin: bubble.ack.hasOrigin ? bubble.ack.origin : undefined
     }
 
     Item {
@@ -96,11 +96,11 @@ Item {
                     OOrigin {
                         objectName: "origin"
                         visible: look.showsOrigin
-                        source: visible ? bubble.ack.origin : "system"
+                        source: bubble.ack.origin
                         actor: bubble.ack.by
                         via: bubble.ack.hasVia ? bubble.ack.via : undefined
                         trace: bubble.ack.hasTrace ? bubble.ack.trace : undefined
-                        label: bubble.ack.origin
+                        label: bubble.ack.originWord
                     }
                     Row {
                         visible: bubble.ack.actions.length > 0

@@ -40,7 +40,7 @@ Item {
 
     AgentMessageLook {
         id: look
-        vendor: card.actor ? card.actor.vendor : "other"
+        vendor: card.actor ? card.actor.vendor : Vendor.Other
         actions: card.actions
         aside: card.aside
         stamp: card.stamp

@@ -5,7 +5,7 @@ import OrmselUI
 // actor (`ack.by`, or anything with code and vendor), or a code and a vendor:
 //
 //   OAgentTag { actor: ack.by; size: AgentTagLook.M }
-//   OAgentTag { code: "AZ"; vendor: "claude"; size: AgentTagLook.L }
+//   OAgentTag { code: "AZ"; vendor: Vendor.Claude; size: AgentTagLook.L }
 //
 // A change of vendor cross-fades the colours; a change of code does not animate.
 Item {
@@ -13,7 +13,7 @@ Item {
 
     property var actor: null
     property string code: actor ? actor.code : ""
-    property string vendor: actor ? actor.vendor : "other"
+    property alias vendor: look.vendor
     property alias size: look.size
 
     readonly property string letters: look.letters
@@ -24,7 +24,7 @@ Item {
     AgentTagLook {
         id: look
         code: tag.code
-        vendor: tag.vendor
+        vendor: tag.actor ? tag.actor.vendor : Vendor.Other
     }
 
     Rectangle {

@@ -6,11 +6,11 @@ import OrmselUI
 // optional trace, and a tooltip that says it in words. `via`, `trace` and
 // `label` are absent while undefined; `actor` is anything with code and vendor.
 //
-//   OOrigin { source: "signal"; actor: ack.by; via: "CI"; trace: "tr_0004" }
+//   OOrigin { source: Source.Signal; actor: ack.by; via: "CI"; trace: "tr_0004" }
 Row {
     id: origin
 
-    property string source: "system"  // you, agent, system or signal
+    property alias source: look.source  // System unless told
     property var actor: null
     property var via
     property var trace
@@ -25,14 +25,13 @@ Row {
 
     OriginLook {
         id: look
-        source: origin.source
         code: origin.actor ? origin.actor.code : ""
         via: origin.via
         trace: origin.trace
     }
 
     Rectangle {
-        visible: origin.source === "you"
+        visible: origin.source === Source.You
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         height: 22
@@ -47,13 +46,13 @@ Row {
         }
     }
     OAgentTag {
-        visible: origin.source === "agent"
+        visible: origin.source === Source.Agent
         anchors.verticalCenter: parent.verticalCenter
         actor: origin.actor
         size: AgentTagLook.S
     }
     Item {
-        visible: origin.source === "system"
+        visible: origin.source === Source.System
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         height: 22
@@ -64,7 +63,7 @@ Row {
         }
     }
     Rectangle {
-        visible: origin.source === "signal"
+        visible: origin.source === Source.Signal
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         height: 22

@@ -84,7 +84,7 @@ Item {
 
                     OChip {
                         required property var modelData
-                        objectName: "chip-" + modelData.value
+                        objectName: "chip-" + modelData.word
                         label: modelData.name
                         on: modelData.value === playground.chapter.vendor
                         onClicked: playground.chapter.chooseVendor(modelData.value)

@@ -47,7 +47,7 @@ Item {
             OOrigin {
                 objectName: "youChip"
                 anchors.verticalCenter: parent.verticalCenter
-                source: "you"
+                source: Source.You
                 actor: you.actor
             }
             OText {

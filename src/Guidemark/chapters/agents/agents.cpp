@@ -32,7 +32,7 @@ const std::array<Beside, 2>& allowed()
 
 const Actor& sessionAgent()
 {
-    static const Actor agent{u"QV"_s, Vendor::claude, u"Claude"_s};
+    static const Actor agent{u"QV"_s, Vendor::Claude, u"Claude"_s};
     return agent;
 }
 
@@ -148,12 +148,11 @@ void Chapter::setCode(const QString& code)
     emit codeChanged();
 }
 
-void Chapter::chooseVendor(const QString& raw)
+void Chapter::chooseVendor(Vendor vendor)
 {
-    const auto vendor = fromRaw<Vendor>(raw);
-    if (!vendor || *vendor == m_vendor)
+    if (vendor == m_vendor)
         return;
-    m_vendor = *vendor;
+    m_vendor = vendor;
     emit vendorChanged();
 }
 

@@ -83,14 +83,16 @@ QString namingLine(QStringView code);
 struct VendorRow {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString value READ value CONSTANT)
+    Q_PROPERTY(ormsel::VendorWords::Vendor value MEMBER vendor CONSTANT)
+    // The vendor's raw word, which names its chip.
+    Q_PROPERTY(QString word READ word CONSTANT)
     Q_PROPERTY(QString name READ nameText CONSTANT)
     Q_PROPERTY(QString treatment READ treatmentText CONSTANT)
 
 public:
-    Vendor vendor = Vendor::claude;
+    Vendor vendor = Vendor::Claude;
 
-    QString value() const { return rawValue(vendor); }
+    QString word() const { return rawValue(vendor); }
     QString nameText() const { return name(vendor); }
     QString treatmentText() const { return treatment(vendor); }
 };
@@ -315,8 +317,7 @@ class Chapter : public QObject {
     Q_PROPERTY(int codeLength READ codeLength CONSTANT)
     Q_PROPERTY(QString shownCode READ shownCodeText NOTIFY codeChanged)
     Q_PROPERTY(QString namingLine READ namingLineText NOTIFY codeChanged)
-    // The vendor's raw value, as the chips report it.
-    Q_PROPERTY(QString vendor READ vendorRaw NOTIFY vendorChanged)
+    Q_PROPERTY(ormsel::VendorWords::Vendor vendor READ vendor NOTIFY vendorChanged)
     Q_PROPERTY(QString vendorName READ vendorName NOTIFY vendorChanged)
     // The trace of the unfolded tool turn and of the open attachment; empty for none.
     Q_PROPERTY(QString openTool READ openToolText NOTIFY openToolChanged)
@@ -344,10 +345,9 @@ public:
     QString namingLineText() const { return namingLine(m_code); }
 
     Vendor vendor() const { return m_vendor; }
-    QString vendorRaw() const { return rawValue(m_vendor); }
     QString vendorName() const { return name(m_vendor); }
-    // A vendor chip: its vendor's raw value. Anything else changes nothing.
-    Q_INVOKABLE void chooseVendor(const QString& raw);
+    // A vendor chip.
+    Q_INVOKABLE void chooseVendor(ormsel::VendorWords::Vendor vendor);
 
     const std::optional<QString>& openTool() const { return m_openTool; }
     const std::optional<QString>& openMore() const { return m_openMore; }
@@ -366,7 +366,7 @@ signals:
 
 private:
     QString m_code = QStringLiteral("AZ");
-    Vendor m_vendor = Vendor::claude;
+    Vendor m_vendor = Vendor::Claude;
     std::optional<QString> m_openTool;
     std::optional<QString> m_openMore;
 };

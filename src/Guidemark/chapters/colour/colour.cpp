@@ -142,7 +142,7 @@ void Chapter::copy(int position)
     board.setText(code(chip.hex));
     // The clipboard reports nothing back, so the line goes out whatever became of the copy.
     if (comm())
-        comm()->say({.text = copiedLine(chip), .stakes = Stakes::low, .by = Actor::hq()});
+        comm()->say({.text = copiedLine(chip), .stakes = Stakes::Low, .by = Actor::hq()});
 }
 
 void Chapter::setDose(double dose)

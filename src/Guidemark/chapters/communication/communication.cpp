@@ -59,8 +59,8 @@ const std::array<PickerSpec, 4>& pickers()
 
 CommEvent event(Subject subject, Source source, Ask ask, Outcome outcome)
 {
-    CommEvent e{subject, u"happened"_s, source, ask, outcome, subject == Subject::release ? u"v1.14"_s : u"#317"_s};
-    if (source == Source::agent)
+    CommEvent e{subject, u"happened"_s, source, ask, outcome, subject == Subject::Release ? u"v1.14"_s : u"#317"_s};
+    if (source == Source::Agent)
         e.by = claude();
     e.detail = u"Something about it."_s;
     return e;
@@ -77,10 +77,10 @@ QStringList actionLabels(Stakes stakes)
 QList<Action> actionsFor(Stakes stakes, Comm* comm)
 {
     switch (stakes) {
-    case Stakes::incident: return {resolveAction(comm)};
-    case Stakes::decision: return {Action{u"Makes Sense"_s, [] {}}, Action{u"Push Back"_s, [] {}}};
-    case Stakes::low:
-    case Stakes::failure: break;
+    case Stakes::Incident: return {resolveAction(comm)};
+    case Stakes::Decision: return {Action{u"Makes Sense"_s, [] {}}, Action{u"Push Back"_s, [] {}}};
+    case Stakes::Low:
+    case Stakes::Failure: break;
     }
     return {};
 }
@@ -97,7 +97,7 @@ Action resolveAction(Comm* comm)
 
 CommEvent recoveryEvent()
 {
-    return spoken(Subject::deploy, u"recovered"_s, Source::agent, Ask::none, Outcome::ok, u"Tibbet webhooks"_s, codex(),
+    return spoken(Subject::Deploy, u"recovered"_s, Source::Agent, Ask::None, Outcome::Ok, u"Tibbet webhooks"_s, codex(),
                   u"Closed. Root cause: expired webhook secret. Rotated. No messages lost."_s);
 }
 
@@ -105,7 +105,7 @@ ChannelChip channelChip(Channel channel, const Plan& plan)
 {
     if (!plan.has(channel))
         return {channel, false, tokens::slate, tokens::soft};
-    return {channel, true, tokens::white, plan.stakes == Stakes::incident ? tokens::ink : tokens::magma};
+    return {channel, true, tokens::white, plan.stakes == Stakes::Incident ? tokens::ink : tokens::magma};
 }
 
 CommEvent plaqoQuestion()
@@ -118,7 +118,7 @@ QList<Action> plaqoAnswers(Comm* comm)
     auto answer = [store = QPointer<Comm>(comm)](QString line) {
         return [store, line] {
             if (store)
-                store->say({.text = line, .stakes = Stakes::low, .by = claude()});
+                store->say({.text = line, .stakes = Stakes::Low, .by = claude()});
         };
     };
     return {Action{u"Per Card"_s, answer(u"Per card. Same as my lean. Writing it up."_s)},
@@ -143,7 +143,7 @@ CommEvent exportFailure()
 
 CommEvent exportFinish()
 {
-    return spoken(Subject::issue, u"finished"_s, Source::you, Ask::none, Outcome::ok, u"export"_s, std::nullopt,
+    return spoken(Subject::Issue, u"finished"_s, Source::You, Ask::None, Outcome::Ok, u"export"_s, std::nullopt,
                   u"Export done. 3,118 rows. The first 1,204 were already there."_s);
 }
 
@@ -154,7 +154,7 @@ CommEvent incidentEvent()
 
 CommEvent releaseApproved(bool go)
 {
-    CommEvent e{Subject::release, u"approved"_s, Source::you, Ask::none, Outcome::ok, u"v1.14"_s};
+    CommEvent e{Subject::Release, u"approved"_s, Source::You, Ask::None, Outcome::Ok, u"v1.14"_s};
     e.detail = go ? u"Merging #317 first."_s : u"Without the export fix."_s;
     return e;
 }
@@ -187,7 +187,7 @@ void Chapter::choose(int picker, int position)
     case Picker::source: take(m_source, caseAt<Source>(position)); break;
     case Picker::ask: take(m_ask, caseAt<Ask>(position)); break;
     case Picker::outcome:
-        take(m_outcome, std::optional(position == 0 ? Outcome::ok : Outcome::failed));
+        take(m_outcome, std::optional(position == 0 ? Outcome::Ok : Outcome::Failed));
         break;
     default: return;
     }
@@ -291,7 +291,7 @@ QVariantList Chapter::pickersForQml() const
 
 QList<int> Chapter::selected() const
 {
-    return {positionOf(m_subject), positionOf(m_source), positionOf(m_ask), m_outcome == Outcome::failed ? 1 : 0};
+    return {positionOf(m_subject), positionOf(m_source), positionOf(m_ask), m_outcome == Outcome::Failed ? 1 : 0};
 }
 
 QStringList Chapter::hints() const

@@ -338,10 +338,10 @@ signals:
 private:
     void setExport(ExportState state);
 
-    Subject m_subject = Subject::release;
-    Source m_source = Source::you;
-    Ask m_ask = Ask::none;
-    Outcome m_outcome = Outcome::ok;
+    Subject m_subject = Subject::Release;
+    Source m_source = Source::You;
+    Ask m_ask = Ask::None;
+    Outcome m_outcome = Outcome::Ok;
     ExportState m_export = ExportState::idle;
     bool m_gate = false;
 };

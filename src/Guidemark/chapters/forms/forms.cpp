@@ -140,7 +140,7 @@ void Chapter::setAdmin(bool admin)
         return;
     m_admin = admin;
     emit adminChanged();
-    say(adminLine(admin), Stakes::low);
+    say(adminLine(admin), Stakes::Low);
 }
 
 void Chapter::setTeam(const QString& team)
@@ -182,7 +182,7 @@ void Chapter::sendInvite()
         return;
     setTouched(true);
     if (emailError()) {
-        say(kAskingLine.toString(), Stakes::failure);
+        say(kAskingLine.toString(), Stakes::Failure);
         return;
     }
     // What the sent view reports is what went out: the sections above still
@@ -190,7 +190,7 @@ void Chapter::sendInvite()
     m_sentLine = styledRuns(sentRuns(m_email, m_role, m_admin, m_team));
     emit sentLineChanged();
     setSent(true, Curve::house());
-    say(invitedLine(m_email, m_role, m_admin, notificationCount()), Stakes::low);
+    say(invitedLine(m_email, m_role, m_admin, notificationCount()), Stakes::Low);
 }
 
 void Chapter::inviteAnother()

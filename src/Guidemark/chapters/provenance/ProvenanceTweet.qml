@@ -122,7 +122,7 @@ Item {
 
                         OOrigin {
                             anchors.verticalCenter: parent.verticalCenter
-                            source: "agent"
+                            source: Source.Agent
                             actor: tweet.chapter.claude
                         }
                         OText {

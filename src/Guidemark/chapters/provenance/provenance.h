@@ -69,9 +69,9 @@ struct Fact {
     Q_GADGET
     QML_ANONYMOUS
     Q_PROPERTY(QString text READ textText CONSTANT)
-    Q_PROPERTY(QString source READ sourceRaw CONSTANT)
+    Q_PROPERTY(ormsel::SourceWords::Source source MEMBER source CONSTANT)
     // The chip's label is the source's own word.
-    Q_PROPERTY(QString label READ sourceRaw CONSTANT)
+    Q_PROPERTY(QString label READ sourceWord CONSTANT)
     // undefined when the fact came by no wire, as the chip expects.
     Q_PROPERTY(QVariant via READ viaForQml CONSTANT)
     Q_PROPERTY(QString trace READ traceText CONSTANT)
@@ -83,17 +83,17 @@ public:
     QStringView trace;
 
     QString textText() const { return text.toString(); }
-    QString sourceRaw() const { return rawValue(source); }
+    QString sourceWord() const { return rawValue(source); }
     QVariant viaForQml() const { return via.isNull() ? QVariant() : QVariant(via.toString()); }
     QString traceText() const { return trace.toString(); }
 };
 inline constexpr std::array kFacts{
-    Fact{u"PR #317 is open", Source::signal, u"github webhook", u"tr_h1k2a1"},
-    Fact{u"6 issues in v1.14, 2 held back", Source::agent, {}, u"tr_h1k2a4"},
-    Fact{u"CI green in 2m 03s", Source::signal, u"ci", u"tr_h1k2b0"},
-    Fact{u"Deploy of v1.14 started 09:41", Source::system, {}, u"tr_h1k2b3"},
-    Fact{u"Renamed release to v1.14", Source::you, {}, u"tr_h1k2b7"},
-    Fact{u"Mirel says the export works again", Source::signal, u"whatsapp", u"tr_h1k2c1"},
+    Fact{u"PR #317 is open", Source::Signal, u"github webhook", u"tr_h1k2a1"},
+    Fact{u"6 issues in v1.14, 2 held back", Source::Agent, {}, u"tr_h1k2a4"},
+    Fact{u"CI green in 2m 03s", Source::Signal, u"ci", u"tr_h1k2b0"},
+    Fact{u"Deploy of v1.14 started 09:41", Source::System, {}, u"tr_h1k2b3"},
+    Fact{u"Renamed release to v1.14", Source::You, {}, u"tr_h1k2b7"},
+    Fact{u"Mirel says the export works again", Source::Signal, u"whatsapp", u"tr_h1k2c1"},
 };
 
 // ---- section 02: the tweet rule -----------------------------------------------
