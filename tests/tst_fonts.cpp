@@ -148,14 +148,14 @@ private slots:
     void naturalWidthIsTheTextsOwn_data()
     {
         QTest::addColumn<QString>("settings");
-        QTest::newRow("body") << QStringLiteral("style: \"body\"; text: \"Make them an admin of the workspace\"");
+        QTest::newRow("body") << QStringLiteral("style: OType.Body; text: \"Make them an admin of the workspace\"");
         QTest::newRow("a line break")
-            << QStringLiteral("style: \"body\"; text: \"Cantrel export:\\nresumable rows, and their retries\"");
-        QTest::newRow("capitals and tracking") << QStringLiteral("style: \"label\"; text: \"Last seen\"");
+            << QStringLiteral("style: OType.Body; text: \"Cantrel export:\\nresumable rows, and their retries\"");
+        QTest::newRow("capitals and tracking") << QStringLiteral("style: OType.Label; text: \"Last seen\"");
         QTest::newRow("tight title") << QStringLiteral("size: 80; weight: Font.Bold; tracking: -4.4; "
                                                        "text: \"It knows what\"");
         QTest::newRow("the hand") << QStringLiteral("face: \"hand\"; size: 30; text: \"tear here \u2192\"");
-        QTest::newRow("mono") << QStringLiteral("style: \"mono\"; size: 11; text: \"12:59:59 PM\"");
+        QTest::newRow("mono") << QStringLiteral("style: OType.Mono; size: 11; text: \"12:59:59 PM\"");
     }
     void naturalWidthIsTheTextsOwn()
     {
@@ -206,11 +206,11 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<double>("spacing");
-        QTest::newRow("body, 5") << "OText" << "style: \"body\"" << 5.0;
-        QTest::newRow("small, 3") << "OText" << "style: \"small\"" << 3.0;
+        QTest::newRow("body, 5") << "OText" << "style: OType.Body" << 5.0;
+        QTest::newRow("small, 3") << "OText" << "style: OType.Small" << 3.0;
         QTest::newRow("none") << "OText" << "size: 17" << 0.0;
         QTest::newRow("hand note, -4") << "OHandNote" << "size: 22" << -4.0;
-        QTest::newRow("display, -4") << "OText" << "style: \"display\"" << -4.0;
+        QTest::newRow("display, -4") << "OText" << "style: OType.Display" << -4.0;
     }
     void lineSpacingGoesBetweenLines()
     {
@@ -279,7 +279,7 @@ private slots:
     {
         QuickHarness ui;
         QVERIFY(ui.load("import QtQuick\nimport OrmselUI\n"
-                        "Row { OText { style: \"label\"; text: \"Owner\" } OKicker { text: \"03 · Provenance\" } }"));
+                        "Row { OText { style: OType.Label; text: \"Owner\" } OKicker { text: \"03 · Provenance\" } }"));
         const QList<QQuickItem*> texts = ui.root()->childItems();
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0]->property("text").toString(), QStringLiteral("Owner"));
@@ -296,10 +296,10 @@ private slots:
         QVERIFY(ui.load(R"(import QtQuick
         import OrmselUI
         Column {
-            OText { objectName: "struck"; style: "body"; width: 220; wrapMode: Text.WordWrap
+            OText { objectName: "struck"; style: OType.Body; width: 220; wrapMode: Text.WordWrap
                     color: O.slate; strikethrough: true; strikeColor: O.magma
                     text: "We leverage synergies across a robust ecosystem." }
-            OText { objectName: "plain"; style: "body"; text: "Nothing struck." }
+            OText { objectName: "plain"; style: OType.Body; text: "Nothing struck." }
         })"));
 
         auto* struck = ui.item("struck");
@@ -329,9 +329,9 @@ private slots:
     void aStrikeMovesNoGlyph_data()
     {
         QTest::addColumn<QString>("settings");
-        QTest::newRow("body, wrapped") << "style: \"body\"; width: 220; wrapMode: Text.WordWrap; "
+        QTest::newRow("body, wrapped") << "style: OType.Body; width: 220; wrapMode: Text.WordWrap; "
                                           "text: \"We leverage synergies across a robust ecosystem.\"";
-        QTest::newRow("small") << "style: \"small\"; text: \"Helper text, table cells.\"";
+        QTest::newRow("small") << "style: OType.Small; text: \"Helper text, table cells.\"";
         QTest::newRow("hand, a line made taller by a fallback glyph")
             << "face: \"hand\"; size: 30; text: \"Your invoice total is \u20AA12,100 due on the 15th\"";
         QTest::newRow("no line spacing") << "size: 24; weight: Font.Bold; text: \"Corporate SaaS\"";

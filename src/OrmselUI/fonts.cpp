@@ -63,6 +63,14 @@ TypeStep typeStep(QStringView name)
     return sansStep(u"", 17, QFont::Normal, 0, 0);
 }
 
+TypeStep typeStep(TypeStyle style)
+{
+    // The styles follow the scale's order, after None.
+    if (style == TypeStyle::None)
+        return sansStep(u"", 17, QFont::Normal, 0, 0);
+    return typeScale().at(qsizetype(style) - 1);
+}
+
 FontRegistry::Host FontRegistry::systemHost()
 {
     return {

@@ -17,7 +17,16 @@
 
 namespace ormsel {
 
-// One step of the type scale: what OText sets for `style: "<name>"`.
+// The steps of the type scale as OText's `style` names them
+// (`style: OType.Body`), in reading order; None is plain sans 17 in ink.
+inline namespace TypeStyles {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(OType)
+enum class TypeStyle { None, Display, Title, Heading, Lead, Body, Small, Label, Mono };
+Q_ENUM_NS(TypeStyle)
+}
+
+// One step of the type scale: what OText sets for a style.
 class TypeStep {
     Q_GADGET
     QML_VALUE_TYPE(typeStep)
@@ -48,6 +57,7 @@ public:
 QList<TypeStep> typeScale();
 // The step by name; "" is plain sans 17 in ink, and so is an unknown name.
 TypeStep typeStep(QStringView name);
+TypeStep typeStep(TypeStyle style);
 
 // Registers the bundle's font files for this process and decides, once, whether
 // the brand sans is there; says so on standard error when it is not.
@@ -118,7 +128,7 @@ public:
     Q_INVOKABLE static QFont oHand(double size);
     Q_INVOKABLE static QFont oWordmark(double size);
 
-    Q_INVOKABLE static ormsel::TypeStep step(const QString& name) { return typeStep(name); }
+    Q_INVOKABLE static ormsel::TypeStep step(ormsel::TypeStyles::TypeStyle style) { return typeStep(style); }
     // The natural distance between baselines of `font`: what a text's own
     // line spacing is added to. (A metrics object per text would cost every
     // page an object for each of its texts.)

@@ -67,7 +67,7 @@ OFoldSection {
                     width: Math.min(parent.width, 640)
                     wrapMode: Text.WordWrap
                     text: section.lede ?? ""
-                    style: "body"
+                    style: OType.Body
                     color: O.inkSoft
                 }
             }

@@ -190,7 +190,7 @@ PageFrame {
                 anchors.left: link.prev ? parent.left : undefined
                 anchors.right: link.prev ? undefined : parent.right
                 text: link.destination.mono
-                style: "mono"
+                style: OType.Mono
                 size: 12
             }
             OText {

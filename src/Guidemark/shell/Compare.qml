@@ -30,7 +30,7 @@ Item {
 
         OText {
             text: compare.leftLabel
-            style: "label"
+            style: OType.Label
             color: O.magma
         }
         Column {
@@ -48,7 +48,7 @@ Item {
 
         OText {
             text: compare.rightLabel
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
         Column {

@@ -18,7 +18,7 @@ Item {
         OLockup { size: 22 }
         OText {
             text: "Software for actual work"
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
     }

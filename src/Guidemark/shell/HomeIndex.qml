@@ -85,7 +85,7 @@ Item {
                         width: arrow.x - 18 - 8 - 18 - x
                         wrapMode: Text.WordWrap
                         text: entry.modelData.line
-                        style: "small"
+                        style: OType.Small
                         color: entry.dim ? O.alpha(O.slate, 0.5) : O.inkSoft
                         Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.15) } }
                     }

@@ -83,7 +83,7 @@ Row {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: dose.modelData.line
-                style: "small"
+                style: OType.Small
                 color: O.inkSoft
             }
         }

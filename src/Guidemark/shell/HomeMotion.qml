@@ -21,7 +21,7 @@ Column {
         width: parent.width
         wrapMode: Text.WordWrap
         text: "Static is the brief\u2019s worst case. Subtle is a raised eyebrow. Expressive is this page right now."
-        style: "body"
+        style: OType.Body
         color: O.inkSoft
     }
     OSegmented {

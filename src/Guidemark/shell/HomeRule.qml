@@ -36,7 +36,7 @@ Item {
 
             OText {
                 text: "The whole personality, in one line"
-                style: "label"
+                style: OType.Label
                 tracking: 2
                 color: O.alpha(O.white, 0.7)
             }

@@ -58,7 +58,7 @@ Item {
                         OText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: post.modelData.time
-                            style: "mono"
+                            style: OType.Mono
                             size: 12
                         }
                     }
@@ -66,7 +66,7 @@ Item {
                         width: parent.width
                         wrapMode: Text.WordWrap
                         text: post.modelData.message
-                        style: "body"
+                        style: OType.Body
                     }
                 }
             }
@@ -83,7 +83,7 @@ Item {
 
         OText {
             text: "Try one"
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
         Row {

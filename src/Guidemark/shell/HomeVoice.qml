@@ -27,14 +27,14 @@ Compare {
 
             OText {
                 text: say.modelData.label
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
             OText {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: say.modelData.line
-                style: "body"
+                style: OType.Body
             }
         }
     }
@@ -58,7 +58,7 @@ Compare {
             OText {
                 id: label
                 text: row.modelData.label
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
 
@@ -86,7 +86,7 @@ Compare {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: row.modelData.bad
-                    style: "body"
+                    style: OType.Body
                     color: O.slate
                     strikethrough: true
                     strikeColor: O.magma
@@ -99,7 +99,7 @@ Compare {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: row.modelData.fixed
-                    style: "body"
+                    style: OType.Body
                     opacity: row.fixed ? 1 : 0
                     transform: Translate {
                         y: row.fixed ? 0 : lines.height

@@ -34,7 +34,7 @@ Column {
                 width: 22
                 y: row.firstBaseline - baselineOffset
                 text: Chapters.number(row.index + 1)
-                style: "mono"
+                style: OType.Mono
                 size: 12
             }
             Rectangle {
@@ -66,7 +66,7 @@ Column {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: row.modelData.body
-                    style: "body"
+                    style: OType.Body
                     color: O.inkSoft
                 }
             }

@@ -39,7 +39,7 @@ ScrollArea {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: "v0.2"
-                    style: "mono"
+                    style: OType.Mono
                     size: 11
                 }
             }
@@ -54,7 +54,7 @@ ScrollArea {
                 x: 12
                 y: 18
                 text: "The book"
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
         }

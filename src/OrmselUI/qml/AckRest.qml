@@ -36,7 +36,7 @@ Column {
         leftPadding: 13
         width: fold.width
         text: fold.rest
-        style: "small"
+        style: OType.Small
         color: O.inkSoft
         wrapMode: Text.Wrap
     }

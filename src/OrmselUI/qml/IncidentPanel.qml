@@ -71,7 +71,7 @@ Item {
                 rowSpacing: 8
                 verticalItemAlignment: Grid.AlignVCenter
 
-                OText { style: "label"; text: "Owner"; color: O.alpha(O.white, 0.6) }
+                OText { style: OType.Label; text: "Owner"; color: O.alpha(O.white, 0.6) }
                 Row {
                     spacing: 8
                     OAgentTag {
@@ -87,11 +87,11 @@ Item {
                         color: O.white
                     }
                 }
-                OText { style: "label"; text: "Opened"; color: O.alpha(O.white, 0.6) }
+                OText { style: OType.Label; text: "Opened"; color: O.alpha(O.white, 0.6) }
                 OText { text: incident.ack.time; face: "mono"; size: 13; color: O.white }
                 OText {
                     visible: incident.ack.hasNextUpdate
-                    style: "label"
+                    style: OType.Label
                     text: "Next update"
                     color: O.alpha(O.white, 0.6)
                 }

@@ -100,7 +100,7 @@ Item {
                 x: code.x + code.width + 10
                 y: header.line - baselineOffset
                 text: card.time
-                style: "mono"
+                style: OType.Mono
                 size: 12
             }
         }
@@ -111,7 +111,7 @@ Item {
             visible: card.text !== ""
             width: parent.width
             text: card.text
-            style: "body"
+            style: OType.Body
             wrapMode: Text.Wrap
         }
 

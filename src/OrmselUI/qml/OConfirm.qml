@@ -57,7 +57,7 @@ Rectangle {
             width: parent.width
             visible: card.consequence !== ""
             text: card.consequence
-            style: "body"
+            style: OType.Body
             color: O.inkSoft
             wrapMode: Text.Wrap
         }

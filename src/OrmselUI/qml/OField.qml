@@ -56,7 +56,7 @@ Item {
                 width: Math.min(OFonts.naturalWidth(font, text), rows.width - (field.hasNote ? note.implicitWidth + 8 : 0))
                 wrapMode: Text.Wrap
                 text: field.label
-                style: "label"
+                style: OType.Label
                 color: field.disabled ? O.placeholder : O.slate
             }
             OText {

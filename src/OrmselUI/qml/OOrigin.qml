@@ -80,7 +80,7 @@ Row {
         visible: origin.label !== undefined && origin.label !== null
         anchors.verticalCenter: parent.verticalCenter
         text: visible ? origin.label : ""
-        style: "label"
+        style: OType.Label
         tracking: 0.66
         color: O.slate
     }

@@ -94,7 +94,7 @@ Item {
             OText {
                 id: label
                 text: look.label
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
             OText {
@@ -111,7 +111,7 @@ Item {
                 visible: look.hasDetail
                 width: parent.width
                 text: look.hasDetail ? block.detail : ""
-                style: "body"
+                style: OType.Body
                 color: O.inkSoft
                 wrapMode: Text.Wrap
             }

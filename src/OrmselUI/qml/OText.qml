@@ -4,18 +4,18 @@ import OrmselUI
 // The book's text: a face, the type scale, tracking, line spacing, capitals
 // and a strikethrough of its own colour.
 //
-//   OText { style: "body"; text: … }         one step of the type scale:
-//       display  sans 96 bold, tracking -5.28, line spacing -4
-//       title    sans 48 bold, tracking -1.68
-//       heading  sans 28 bold, tracking -0.84
-//       lead     sans 22 medium, tracking -0.22, line spacing 4
-//       body     sans 17 regular, line spacing 5
-//       small    sans 14 regular, line spacing 3
-//       label    sans 11 bold, tracking 1.65, capitals    (give it a color)
-//       mono     mono 12 regular in O.slate               (give it a size)
+//   OText { style: OType.Body; text: … }     one step of the type scale:
+//       Display  sans 96 bold, tracking -5.28, line spacing -4
+//       Title    sans 48 bold, tracking -1.68
+//       Heading  sans 28 bold, tracking -0.84
+//       Lead     sans 22 medium, tracking -0.22, line spacing 4
+//       Body     sans 17 regular, line spacing 5
+//       Small    sans 14 regular, line spacing 3
+//       Label    sans 11 bold, tracking 1.65, capitals    (give it a color)
+//       Mono     mono 12 regular in O.slate               (give it a size)
 //   OText { size: 13; weight: Font.Bold }    any face at any size: without a
-//       style it is sans 17 regular in O.ink, and every property below
-//       overrides what the style set.
+//       style (OType.None) it is sans 17 regular in O.ink, and every property
+//       below overrides what the style set.
 //
 // The sans falls back to the system face while the brand sans is missing.
 // `lineSpacing` is the room between lines (negative tightens); none is added
@@ -24,7 +24,7 @@ import OrmselUI
 Text {
     id: label
 
-    property string style: ""
+    property int style: OType.None
     readonly property typeStep step: OFonts.step(style)
 
     property string face: step.face     // sans, mono, hand, wordmark or emoji

@@ -49,7 +49,7 @@ Item {
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: agent.turn.time
-                    style: "mono"
+                    style: OType.Mono
                     size: 11
                 }
             }
@@ -57,7 +57,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: agent.turn.text
-                style: "body"
+                style: OType.Body
             }
         }
     }

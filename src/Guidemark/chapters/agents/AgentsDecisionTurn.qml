@@ -56,7 +56,7 @@ Item {
         width: Math.min(OFonts.naturalWidth(font, text), 520, decision.width)
         wrapMode: Text.Wrap
         text: decision.turn.more
-        style: "small"
+        style: OType.Small
         color: O.inkSoft
         opacity: Math.min(1, Math.max(0, fold.value))
         visible: decision.turn.hasMore && opacity > 0

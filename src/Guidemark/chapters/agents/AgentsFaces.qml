@@ -42,7 +42,7 @@ Compare {
             OText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: yes.modelData.stamp
-                style: "mono"
+                style: OType.Mono
                 size: 12
             }
         }

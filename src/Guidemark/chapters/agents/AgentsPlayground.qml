@@ -56,7 +56,7 @@ Item {
             width: Math.min(OFonts.naturalWidth(font, text), parent.width)
             wrapMode: Text.Wrap
             text: playground.chapter.namingLine
-            style: "mono"
+            style: OType.Mono
             size: 11
         }
         OField {
@@ -131,7 +131,7 @@ Item {
                     width: Math.min(OFonts.naturalWidth(font, text), (playground.width - 40) / 2 - 36 - 12 - 90 - 12)
                     wrapMode: Text.WordWrap
                     text: row.modelData.treatment
-                    style: "small"
+                    style: OType.Small
                     color: O.inkSoft
                 }
             }

@@ -58,7 +58,7 @@ Rectangle {
                 width: Math.min(OFonts.naturalWidth(font, text), header.width - 28 - workspace.width - status.width - 3 * 8)
                 wrapMode: Text.Wrap
                 text: card.chapter.frame.branch
-                style: "mono"
+                style: OType.Mono
                 size: 11
             }
             Row {
@@ -79,7 +79,7 @@ Rectangle {
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.chapter.frame.status
-                    style: "small"
+                    style: OType.Small
                 }
             }
             OHairline {

@@ -71,7 +71,7 @@ Item {
                     id: summary
                     anchors.verticalCenter: parent.verticalCenter
                     text: tool.turn.summary
-                    style: "mono"
+                    style: OType.Mono
                     size: 12
                 }
             }
@@ -80,7 +80,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: tool.turn.trace
-                style: "mono"
+                style: OType.Mono
                 size: 11
             }
         }

@@ -36,7 +36,7 @@ Item {
                 width: parent.width - 24
                 wrapMode: Text.Wrap
                 text: you.turn.text
-                style: "body"
+                style: OType.Body
             }
         }
         Row {
@@ -53,7 +53,7 @@ Item {
             OText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: you.turn.time
-                style: "mono"
+                style: OType.Mono
                 size: 11
             }
         }

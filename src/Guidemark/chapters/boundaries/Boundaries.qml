@@ -85,7 +85,7 @@ ChapterShell {
                             width: parent.width - 36
                             wrapMode: Text.WordWrap
                             text: panel.modelData.body
-                            style: "small"
+                            style: OType.Small
                             color: O.alpha(O.white, 0.75)
                         }
                     }

@@ -73,7 +73,7 @@ Column {
             width: sentences.column
             wrapMode: Text.WordWrap
             text: sentences.from
-            style: "body"
+            style: OType.Body
             strikethrough: sentences.done
             strikeColor: O.magma
             color: sentences.done ? O.slate : O.ink

@@ -68,7 +68,7 @@ Column {
                 width: 30
                 horizontalAlignment: Text.AlignRight
                 text: trait.modelData.percent
-                style: "mono"
+                style: OType.Mono
                 size: 12
             }
             Item {

@@ -54,7 +54,7 @@ AdaptiveGrid {
                 width: cell.width
                 wrapMode: Text.WordWrap
                 text: cell.modelData.job
-                style: "small"
+                style: OType.Small
                 color: O.inkSoft
             }
         }

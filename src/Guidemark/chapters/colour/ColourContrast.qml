@@ -25,7 +25,7 @@ Grid {
         OText {
             required property var modelData
             text: modelData.use
-            style: "small"
+            style: OType.Small
         }
     }
 
@@ -61,7 +61,7 @@ Grid {
             OText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: pair.modelData.label
-                style: "mono"
+                style: OType.Mono
                 size: 11
             }
         }
@@ -74,7 +74,7 @@ Grid {
             objectName: "ratio-" + modelData.use
             required property var modelData
             text: modelData.ratio
-            style: "mono"
+            style: OType.Mono
             size: 12
         }
     }
@@ -100,7 +100,7 @@ Grid {
     }
 
     component Head: OText {
-        style: "label"
+        style: OType.Label
         color: O.slate
     }
 

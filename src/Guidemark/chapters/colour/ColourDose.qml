@@ -18,7 +18,7 @@ Column {
         OText {
             anchors.verticalCenter: parent.verticalCenter
             text: dose.chapter.doseLabel
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
         ColourSlider {
@@ -31,7 +31,7 @@ Column {
             objectName: "doseValue"
             anchors.verticalCenter: parent.verticalCenter
             text: dose.chapter.doseValue
-            style: "mono"
+            style: OType.Mono
             size: 12
         }
     }

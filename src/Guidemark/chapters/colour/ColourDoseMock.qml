@@ -148,7 +148,7 @@ ORoundedClip {
                         width: Math.min(OFonts.naturalWidth(font, text), parent.width - badge.width - 8)
                         wrapMode: Text.WordWrap
                         text: row.modelData.title
-                        style: "small"
+                        style: OType.Small
                     }
                     Rectangle {
                         id: badge

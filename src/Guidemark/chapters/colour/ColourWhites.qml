@@ -51,7 +51,7 @@ Row {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: tile.modelData.caption
-                    style: "small"
+                    style: OType.Small
                     color: tile.modelData.ink
                 }
             }

@@ -84,7 +84,7 @@ ChapterShell {
             OText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "or use the panel, to the right"
-                style: "small"
+                style: OType.Small
                 color: O.slate
             }
         }

@@ -74,7 +74,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: "Enjoy the suspicious calm."
-                style: "small"
+                style: OType.Small
                 color: O.slate
             }
         }

@@ -36,7 +36,7 @@ Item {
 
                 OText {
                     text: picker.modelData.label
-                    style: "label"
+                    style: OType.Label
                     color: O.slate
                 }
                 FlowLayout {
@@ -60,7 +60,7 @@ Item {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: picker.hint
-                    style: "small"
+                    style: OType.Small
                     color: O.inkSoft
                 }
             }
@@ -88,7 +88,7 @@ Item {
 
             OText {
                 text: "Lands in"
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
             FlowLayout {
@@ -127,7 +127,7 @@ Item {
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Stakes"
-                    style: "label"
+                    style: OType.Label
                     color: O.slate
                 }
                 OText {
@@ -140,7 +140,7 @@ Item {
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Persists"
-                    style: "label"
+                    style: OType.Label
                     color: O.slate
                 }
                 OText {
@@ -155,7 +155,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: playground.chapter.reason
-                style: "small"
+                style: OType.Small
                 color: O.inkSoft
             }
             OButton {

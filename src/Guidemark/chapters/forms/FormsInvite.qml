@@ -141,7 +141,7 @@ Item {
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 text: invite.chapter.sentLine
-                style: "body"
+                style: OType.Body
             }
             OButton {
                 objectName: "inviteAnother"

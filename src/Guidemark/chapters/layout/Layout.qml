@@ -52,7 +52,7 @@ ChapterShell {
         }
         OText {
             text: "click the title \u00B7 enter saves \u00B7 esc cancels"
-            style: "mono"
+            style: OType.Mono
             size: 11
         }
     }

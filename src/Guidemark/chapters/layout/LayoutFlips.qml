@@ -17,17 +17,17 @@ ColumnGrid {
     Item {
         OText {
             text: ""
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
         OText {
             text: "Web"
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
         OText {
             text: "Mac"
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
     }
@@ -51,14 +51,14 @@ ColumnGrid {
                 objectName: "web"
                 wrapMode: Text.WordWrap
                 text: flip.modelData.web
-                style: "small"
+                style: OType.Small
                 color: O.inkSoft
             }
             OText {
                 objectName: "mac"
                 wrapMode: Text.WordWrap
                 text: flip.modelData.mac
-                style: "small"
+                style: OType.Small
             }
         }
     }

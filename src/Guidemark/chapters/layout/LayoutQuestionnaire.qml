@@ -46,7 +46,7 @@ Item {
                     width: parent.width - 12 - chips.width
                     wrapMode: Text.WordWrap
                     text: question.modelData
-                    style: "body"
+                    style: OType.Body
                 }
                 Row {
                     id: chips
@@ -123,7 +123,7 @@ Item {
 
                         OText {
                             text: "Verdict"
-                            style: "label"
+                            style: OType.Label
                             color: O.slate
                         }
                         OText {
@@ -138,7 +138,7 @@ Item {
                             width: parent.width
                             wrapMode: Text.WordWrap
                             text: face.modelData.lede
-                            style: "body"
+                            style: OType.Body
                             color: O.inkSoft
                         }
                         Item {

@@ -36,7 +36,7 @@ Rectangle {
                 Layout.row: index
                 Layout.column: 0
                 text: modelData.label
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
         }
@@ -56,7 +56,7 @@ Rectangle {
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: value.modelData.value
-                    style: "body"
+                    style: OType.Body
                     color: value.modelData.missing ? O.slate : O.ink
                 }
                 OText {
@@ -73,7 +73,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !value.modelData.verb && text !== ""
                     text: value.modelData.second
-                    style: "small"
+                    style: OType.Small
                     color: O.slate
                 }
             }

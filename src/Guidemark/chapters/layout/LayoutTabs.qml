@@ -52,7 +52,7 @@ Rectangle {
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.chapter.card.state
-                    style: "mono"
+                    style: OType.Mono
                     size: 12
                 }
             }
@@ -102,7 +102,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: tab.modelData.counted
                             text: tab.modelData.count
-                            style: "mono"
+                            style: OType.Mono
                             size: 11
                         }
                     }
@@ -148,7 +148,7 @@ Rectangle {
                             width: parent.width
                             wrapMode: Text.WordWrap
                             text: layer.modelData.body
-                            style: "body"
+                            style: OType.Body
                         }
                     }
                 }

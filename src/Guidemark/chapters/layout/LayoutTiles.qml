@@ -48,7 +48,7 @@ Row {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: tile.modelData.lede
-                    style: "small"
+                    style: OType.Small
                     color: O.inkSoft
                 }
             }

@@ -78,7 +78,7 @@ ChapterShell {
                     OText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData.place
-                        style: "body"
+                        style: OType.Body
                         color: parent.modelData.textColor
                     }
                 }

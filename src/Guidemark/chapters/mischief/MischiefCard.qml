@@ -73,7 +73,7 @@ Item {
 
             OText {
                 text: "Release \u00b7 Tibbet"
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
             OText {
@@ -86,7 +86,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: "Six issues. Three customer-facing. Zero drama."
-                style: "small"
+                style: OType.Small
                 color: O.inkSoft
             }
         }

@@ -114,7 +114,7 @@ ChapterShell {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: box.node.text
-                style: "small"
+                style: OType.Small
                 color: box.node.root ? O.alpha(O.white, 0.75) : O.inkSoft
             }
         }

@@ -132,7 +132,7 @@ Column {
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Home"
-                    style: "small"
+                    style: OType.Small
                     color: O.slate
                 }
                 OText {
@@ -146,7 +146,7 @@ Column {
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Account"
-                    style: "small"
+                    style: OType.Small
                     color: O.slate
                 }
             }
@@ -194,7 +194,7 @@ Column {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: panel.picked.code
-                        style: panel.picked.hasAccent ? "mono" : ""
+                        style: panel.picked.hasAccent ? OType.Mono : OType.None
                         size: panel.picked.hasAccent ? 11 : 12
                         weight: panel.picked.hasAccent ? Font.Normal : Font.Medium
                         color: panel.picked.hasAccent ? O.slate : O.magma
@@ -204,7 +204,7 @@ Column {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: panel.picked.what
-                    style: "body"
+                    style: OType.Body
                     color: O.inkSoft
                 }
                 OText {

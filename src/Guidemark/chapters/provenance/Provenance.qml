@@ -55,7 +55,7 @@ ChapterShell {
             OText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "12 events \u00B7 four origins \u00B7 one PR from opened to \u201Cthanks\u201D"
-                style: "mono"
+                style: OType.Mono
                 size: 11
             }
         }

@@ -43,14 +43,14 @@ Column {
                 width: Math.min(OFonts.naturalWidth(font, text), trace.x - 14 - x)
                 wrapMode: Text.WordWrap
                 text: row.modelData.text
-                style: "body"
+                style: OType.Body
             }
             OText {
                 id: trace
                 anchors.verticalCenter: parent.verticalCenter
                 x: row.width - width
                 text: row.modelData.trace
-                style: "mono"
+                style: OType.Mono
                 size: 11
             }
             OHairline {

@@ -55,7 +55,7 @@ Rectangle {
             x: 14
             y: 14
             text: "Nothing on the wire yet."
-            style: "small"
+            style: OType.Small
             color: O.slate
         }
     }
@@ -85,7 +85,7 @@ Rectangle {
                 y: 8
                 width: stream.timeColumn
                 text: row.logLine.time
-                style: "mono"
+                style: OType.Mono
                 size: 11
             }
             // A line records no speaker, so every chip is handed Claude.
@@ -121,7 +121,7 @@ Rectangle {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: stream.chapter.landingOf(row.logLine)
-                    style: "mono"
+                    style: OType.Mono
                     size: 10
                 }
             }
@@ -130,7 +130,7 @@ Rectangle {
                 x: row.width - 14 - width
                 y: 8
                 text: row.logLine.trace
-                style: "mono"
+                style: OType.Mono
                 size: 10
             }
             OHairline {

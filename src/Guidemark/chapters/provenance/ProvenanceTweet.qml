@@ -20,7 +20,7 @@ Item {
 
         OText {
             text: "What an agent wants to say"
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
         OTextEditor {
@@ -60,7 +60,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 x: track.width + 10
                 text: tweet.chapter.counter
-                style: "mono"
+                style: OType.Mono
                 size: 12
             }
             OText {
@@ -96,7 +96,7 @@ Item {
             OText {
                 id: seesLabel
                 text: "What Talo sees"
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
             Rectangle {
@@ -138,14 +138,14 @@ Item {
                         width: Math.min(OFonts.naturalWidth(font, text), parent.width)
                         wrapMode: Text.Wrap
                         text: tweet.chapter.kept
-                        style: "body"
+                        style: OType.Body
                     }
                     OText {
                         id: rest
                         objectName: "rest"
                         visible: tweet.chapter.hasRest
                         text: tweet.chapter.restLabel
-                        style: "mono"
+                        style: OType.Mono
                         size: 12
                     }
                 }

@@ -29,7 +29,7 @@ ChapterShell {
             width: parent.width
             wrapMode: Text.WordWrap
             text: page.chapter.warning
-            style: "small"
+            style: OType.Small
             color: O.error
         }
         TypeFaces {

@@ -41,7 +41,7 @@ Row {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: panel.modelData.name
-                    style: "label"
+                    style: OType.Label
                     color: O.slate
                 }
                 Item {
@@ -64,7 +64,7 @@ Row {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: panel.modelData.detail
-                    style: "mono"
+                    style: OType.Mono
                     size: 11
                 }
             }

@@ -43,7 +43,7 @@ Column {
                 OText {
                     objectName: "meta"
                     text: row.modelData.meta
-                    style: "mono"
+                    style: OType.Mono
                     size: 11
                 }
             }
@@ -72,7 +72,7 @@ Column {
                 width: 220
                 wrapMode: Text.WordWrap
                 text: row.modelData.use
-                style: "small"
+                style: OType.Small
                 color: O.slate
             }
 

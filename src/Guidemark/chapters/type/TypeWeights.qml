@@ -44,7 +44,7 @@ Row {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: tile.modelData.use
-                    style: "small"
+                    style: OType.Small
                     color: O.inkSoft
                 }
             }

@@ -107,7 +107,7 @@ Column {
 
         OText {
             text: meter.chapter.ours.label
-            style: "label"
+            style: OType.Label
             color: O.slate
         }
         OText {

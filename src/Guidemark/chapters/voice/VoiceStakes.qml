@@ -54,7 +54,7 @@ Column {
                         width: parent.width
                         wrapMode: Text.WordWrap
                         text: tier.modelData.rule
-                        style: "small"
+                        style: OType.Small
                         color: tier.look.rule
                         Behavior on color { OColorAnimation { motion: OAnim.house } }
                     }
@@ -86,7 +86,7 @@ Column {
 
             OText {
                 text: stakes.chapter.cardLabel
-                style: "label"
+                style: OType.Label
                 color: O.slate
             }
             OText {
