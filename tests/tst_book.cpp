@@ -48,21 +48,21 @@ void BookTest::startsFromEnvironmentAndDefaults_data()
     QTest::addColumn<Variables>("environment");
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("motion");
+    QTest::addColumn<Motion>("motion");
 
-    QTest::newRow("nothing set") << Variables{} << QVariant() << u"home"_s << u"expressive"_s;
+    QTest::newRow("nothing set") << Variables{} << QVariant() << u"home"_s << Motion::Expressive;
     QTest::newRow("a chapter to start on") << Variables{{u"SNAP_PAGE"_s, u"colour"_s}} << QVariant() << u"colour"_s
-                                           << u"expressive"_s;
+                                           << Motion::Expressive;
     QTest::newRow("an empty page is still given") << Variables{{u"SNAP_PAGE"_s, QString()}} << QVariant() << QString()
-                                                  << u"expressive"_s;
+                                                  << Motion::Expressive;
     QTest::newRow("a page outside the table is kept")
-        << Variables{{u"SNAP_PAGE"_s, u"nowhere"_s}} << QVariant() << u"nowhere"_s << u"expressive"_s;
-    QTest::newRow("subtle") << Variables{} << QVariant(u"subtle"_s) << u"home"_s << u"subtle"_s;
-    QTest::newRow("static") << Variables{} << QVariant(u"static"_s) << u"home"_s << u"static"_s;
-    QTest::newRow("a capital names no motion") << Variables{} << QVariant(u"Subtle"_s) << u"home"_s << u"expressive"_s;
-    QTest::newRow("a number names no motion") << Variables{} << QVariant(2) << u"home"_s << u"expressive"_s;
+        << Variables{{u"SNAP_PAGE"_s, u"nowhere"_s}} << QVariant() << u"nowhere"_s << Motion::Expressive;
+    QTest::newRow("subtle") << Variables{} << QVariant(u"subtle"_s) << u"home"_s << Motion::Subtle;
+    QTest::newRow("static") << Variables{} << QVariant(u"static"_s) << u"home"_s << Motion::Static;
+    QTest::newRow("a capital names no motion") << Variables{} << QVariant(u"Subtle"_s) << u"home"_s << Motion::Expressive;
+    QTest::newRow("a number names no motion") << Variables{} << QVariant(2) << u"home"_s << Motion::Expressive;
     QTest::newRow("a list is not a string") << Variables{} << QVariant(QStringList{u"static"_s, u"subtle"_s})
-                                            << u"home"_s << u"expressive"_s;
+                                            << u"home"_s << Motion::Expressive;
 }
 
 void BookTest::startsFromEnvironmentAndDefaults()
@@ -70,7 +70,7 @@ void BookTest::startsFromEnvironmentAndDefaults()
     QFETCH(Variables, environment);
     QFETCH(QVariant, stored);
     QFETCH(QString, page);
-    QFETCH(QString, motion);
+    QFETCH(Motion, motion);
 
     QTemporaryDir dir;
     const QString file = dir.filePath(u"defaults.ini"_s);
@@ -88,7 +88,7 @@ void BookTest::startsFromEnvironmentAndDefaults()
     Book book(BookSetup{fixedEnvironment(environment), &defaults, {}, Router()});
     QCOMPARE(book.page(), page);
     QCOMPARE(book.page().isNull(), page.isNull());
-    QCOMPARE(book.motionRaw(), motion);
+    QCOMPARE(book.motion(), motion);
     QVERIFY(book.comm()->items().isEmpty());
 
     // Starting writes nothing: the value given at creation is not stored.
@@ -105,20 +105,20 @@ void BookTest::everyMotionAssignmentIsStoredAtOnce()
     Book book(BookSetup{fixedEnvironment({}), &defaults, {}, Router()});
     const auto onDisk = [&] { return QSettings(file, QSettings::IniFormat).value(Book::kMotionKey); };
 
-    book.setMotion(Motion::static_);
+    book.setMotion(Motion::Static);
     QCOMPARE(onDisk(), QVariant(u"static"_s));
-    QCOMPARE(book.motionRaw(), u"static"_s);
+    QCOMPARE(book.motion(), Motion::Static);
 
     // The motion already set is written again.
     QSettings(file, QSettings::IniFormat).remove(Book::kMotionKey);
     defaults.sync();
     QVERIFY(!onDisk().isValid());
-    book.setMotion(Motion::static_);
+    book.setMotion(Motion::Static);
     QCOMPARE(onDisk(), QVariant(u"static"_s));
 
     // A word that names no motion changes and writes nothing.
-    book.setMotionRaw(u"Expressive"_s);
-    QCOMPARE(book.motionRaw(), u"static"_s);
+    QVERIFY(!book.setProperty("motion", u"expressive"_s));
+    QCOMPARE(book.motion(), Motion::Static);
     QCOMPARE(onDisk(), QVariant(u"static"_s));
 }
 
@@ -150,12 +150,12 @@ void BookTest::aMotionThatCannotBeSavedIsSaidOnceAndHolds()
     setup.complain = [&said](const QString& line) { said << line; };
     Book book(std::move(setup));
 
-    book.setMotion(Motion::static_);
-    QCOMPARE(book.motionRaw(), u"static"_s);
+    book.setMotion(Motion::Static);
+    QCOMPARE(book.motion(), Motion::Static);
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.first().contains(file) && said.first().contains(why), qPrintable(said.first()));
-    book.setMotion(Motion::subtle);
-    QCOMPARE(book.motionRaw(), u"subtle"_s);
+    book.setMotion(Motion::Subtle);
+    QCOMPARE(book.motion(), Motion::Subtle);
     QCOMPARE(said.size(), 1);
 }
 

@@ -21,7 +21,7 @@ struct CharacterPage {
     Book book{BookSetup{}};
     testing::QuickHarness ui;
 
-    explicit CharacterPage(const QString& motion) { book.setMotionRaw(motion); Book::attach(ui.engine(), book); }
+    explicit CharacterPage(Motion motion) { book.setMotion(motion); Book::attach(ui.engine(), book); }
 
     bool open(int width)
     {
@@ -86,7 +86,7 @@ void CharacterTest::onlyCorporateIsDrawnInTheErrorColour()
         QCOMPARE(trait.fill(), trait.name == u"Corporate" ? Tokens::error() : Tokens::ink());
 
     // And on screen: the 4 % bar is 4 % of its track, in the error colour.
-    CharacterPage page(u"static"_s);
+    CharacterPage page(Motion::Static);
     QVERIFY(page.open(1000));
     page.ui.advance(0.1);
     QQuickItem* corporate = page.bar(5);
@@ -97,54 +97,54 @@ void CharacterTest::onlyCorporateIsDrawnInTheErrorColour()
 
 void CharacterTest::barsGrowByMotion_data()
 {
-    QTest::addColumn<QString>("motion");
+    QTest::addColumn<Motion>("motion");
     QTest::addColumn<QList<double>>("delays");
     QTest::addColumn<Curve>("curve");
-    QTest::newRow("static stands at once") << u"static"_s << QList<double>{0, 0, 0, 0, 0, 0} << Curve::instant();
+    QTest::newRow("static stands at once") << Motion::Static << QList<double>{0, 0, 0, 0, 0, 0} << Curve::instant();
     QTest::newRow("subtle staggers on the spring")
-        << u"subtle"_s << QList<double>{0, 0.08, 0.16, 0.24, 0.32, 0.40} << Curve::spring(0.8, 0.85);
+        << Motion::Subtle << QList<double>{0, 0.08, 0.16, 0.24, 0.32, 0.40} << Curve::spring(0.8, 0.85);
     QTest::newRow("expressive staggers like subtle")
-        << u"expressive"_s << QList<double>{0, 0.08, 0.16, 0.24, 0.32, 0.40} << Curve::spring(0.8, 0.85);
+        << Motion::Expressive << QList<double>{0, 0.08, 0.16, 0.24, 0.32, 0.40} << Curve::spring(0.8, 0.85);
 }
 
 void CharacterTest::barsGrowByMotion()
 {
-    QFETCH(QString, motion);
+    QFETCH(Motion, motion);
     QFETCH(QList<double>, delays);
     QFETCH(Curve, curve);
 
     Chapter chapter;
-    chapter.setMotionRaw(motion);
-    QCOMPARE(chapter.motionRaw(), motion);
+    chapter.setMotion(motion);
+    QCOMPARE(chapter.motion(), motion);
     const QVariantList growth = chapter.growth();
     QCOMPARE(growth.size(), 6);
     for (int row = 0; row < 6; ++row) {
         const auto step = growth[row].value<Growth>();
         QCOMPARE(step.delayMs(), qRound(delays[row] * 1000));
         QCOMPARE(step.curve, curve);
-        QCOMPARE(traitGrowth(*fromRaw<Motion>(motion), row), step);
+        QCOMPARE(traitGrowth(motion, row), step);
     }
 }
 
 void CharacterTest::barsGrowOnAppearStaggeredAndOnce_data()
 {
-    QTest::addColumn<QString>("motion");
-    QTest::newRow("static") << u"static"_s;
-    QTest::newRow("subtle") << u"subtle"_s;
-    QTest::newRow("expressive") << u"expressive"_s;
+    QTest::addColumn<Motion>("motion");
+    QTest::newRow("static") << Motion::Static;
+    QTest::newRow("subtle") << Motion::Subtle;
+    QTest::newRow("expressive") << Motion::Expressive;
 }
 
 // The page grows its bars once it is shown: at once with static motion,
 // otherwise top first and the bottom one 0.40 s later, each to its share.
 void CharacterTest::barsGrowOnAppearStaggeredAndOnce()
 {
-    QFETCH(QString, motion);
+    QFETCH(Motion, motion);
     CharacterPage page(motion);
     QVERIFY(page.open(1000));
     auto* chapter = page.ui.root()->property("chapter").value<Chapter*>();
     QVERIFY(chapter && chapter->grown());
 
-    if (motion == u"static"_s) {
+    if (motion == Motion::Static) {
         for (int row = 0; row < 6; ++row)
             QCOMPARE(page.reach(row), share(row));
         return;
@@ -177,7 +177,7 @@ void CharacterTest::barsGrowOnAppearStaggeredAndOnce()
 // once: the growth is not run again from nothing.
 void CharacterTest::aResizeNeverReplaysTheGrowth()
 {
-    CharacterPage page(u"expressive"_s);
+    CharacterPage page(Motion::Expressive);
     QVERIFY(page.open(1000));
     page.ui.advance(2);
     const qreal before = page.track(0)->width();
@@ -346,7 +346,7 @@ void CharacterTest::theStatementIsOneTextWithAMagmaSecondLine()
     QVERIFY(markup.contains(Tokens::magma().name()));
     QVERIFY(markup.indexOf(Tokens::magma().name()) > markup.indexOf(u"<br>"_s));
 
-    CharacterPage page(u"static"_s);
+    CharacterPage page(Motion::Static);
     QVERIFY(page.open(1000));
     QQuickItem* text = page.ui.item(u"statementText"_s);
     QCOMPARE(text->property("lineCount").toInt(), 2);

@@ -106,21 +106,21 @@ private slots:
 
 void HomeTest::countersHeadForTheirSharesByMotion_data()
 {
-    QTest::addColumn<QString>("motion");
+    QTest::addColumn<Motion>("motion");
     QTest::addColumn<QList<double>>("delays");
     QTest::addColumn<Curve>("curve");
-    QTest::newRow("static jumps") << u"static"_s << QList<double>{0, 0, 0} << Curve::instant();
-    QTest::newRow("subtle rolls, a tenth apart") << u"subtle"_s << QList<double>{0, 0.1, 0.2} << Curve::easeOut(1.1);
+    QTest::newRow("static jumps") << Motion::Static << QList<double>{0, 0, 0} << Curve::instant();
+    QTest::newRow("subtle rolls, a tenth apart") << Motion::Subtle << QList<double>{0, 0.1, 0.2} << Curve::easeOut(1.1);
     QTest::newRow("expressive rolls like subtle")
-        << u"expressive"_s << QList<double>{0, 0.1, 0.2} << Curve::easeOut(1.1);
+        << Motion::Expressive << QList<double>{0, 0.1, 0.2} << Curve::easeOut(1.1);
 }
 
 void HomeTest::countersHeadForTheirSharesByMotion()
 {
-    QFETCH(QString, motion);
+    QFETCH(Motion, motion);
     QFETCH(QList<double>, delays);
     QFETCH(Curve, curve);
-    const auto steps = home::countUp(*fromRaw<Motion>(motion));
+    const auto steps = home::countUp(motion);
     QCOMPARE(steps.size(), 3u);
     const QList<int> targets{70, 20, 10};
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -133,7 +133,7 @@ void HomeTest::countersHeadForTheirSharesByMotion()
     Book book{BookSetup{}};
     HomeState state;
     state.setBook(&book);
-    book.setMotionRaw(motion);
+    book.setMotion(motion);
     QCOMPARE(state.counts(), (QList<int>{0, 0, 0}));
     state.appear();
     QCOMPARE(state.counts(), targets);
@@ -149,7 +149,7 @@ void HomeTest::countersThatCountedStayWhenTheMotionChanges()
     state.setBook(&book);
     state.appear();
     QSignalSpy counts(&state, &HomeState::countsChanged);
-    book.setMotion(Motion::static_);
+    book.setMotion(Motion::Static);
     state.appear(); // shown again by the same visit: nothing moves
     QCOMPARE(counts.count(), 0);
     QCOMPARE(state.counts(), (QList<int>{70, 20, 10}));
@@ -184,22 +184,22 @@ void HomeTest::onlyTheThirdDoseIsMagma()
 
 void HomeTest::theRuleCardLeansUnlessStatic_data()
 {
-    QTest::addColumn<QString>("motion");
+    QTest::addColumn<Motion>("motion");
     QTest::addColumn<double>("tilt");
-    QTest::newRow("static") << u"static"_s << 0.0;
-    QTest::newRow("subtle") << u"subtle"_s << -0.6;
-    QTest::newRow("expressive") << u"expressive"_s << -0.6;
+    QTest::newRow("static") << Motion::Static << 0.0;
+    QTest::newRow("subtle") << Motion::Subtle << -0.6;
+    QTest::newRow("expressive") << Motion::Expressive << -0.6;
 }
 
 void HomeTest::theRuleCardLeansUnlessStatic()
 {
-    QFETCH(QString, motion);
+    QFETCH(Motion, motion);
     QFETCH(double, tilt);
     Book book{BookSetup{}};
     HomeState state;
     state.setBook(&book);
-    book.setMotion(Motion::static_);
-    book.setMotionRaw(motion);
+    book.setMotion(Motion::Static);
+    book.setMotion(motion);
     QCOMPARE(state.ruleTilt(), tilt);
 }
 
@@ -253,24 +253,24 @@ void HomeTest::theCodeIsCutWhateverWritesIt()
 void HomeTest::theBookStartsFromTheStoredMotion_data()
 {
     QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("motion");
-    QTest::newRow("nothing stored") << QVariant() << u"expressive"_s;
-    QTest::newRow("static") << QVariant(u"static"_s) << u"static"_s;
-    QTest::newRow("subtle") << QVariant(u"subtle"_s) << u"subtle"_s;
-    QTest::newRow("a capital names no motion") << QVariant(u"Subtle"_s) << u"expressive"_s;
-    QTest::newRow("not a word") << QVariant(3) << u"expressive"_s;
+    QTest::addColumn<Motion>("motion");
+    QTest::newRow("nothing stored") << QVariant() << Motion::Expressive;
+    QTest::newRow("static") << QVariant(u"static"_s) << Motion::Static;
+    QTest::newRow("subtle") << QVariant(u"subtle"_s) << Motion::Subtle;
+    QTest::newRow("a capital names no motion") << QVariant(u"Subtle"_s) << Motion::Expressive;
+    QTest::newRow("not a word") << QVariant(3) << Motion::Expressive;
 }
 
 void HomeTest::theBookStartsFromTheStoredMotion()
 {
     QFETCH(QVariant, stored);
-    QFETCH(QString, motion);
+    QFETCH(Motion, motion);
     QTemporaryDir dir;
     QSettings defaults(dir.filePath(u"defaults.ini"_s), QSettings::IniFormat);
     if (stored.isValid())
         defaults.setValue(Book::kMotionKey, stored);
     Book book(BookSetup{.defaults = &defaults});
-    QCOMPARE(book.motionRaw(), motion);
+    QCOMPARE(book.motion(), motion);
     // Starting reads the setting and writes nothing back.
     QCOMPARE(defaults.value(Book::kMotionKey), stored);
 }
@@ -281,15 +281,15 @@ void HomeTest::everyPickOfTheMotionIsStored()
     const QString file = dir.filePath(u"defaults.ini"_s);
     QSettings defaults(file, QSettings::IniFormat);
     Book book(BookSetup{.defaults = &defaults});
-    for (const QString& pick : {u"static"_s, u"subtle"_s, u"expressive"_s}) {
-        book.setMotionRaw(pick);
+    for (Motion pick : {Motion::Static, Motion::Subtle, Motion::Expressive}) {
+        book.setMotion(pick);
         // On disk at once, as another run of the book would read it.
-        QCOMPARE(QSettings(file, QSettings::IniFormat).value(Book::kMotionKey).toString(), pick);
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(Book::kMotionKey).toString(), rawValue(pick));
     }
     // Picking the motion already set writes it again.
     defaults.remove(Book::kMotionKey);
     defaults.sync();
-    book.setMotionRaw(u"expressive"_s);
+    book.setMotion(Motion::Expressive);
     QCOMPARE(QSettings(file, QSettings::IniFormat).value(Book::kMotionKey).toString(), u"expressive"_s);
 }
 
@@ -378,18 +378,18 @@ void HomeTest::theCodeFieldKeepsTwoCharactersAndItsCaret()
 
 void HomeTest::thePageCountsUpOrStandsByMotion_data()
 {
-    QTest::addColumn<QString>("motion");
+    QTest::addColumn<Motion>("motion");
     QTest::addColumn<bool>("rolls");
-    QTest::newRow("static") << u"static"_s << false;
-    QTest::newRow("subtle") << u"subtle"_s << true;
-    QTest::newRow("expressive") << u"expressive"_s << true;
+    QTest::newRow("static") << Motion::Static << false;
+    QTest::newRow("subtle") << Motion::Subtle << true;
+    QTest::newRow("expressive") << Motion::Expressive << true;
 }
 
 void HomeTest::thePageCountsUpOrStandsByMotion()
 {
-    QFETCH(QString, motion);
+    QFETCH(Motion, motion);
     QFETCH(bool, rolls);
-    HomePage home(motion);
+    HomePage home(rawValue(motion));
     QVERIFY(home.open(true));
     const QList<double> shares{0.70, 0.20, 0.10};
     if (!rolls) {
@@ -421,12 +421,12 @@ void HomeTest::theRuleCardStraightensAtOnce()
     QVERIFY(home.open());
     QQuickItem* card = home.item(u"ruleCard"_s);
     QCOMPARE(card->rotation(), -0.6);
-    home.book->setMotionRaw(u"static"_s);
+    home.book->setMotion(Motion::Static);
     QCOMPARE(card->rotation(), 0.0);
-    home.book->setMotionRaw(u"expressive"_s);
+    home.book->setMotion(Motion::Expressive);
     QCOMPARE(card->rotation(), -0.6);
     // Counters that have counted stay where they are.
-    home.book->setMotionRaw(u"static"_s);
+    home.book->setMotion(Motion::Static);
     QCOMPARE(home.bar(0), 0.70);
 }
 
@@ -435,11 +435,11 @@ void HomeTest::everyPickOnThePageIsRemembered()
     HomePage home(u"subtle"_s);
     QVERIFY(home.open());
     QQuickItem* picker = home.item(u"motionPicker"_s);
-    QCOMPARE(home.book->motionRaw(), u"subtle"_s);
-    for (const QString& pick : {u"static"_s, u"expressive"_s, u"subtle"_s}) {
-        home.ui->click(QuickHarness::showing(picker, pick));
-        QCOMPARE(home.book->motionRaw(), pick);
-        QCOMPARE(home.stored().toString(), pick);
+    QCOMPARE(home.book->motion(), Motion::Subtle);
+    for (Motion pick : {Motion::Static, Motion::Expressive, Motion::Subtle}) {
+        home.ui->click(QuickHarness::showing(picker, rawValue(pick)));
+        QCOMPARE(home.book->motion(), pick);
+        QCOMPARE(home.stored().toString(), rawValue(pick));
     }
     // The motion already picked is written again.
     home.defaults.remove(Book::kMotionKey);
@@ -448,9 +448,9 @@ void HomeTest::everyPickOnThePageIsRemembered()
     QCOMPARE(home.stored().toString(), u"subtle"_s);
 
     // The next run of the book starts from it.
-    home.book->setMotionRaw(u"static"_s);
+    home.book->setMotion(Motion::Static);
     QSettings next(home.file, QSettings::IniFormat);
-    QCOMPARE(Book(BookSetup{.defaults = &next}).motionRaw(), u"static"_s);
+    QCOMPARE(Book(BookSetup{.defaults = &next}).motion(), Motion::Static);
 }
 
 void HomeTest::theIndexHighlightsTheRowUnderThePointer()
@@ -589,15 +589,15 @@ void HomeTest::theHeroNoteSetsItsLinesFromTheSameEdge()
 
 void HomeTest::voiceRowsStandAtTheirSizeUntilPressed_data()
 {
-    QTest::addColumn<QString>("motion");
-    QTest::newRow("static") << u"static"_s;
-    QTest::newRow("expressive") << u"expressive"_s;
+    QTest::addColumn<Motion>("motion");
+    QTest::newRow("static") << Motion::Static;
+    QTest::newRow("expressive") << Motion::Expressive;
 }
 
 void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
 {
-    QFETCH(QString, motion);
-    HomePage home(motion);
+    QFETCH(Motion, motion);
+    HomePage home(rawValue(motion));
     QVERIFY(home.open(true));
     auto row = [&](int i) { return home.item(u"never%1"_s.arg(i)); };
     // A row is its label, 4, and the line it shows.

@@ -84,23 +84,23 @@ private slots:
 
 void MischiefTest::doseSetsTheCardAndLeavesTheBookAlone_data()
 {
-    QTest::addColumn<QString>("dose");
+    QTest::addColumn<Motion>("dose");
     QTest::addColumn<double>("rotation");
     QTest::addColumn<bool>("shadow");
     QTest::addColumn<bool>("note");
     QTest::addColumn<double>("noteTilt");
     QTest::addColumn<bool>("art");
-    QTest::newRow("static: upright and plain") << u"static"_s << 0.0 << false << false << 0.0 << false;
-    QTest::newRow("subtle: a lean and a note, no shadow") << u"subtle"_s << -0.5 << false << true << -3.0 << false;
+    QTest::newRow("static: upright and plain") << Motion::Static << 0.0 << false << false << 0.0 << false;
+    QTest::newRow("subtle: a lean and a note, no shadow") << Motion::Subtle << -0.5 << false << true << -3.0 << false;
     QTest::newRow("expressive: shadow, steeper note, high five")
-        << u"expressive"_s << -2.0 << true << true << -8.0 << true;
+        << Motion::Expressive << -2.0 << true << true << -8.0 << true;
 }
 
 // The segmented control sets the chapter's dose; the card settles on the
 // table's look, and the book's motion neither changes nor is written.
 void MischiefTest::doseSetsTheCardAndLeavesTheBookAlone()
 {
-    QFETCH(QString, dose);
+    QFETCH(Motion, dose);
     QFETCH(double, rotation);
     QFETCH(bool, shadow);
     QFETCH(bool, note);
@@ -108,19 +108,19 @@ void MischiefTest::doseSetsTheCardAndLeavesTheBookAlone()
     QFETCH(bool, art);
 
     MischiefPage p;
-    p.book.setMotion(Motion::subtle);
+    p.book.setMotion(Motion::Subtle);
     QSignalSpy motion(&p.book, &Book::motionChanged);
     QVERIFY(p.open());
-    QCOMPARE(p.chapter()->dose(), Motion::expressive);
+    QCOMPARE(p.chapter()->dose(), Motion::Expressive);
 
     // Through static first, so every row arrives from another dose.
     // The segmented control's cells, by position; the sheet's are named by file.
     auto cell = [&p](Motion m) { return p.item(u"cell "_s + QString::number(int(m))); };
-    QVERIFY(cell(Motion::static_));
-    p.ui.click(cell(Motion::static_));
+    QVERIFY(cell(Motion::Static));
+    p.ui.click(cell(Motion::Static));
     p.ui.advance(1.0);
-    p.ui.click(cell(fromRaw<Motion>(dose).value()));
-    QCOMPARE(p.chapter()->doseRaw(), dose);
+    p.ui.click(cell(dose));
+    QCOMPARE(p.chapter()->dose(), dose);
 
     p.ui.advance(1.0);
     QQuickItem* card = p.item(u"doseCard"_s);
@@ -133,7 +133,7 @@ void MischiefTest::doseSetsTheCardAndLeavesTheBookAlone()
     }
     QCOMPARE(p.item(u"doseArt"_s)->isVisible(), art);
 
-    QCOMPARE(p.book.motion(), Motion::subtle);
+    QCOMPARE(p.book.motion(), Motion::Subtle);
     QCOMPARE(motion.count(), 0);
 }
 
@@ -145,14 +145,14 @@ void MischiefTest::aNoteOnItsWayOutKeepsItsLean()
     QVERIFY(p.open());
     QQuickItem* note = p.item(u"doseNote"_s);
 
-    p.chapter()->setDose(Motion::static_);
+    p.chapter()->setDose(Motion::Static);
     p.ui.advance(0.1);
     QVERIFY(note->isVisible());
     QCOMPARE(note->rotation(), -8.0);
     p.ui.advance(1.0);
     QVERIFY(!note->isVisible());
 
-    p.chapter()->setDose(Motion::subtle);
+    p.chapter()->setDose(Motion::Subtle);
     p.ui.advance(0.05);
     QVERIFY(note->isVisible());
     QVERIFY(note->opacity() < 1);
@@ -160,7 +160,7 @@ void MischiefTest::aNoteOnItsWayOutKeepsItsLean()
 
     // From subtle to expressive it is there all along, and swings.
     p.ui.advance(1.0);
-    p.chapter()->setDose(Motion::expressive);
+    p.chapter()->setDose(Motion::Expressive);
     p.ui.advance(0.05);
     QVERIFY(note->rotation() < -3.0 && note->rotation() > -8.0);
 }

@@ -108,7 +108,7 @@ private slots:
     void rulesAndComparisons();
 
 private:
-    void open(const QString& page, Motion motion = Motion::expressive);
+    void open(const QString& page, Motion motion = Motion::Expressive);
     QQuickItem* item(const QString& name) const { return findItem(m_open->window->contentItem(), name); }
     QQuickItem* page() const { return item(u"router"_s)->property("currentItem").value<QQuickItem*>(); }
     void click(QQuickItem* target) { QTest::mouseClick(m_open->window.get(), Qt::LeftButton, {}, centreOf(target)); }
@@ -366,7 +366,7 @@ void ShellTest::theHeaderMakesRoomForTheTallerColumn()
 {
     QFETCH(QString, page);
     QFETCH(bool, artIsTaller);
-    open(page, Motion::static_);
+    open(page, Motion::Static);
     QQuickItem* words = item(u"headerWords"_s);
     QQuickItem* art = item(u"headerArt"_s);
     QCOMPARE(art->y(), words->y() + 20);
@@ -376,11 +376,11 @@ void ShellTest::theHeaderMakesRoomForTheTallerColumn()
 
 void ShellTest::staticMotionShowsEverythingAtOnce()
 {
-    open(u"character"_s, Motion::static_);
+    open(u"character"_s, Motion::Static);
     QCOMPARE(item(u"header"_s)->opacity(), 1.0);
     QCOMPARE(item(u"bare"_s)->opacity(), 1.0);
 
-    m_open->book->setMotion(Motion::expressive);
+    m_open->book->setMotion(Motion::Expressive);
     m_open->book->setPage(u"products"_s);
     QVERIFY(item(u"header"_s)->opacity() < 1.0);
     m_open->advance(0.55);
@@ -388,7 +388,7 @@ void ShellTest::staticMotionShowsEverythingAtOnce()
     m_open->advance(0.02);
     QCOMPARE(item(u"header"_s)->opacity(), 1.0);
     // Once shown, a change of the motion never hides it again.
-    m_open->book->setMotion(Motion::subtle);
+    m_open->book->setMotion(Motion::Subtle);
     QCOMPARE(item(u"header"_s)->opacity(), 1.0);
 }
 
@@ -402,7 +402,7 @@ void ShellTest::theColumnIsCentredAndAtMost1280Wide_data()
 void ShellTest::theColumnIsCentredAndAtMost1280Wide()
 {
     QFETCH(int, windowWidth);
-    open(u"character"_s, Motion::static_);
+    open(u"character"_s, Motion::Static);
     m_open->window->resize(windowWidth, 840);
     QQuickItem* detail = item(u"detail"_s);
     QQuickItem* header = item(u"header"_s);
@@ -415,7 +415,7 @@ void ShellTest::theColumnIsCentredAndAtMost1280Wide()
 
 void ShellTest::aSectionStacksItsContent()
 {
-    open(u"character"_s, Motion::static_);
+    open(u"character"_s, Motion::Static);
     QQuickItem* section = item(u"bare"_s);
     const QStringList shown = visibleTexts(section);
     QCOMPARE(shown, (QStringList{u"02"_s, u"A section without one"_s}));

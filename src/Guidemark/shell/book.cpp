@@ -18,11 +18,11 @@ constexpr const char* kEngineProperty = "_ormsel_book";
 Motion storedMotion(QSettings* defaults)
 {
     if (!defaults)
-        return Motion::expressive;
+        return Motion::Expressive;
     const QVariant stored = defaults->value(Book::kMotionKey);
     if (stored.typeId() != QMetaType::QString)
-        return Motion::expressive;
-    return fromRaw<Motion>(stored.toString()).value_or(Motion::expressive);
+        return Motion::Expressive;
+    return fromRaw<Motion>(stored.toString()).value_or(Motion::Expressive);
 }
 
 // Qt says only that the settings could not be written; what stands at the
@@ -102,11 +102,6 @@ void Book::setMotion(Motion motion)
     emit motionChanged();
 }
 
-void Book::setMotionRaw(const QString& raw)
-{
-    if (const auto motion = fromRaw<Motion>(raw))
-        setMotion(*motion);
-}
 
 void Book::attach(QQmlEngine& engine, Book& book)
 {

@@ -56,7 +56,7 @@ class Book : public QObject {
     Q_PROPERTY(ormsel::Curve pageChange READ pageChange NOTIFY pageChanged)
     Q_PROPERTY(QString title READ title NOTIFY pageChanged)
     Q_PROPERTY(QUrl view READ view NOTIFY pageChanged)
-    Q_PROPERTY(QString motion READ motionRaw WRITE setMotionRaw NOTIFY motionChanged)
+    Q_PROPERTY(ormsel::MotionWords::Motion motion READ motion WRITE setMotion NOTIFY motionChanged)
     Q_PROPERTY(ormsel::Curve entrance READ entrance NOTIFY motionChanged)
 
 public:
@@ -86,9 +86,6 @@ public:
     // be stored the choice still holds until the book closes, and the book
     // says so (once) where it complains.
     void setMotion(Motion motion);
-    QString motionRaw() const { return rawValue(m_motion); }
-    // A word that names no motion changes nothing.
-    void setMotionRaw(const QString& raw);
     Curve entrance() const { return ormsel::entrance(m_motion); }
 
     // QML finds the book of its engine here; a book is given to an engine
@@ -117,7 +114,7 @@ private:
     Comm* m_comm;
     QString m_page;
     Curve m_pageChange;
-    Motion m_motion = Motion::expressive;
+    Motion m_motion = Motion::Expressive;
     bool m_buildAhead;
 };
 

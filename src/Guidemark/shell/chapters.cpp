@@ -11,16 +11,16 @@ QVariantList motionOptions()
 {
     QList<SegmentOption> options;
     for (Motion motion : allCases<Motion>())
-        options << SegmentOption{rawValue(motion), rawValue(motion)};
+        options << SegmentOption{QVariant::fromValue(motion), rawValue(motion)};
     return rowsForQml(options);
 }
 
 Curve entrance(Motion motion)
 {
     switch (motion) {
-    case Motion::static_: return Curve::instant();
-    case Motion::subtle: return Curve::timing(0.2, 0.8, 0.2, 1.0, 0.35);
-    case Motion::expressive: break;
+    case Motion::Static: return Curve::instant();
+    case Motion::Subtle: return Curve::timing(0.2, 0.8, 0.2, 1.0, 0.35);
+    case Motion::Expressive: break;
     }
     return Curve::timing(0.2, 0.8, 0.2, 1.0, 0.56);
 }

@@ -21,16 +21,22 @@
 
 namespace ormsel {
 
-// `static` is a keyword, so that case carries an underscore; its raw value does not.
-enum class Motion { static_, subtle, expressive };
+// How much the book moves; QML writes `Motion.Subtle`. The setting is stored
+// as the raw value, which is also the word the controls show.
+inline namespace MotionWords {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Motion)
+enum class Motion { Static, Subtle, Expressive };
+Q_ENUM_NS(Motion)
+}
 
 template <> struct Cases<Motion> {
     static constexpr bool listed = true;
     static constexpr std::array<QStringView, 3> raw{u"static", u"subtle", u"expressive"};
 };
 
-// The three settings as OSegmented takes them, [{value, label}, …] in order,
-// each labelled with its raw value.
+// The three settings as OSegmented takes them, [{value, label}, …] in order:
+// each case labelled with its raw value.
 QVariantList motionOptions();
 
 // How chapter headers, sections and the home hero enter: at once, or fading

@@ -42,14 +42,14 @@ QString chapterCountLine(qsizetype chapters)
 
 double ruleTilt(Motion motion)
 {
-    return motion == Motion::static_ ? 0.0 : -0.6;
+    return motion == Motion::Static ? 0.0 : -0.6;
 }
 
 std::array<CountUp, kMix.size()> countUp(Motion motion)
 {
     std::array<CountUp, kMix.size()> steps{};
     for (std::size_t i = 0; i < kMix.size(); ++i) {
-        steps[i] = motion == Motion::static_ ? CountUp{kMix[i].percent, 0.0, Curve::instant()}
+        steps[i] = motion == Motion::Static ? CountUp{kMix[i].percent, 0.0, Curve::instant()}
                                              : CountUp{kMix[i].percent, 0.1 * double(i), Curve::easeOut(1.1)};
     }
     return steps;
@@ -146,7 +146,7 @@ void HomeState::setBook(Book* book)
 
 Motion HomeState::motion() const
 {
-    return m_book ? m_book->motion() : Motion::expressive;
+    return m_book ? m_book->motion() : Motion::Expressive;
 }
 
 void HomeState::classBegin()

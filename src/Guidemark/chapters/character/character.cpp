@@ -26,7 +26,7 @@ QColor traitFill(QStringView name)
 
 Growth traitGrowth(Motion motion, int row)
 {
-    if (motion == Motion::static_)
+    if (motion == Motion::Static)
         return {0, Curve::instant()};
     return {0.08 * row, Curve::spring(0.8, 0.85)};
 }
@@ -62,12 +62,11 @@ QList<qreal> ratioWidths(qreal width, const QList<qreal>& needs)
 
 Chapter::Chapter(QObject* parent) : QObject(parent) {}
 
-void Chapter::setMotionRaw(const QString& raw)
+void Chapter::setMotion(Motion motion)
 {
-    const std::optional<Motion> motion = fromRaw<Motion>(raw);
-    if (!motion || *motion == m_motion)
+    if (motion == m_motion)
         return;
-    m_motion = *motion;
+    m_motion = motion;
     emit motionChanged();
 }
 

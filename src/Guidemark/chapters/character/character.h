@@ -242,9 +242,9 @@ class Chapter : public QObject {
     Q_PROPERTY(QVariantList segments READ segments CONSTANT)
     Q_PROPERTY(ormsel::ActorView hq READ hq CONSTANT)
 
-    // The book's motion ("static", "subtle", "expressive"), and how each bar
+    // The book's motion, and how each bar
     // grows in it, row by row.
-    Q_PROPERTY(QString motion READ motionRaw WRITE setMotionRaw NOTIFY motionChanged)
+    Q_PROPERTY(ormsel::MotionWords::Motion motion READ motion WRITE setMotion NOTIFY motionChanged)
     Q_PROPERTY(QVariantList growth READ growth NOTIFY motionChanged)
     Q_PROPERTY(bool grown READ grown NOTIFY grownChanged)
 
@@ -269,9 +269,7 @@ public:
     static ActorView hq() { return Actor::hq(); }
 
     Motion motion() const { return m_motion; }
-    QString motionRaw() const { return rawValue(m_motion); }
-    // A word that names no motion changes nothing.
-    void setMotionRaw(const QString& raw);
+    void setMotion(Motion motion);
     QVariantList growth() const;
     bool grown() const { return m_grown; }
     // The traits are shown: every bar heads for its length, once a visit.
@@ -294,7 +292,7 @@ signals:
     void roomChanged();
 
 private:
-    Motion m_motion = Motion::expressive;
+    Motion m_motion = Motion::Expressive;
     bool m_grown = false;
     QString m_room = kFirstRoom.toString();
     Curve m_change = Curve::instant();

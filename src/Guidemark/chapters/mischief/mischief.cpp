@@ -14,9 +14,9 @@ namespace ormsel::mischief {
 DoseLook doseLook(Motion dose)
 {
     switch (dose) {
-    case Motion::static_: return {0, 0, std::nullopt, false};
-    case Motion::subtle: return {-0.5, 0, -3.0, false};
-    case Motion::expressive: break;
+    case Motion::Static: return {0, 0, std::nullopt, false};
+    case Motion::Subtle: return {-0.5, 0, -3.0, false};
+    case Motion::Expressive: break;
     }
     // The note leans further than the rules allow a note: the book breaks
     // its own rule where it shows the dose at its strongest.
@@ -166,12 +166,6 @@ void Chapter::setDose(Motion dose)
     if (const auto tilt = doseLook(dose).noteTilt)
         m_noteTilt = *tilt;
     emit doseChanged();
-}
-
-void Chapter::setDoseRaw(const QString& raw)
-{
-    if (const auto dose = fromRaw<Motion>(raw))
-        setDose(*dose);
 }
 
 QStringList Chapter::sheet()

@@ -238,7 +238,7 @@ class Chapter : public ormsel::StoreChapter {
 
     // [{value, label}, …], as OSegmented takes them.
     Q_PROPERTY(QVariantList doses READ doses CONSTANT)
-    Q_PROPERTY(QString dose READ doseRaw WRITE setDoseRaw NOTIFY doseChanged)
+    Q_PROPERTY(ormsel::MotionWords::Motion dose READ dose WRITE setDose NOTIFY doseChanged)
     // How the card follows a change of dose.
     Q_PROPERTY(ormsel::Curve doseChange READ doseChange CONSTANT)
     Q_PROPERTY(double cardTilt READ cardTilt NOTIFY doseChanged)
@@ -270,9 +270,6 @@ public:
 
     Motion dose() const { return m_dose; }
     void setDose(Motion dose);
-    QString doseRaw() const { return rawValue(m_dose); }
-    // A word that names no dose changes nothing.
-    void setDoseRaw(const QString& raw);
     static Curve doseChange() { return Curve::spring(0.4, 0.7); }
     DoseLook look() const { return doseLook(m_dose); }
     double cardTilt() const { return look().rotation; }
@@ -304,8 +301,8 @@ signals:
 private:
     void setBoard(QList<Sticker> board, const Curve& change);
 
-    Motion m_dose = Motion::expressive;
-    double m_noteTilt = *doseLook(Motion::expressive).noteTilt;
+    Motion m_dose = Motion::Expressive;
+    double m_noteTilt = *doseLook(Motion::Expressive).noteTilt;
     QList<Sticker> m_board;
     Curve m_change;
     StickerModel* m_model;
