@@ -304,11 +304,11 @@ void CommunicationTest::exportFailsThenResumes()
     QVERIFY(!c.exportEnabled());
     c.pressExport(); // disabled: a second press starts nothing
     f.time.advance(0.89);
-    QCOMPARE(c.exportState(), ExportState::busy);
+    QCOMPARE(c.exportState(), ExportState::Busy);
     QVERIFY(!f.comm.last());
 
     f.time.advance(0.01);
-    QCOMPARE(c.exportState(), ExportState::broken);
+    QCOMPARE(c.exportState(), ExportState::Broken);
     QCOMPARE(c.exportLabel(), u"Retry From Row 1,204"_s);
     QCOMPARE(c.exportKind(), ButtonKind::Ghost);
     QVERIFY(c.exportEnabled() && c.exportFactsShown() && !c.exportNoteShown());
@@ -321,7 +321,7 @@ void CommunicationTest::exportFailsThenResumes()
     QCOMPARE(f.comm.items().size(), 1); // a failure stays until dismissed
 
     c.pressExport();
-    QCOMPARE(c.exportState(), ExportState::busy);
+    QCOMPARE(c.exportState(), ExportState::Busy);
     QVERIFY(!c.exportFactsShown());
     f.time.advance(0.9);
     QCOMPARE(c.exportLabel(), u"Exported \u2713"_s);
@@ -334,7 +334,7 @@ void CommunicationTest::exportFailsThenResumes()
     // "Exported ✓" starts the failing export again.
     c.pressExport();
     f.time.advance(0.9);
-    QCOMPARE(c.exportState(), ExportState::broken);
+    QCOMPARE(c.exportState(), ExportState::Broken);
     QCOMPARE(f.comm.last()->event.verb, u"failed"_s);
 }
 
@@ -359,7 +359,7 @@ void CommunicationTest::exportEndsAfterThePageIsGone()
     if (retry) {
         page->pressExport();
         time.advance(0.9);
-        QCOMPARE(page->exportState(), ExportState::broken);
+        QCOMPARE(page->exportState(), ExportState::Broken);
     }
     page->pressExport();
 

@@ -6,6 +6,7 @@
 // below come after its first frame, and what each shows starts from the frame
 // that first shows it.
 
+#include "Guidemark/chapters/communication/communication.h"
 #include "OrmselUI/fold.h"
 #include "bookwindow.h"
 
@@ -168,7 +169,7 @@ void PageHostTest::workOfAnEarlierVisitNeverReachesTheNext_data()
     QTest::addColumn<QVariant>("fresh");       // that state on a new visit
     QTest::addColumn<double>("lasts");         // seconds the work runs on
     QTest::newRow("the export") << u"communication"_s << QByteArray("pressExport") << QByteArray("exportState")
-                                << QVariant(u"idle"_s) << 0.9;
+                                << QVariant::fromValue(communication::ExportState::Idle) << 0.9;
     QTest::newRow("the replayed day") << u"provenance"_s << QByteArray("playDay") << QByteArray("playing")
                                       << QVariant(false) << 9.4;
 }

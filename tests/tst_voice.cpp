@@ -173,10 +173,10 @@ void VoiceTest::aVisitStartsAsTheChapterOpens()
     QCOMPARE(chapter.barColor(), Tokens::error());
     QCOMPARE(chapter.verdict(), u"Cut it. Nobody breathes that long."_s);
     QCOMPARE(chapter.flippedForQml(), QList<bool>(8, false));
-    QCOMPARE(chapter.lang(), Lang::en);
+    QCOMPARE(chapter.lang(), Lang::En);
     QVERIFY(!chapter.rightToLeft());
     QCOMPARE(chapter.currentLines().first(), u"Talo, v1.14 is ready for your call."_s);
-    QCOMPARE(chapter.tier(), Tier::low);
+    QCOMPARE(chapter.tier(), Tier::Low);
     QCOMPARE(chapter.card().rotation, -1.0);
     QCOMPARE(chapter.card().background, tokens::rose);
 }
@@ -190,17 +190,17 @@ void VoiceTest::theTiersPaintTheirButtonsAndCard_data()
     QTest::addColumn<int>("weight");
     QTest::addColumn<double>("rotation");
     QTest::addColumn<QString>("sample");
-    QTest::newRow("low: rose and leaning") << Tier::low << tokens::ink << tokens::rose << tokens::ink
+    QTest::newRow("low: rose and leaning") << Tier::Low << tokens::ink << tokens::rose << tokens::ink
                                            << int(QFont::Medium) << -1.0
                                            << u"Export done. 3,118 rows. Told you it\u2019d resume."_s;
-    QTest::newRow("decision: soft") << Tier::decision << tokens::ink << tokens::soft << tokens::ink
+    QTest::newRow("decision: soft") << Tier::Decision << tokens::ink << tokens::soft << tokens::ink
                                     << int(QFont::DemiBold) << 0.0
                                     << u"Export resumes from row 1,204 or restarts from zero. Resume is faster; "
                                        u"restart is cleaner. Your call."_s;
     QTest::newRow("failure: a red button, a soft card")
-        << Tier::failure << tokens::error << tokens::soft << tokens::ink << int(QFont::DemiBold) << 0.0
+        << Tier::Failure << tokens::error << tokens::soft << tokens::ink << int(QFont::DemiBold) << 0.0
         << u"Export stopped at row 1,204. The file was not written. Retry resumes from 1,204."_s;
-    QTest::newRow("incident: ink on ink") << Tier::incident << tokens::ink << tokens::ink << tokens::white
+    QTest::newRow("incident: ink on ink") << Tier::Incident << tokens::ink << tokens::ink << tokens::white
                                           << int(QFont::DemiBold) << 0.0
                                           << u"Export service returning 502 since 09:41. Owner: Codex KN. Next "
                                              u"update 09:56."_s;
@@ -227,7 +227,7 @@ void VoiceTest::theTiersPaintTheirButtonsAndCard()
 
     // The page picks by raw value; only the picked button is painted.
     Chapter chapter;
-    chapter.setTierRaw(rawValue(tier));
+    chapter.setTier(tier);
     QCOMPARE(chapter.card(), card);
     const QVariantList looks = chapter.tierButtons();
     for (const TierRow& row : kTiers)
@@ -239,15 +239,16 @@ void VoiceTest::namesThatAreNotCasesChangeNothing()
     Chapter chapter;
     QSignalSpy langs(&chapter, &Chapter::langChanged);
     QSignalSpy tiers(&chapter, &Chapter::tierChanged);
-    chapter.setLangRaw(u"fr"_s);
-    chapter.setTierRaw(u"Incident"_s);
-    chapter.setTierRaw(u"low"_s);
-    QCOMPARE(chapter.lang(), Lang::en);
-    QCOMPARE(chapter.tier(), Tier::low);
+    // As QML writes them: a key that names no case, and a raw word, are refused.
+    QVERIFY(!chapter.setProperty("lang", u"Fr"_s));
+    QVERIFY(!chapter.setProperty("tier", u"incident"_s));
+    chapter.setProperty("tier", QVariant::fromValue(Tier::Low)); // the tier it has
+    QCOMPARE(chapter.lang(), Lang::En);
+    QCOMPARE(chapter.tier(), Tier::Low);
     QCOMPARE(langs.count(), 0);
     QCOMPARE(tiers.count(), 0);
 
-    chapter.setLangRaw(u"he"_s);
+    chapter.setProperty("lang", QVariant::fromValue(Lang::He));
     QCOMPARE(chapter.currentLines().last(), u"המחיר כתוב כאן. מהפכני, אנחנו יודעים."_s);
     QCOMPARE(langs.count(), 1);
 }
@@ -349,17 +350,17 @@ void VoiceTest::hebrewStartsAtTheRightEdge()
 {
     Section page("VoiceBilingual", 720);
     QVERIFY(page.ok);
-    for (const QString& lang : {u"he"_s, u"en"_s}) {
-        page.visit()->setLangRaw(lang);
+    for (Lang lang : {Lang::He, Lang::En}) {
+        page.visit()->setLang(lang);
         page.ui.frame();
         for (int i = 0; i < 4; ++i) {
             QQuickItem* line = page.ui.item(u"line%1"_s.arg(i));
             const QString expected =
-                lang == u"he" ? kBilingual[std::size_t(i)].hebrew.toString() : kBilingual[std::size_t(i)].english.toString();
+                lang == Lang::He ? kBilingual[std::size_t(i)].hebrew.toString() : kBilingual[std::size_t(i)].english.toString();
             QCOMPARE(line->property("text").toString(), expected);
             const auto [first, last] = inkSpan(page.ui, line);
             QVERIFY2(first >= 0, qPrintable(expected));
-            if (lang == u"he") {
+            if (lang == Lang::He) {
                 QVERIFY2(last > line->width() - 6, qPrintable(u"%1: ink ends at %2"_s.arg(expected).arg(last)));
                 QVERIFY2(first > 40, qPrintable(expected));
             } else {
@@ -388,39 +389,42 @@ void VoiceTest::theHebrewTitleReadsLeftToRight()
 
 void VoiceTest::aPickedTierPaintsItsButtonAndCard_data()
 {
-    QTest::addColumn<QString>("tier");
+    QTest::addColumn<Tier>("tier");
     QTest::addColumn<QColor>("button");
     QTest::addColumn<QColor>("card");
-    QTest::newRow("low") << u"low"_s << Tokens::ink() << Tokens::rose();
-    QTest::newRow("decision") << u"decision"_s << Tokens::ink() << Tokens::soft();
-    QTest::newRow("failure") << u"failure"_s << Tokens::error() << Tokens::soft();
-    QTest::newRow("incident") << u"incident"_s << Tokens::ink() << Tokens::ink();
+    QTest::newRow("low") << Tier::Low << Tokens::ink() << Tokens::rose();
+    QTest::newRow("decision") << Tier::Decision << Tokens::ink() << Tokens::soft();
+    QTest::newRow("failure") << Tier::Failure << Tokens::error() << Tokens::soft();
+    QTest::newRow("incident") << Tier::Incident << Tokens::ink() << Tokens::ink();
 }
 
 void VoiceTest::aPickedTierPaintsItsButtonAndCard()
 {
-    QFETCH(QString, tier);
+    QFETCH(Tier, tier);
     QFETCH(QColor, button);
     QFETCH(QColor, card);
 
     Section page("VoiceStakes", 900);
     QVERIFY(page.ok);
     // A pick springs, so the colours are part way there at first.
-    page.ui.click(page.ui.item(u"tier-"_s + tier));
-    QCOMPARE(page.visit()->tierRaw(), tier);
+    // A button is named by its tier's number.
+    const auto buttonOf = [&](Tier t) { return page.ui.item(u"tier-"_s + QString::number(int(t))); };
+    page.ui.click(buttonOf(tier));
+    QCOMPARE(page.visit()->tier(), tier);
     page.ui.advance(1.5);
 
     for (const TierRow& row : kTiers) {
-        QQuickItem* other = page.ui.item(u"tier-"_s + rawValue(row.tier));
+        QQuickItem* other = buttonOf(row.tier);
         QVERIFY(other->height() >= 110);
-        const QColor expected = rawValue(row.tier) == tier ? button : Tokens::soft();
-        QVERIFY2(near(page.ui.pixel(other, {other->width() / 2, other->height() - 4}), expected), qPrintable(rawValue(row.tier)));
+        const QColor expected = row.tier == tier ? button : Tokens::soft();
+        QVERIFY2(near(page.ui.pixel(other, {other->width() / 2, other->height() - 4}), expected),
+                 qPrintable(row.title.toString()));
     }
     QQuickItem* detail = page.ui.item(u"tierCard"_s);
-    QCOMPARE(detail->rotation(), tier == u"low" ? -1.0 : 0.0);
+    QCOMPARE(detail->rotation(), tier == Tier::Low ? -1.0 : 0.0);
     QVERIFY(near(page.ui.pixel(detail, {detail->width() / 2, 8}), card));
     QCOMPARE(page.ui.item(u"tierSample"_s)->property("color").value<QColor>(),
-             tier == u"incident" ? Tokens::white() : Tokens::ink());
+             tier == Tier::Incident ? Tokens::white() : Tokens::ink());
 }
 
 QTEST_MAIN(VoiceTest)

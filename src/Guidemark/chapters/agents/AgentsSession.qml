@@ -109,9 +109,9 @@ Rectangle {
                     required property var modelData
 
                     width: turns.width // qmllint disable unqualified
-                    sourceComponent: modelData.who === "you" ? youTurn
-                                   : modelData.who === "agent" ? agentTurn
-                                   : modelData.who === "tool" ? toolTurn
+                    sourceComponent: modelData.who === Who.You ? youTurn
+                                   : modelData.who === Who.Agent ? agentTurn
+                                   : modelData.who === Who.Tool ? toolTurn
                                    : decisionTurn
 
                     Component {

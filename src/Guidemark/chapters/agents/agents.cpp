@@ -41,7 +41,7 @@ namespace {
 Turn said(Who who, QString time, QString trace, QString text)
 {
     Turn turn(who, std::move(time), std::move(trace));
-    if (who != Who::you)
+    if (who != Who::You)
         turn.actor = sessionAgent();
     turn.text = std::move(text);
     return turn;
@@ -49,14 +49,14 @@ Turn said(Who who, QString time, QString trace, QString text)
 
 Turn ran(QString time, QString trace, ToolCall call)
 {
-    Turn turn(Who::tool, std::move(time), std::move(trace));
+    Turn turn(Who::Tool, std::move(time), std::move(trace));
     turn.tool = std::move(call);
     return turn;
 }
 
 Turn decided(QString time, QString trace, QString text, QString more, QStringList actions)
 {
-    Turn turn = said(Who::decision, std::move(time), std::move(trace), std::move(text));
+    Turn turn = said(Who::Decision, std::move(time), std::move(trace), std::move(text));
     turn.more = std::move(more);
     turn.actions = std::move(actions);
     return turn;
@@ -74,7 +74,7 @@ const Turn* find(QStringView trace)
 const QList<Turn>& session()
 {
     static const QList<Turn> turns{
-        said(Who::you, u"01:21"_s, u"tr_s01"_s,
+        said(Who::You, u"01:21"_s, u"tr_s01"_s,
              u"can you build this book again in c++ (keep what matters and do not repeat yourself)"_s),
         ran(u"01:22"_s, u"tr_s02"_s,
             {u"cat src/app/book/*/*.ts"_s, u"read all twelve chapters"_s,
@@ -82,7 +82,7 @@ const QList<Turn>& session()
         ran(u"01:30"_s, u"tr_s03"_s,
             {u"dev start ormsel-personality"_s, u"a worktree off origin/main"_s,
              u"not-in-hq/ormsel-personality/QV-native-version-brand"_s}),
-        said(Who::agent, u"01:31"_s, u"tr_s04"_s,
+        said(Who::Agent, u"01:31"_s, u"tr_s04"_s,
              u"The bare repo had no origin/main tracking ref. Added the fetch refspec, fetched, and the session "
              u"opened."_s),
         decided(u"01:33"_s, u"tr_s05"_s,
@@ -92,8 +92,8 @@ const QList<Turn>& session()
                 u"fontTools keeps the repo clean and the licence honest. Without the files the app falls back to "
                 u"the system font and says so in the Type chapter."_s,
                 {u"Fetch At Build"_s, u"Commit The Files"_s}),
-        said(Who::you, u"01:35"_s, u"tr_s06"_s, u"this would eventually be release 0.2.0 okay?"_s),
-        said(Who::agent, u"01:35"_s, u"tr_s07"_s,
+        said(Who::You, u"01:35"_s, u"tr_s06"_s, u"this would eventually be release 0.2.0 okay?"_s),
+        said(Who::Agent, u"01:35"_s, u"tr_s07"_s,
              u"Noted. release/0.1.0 already exists on the remote, so 0.2.0 is the next cut."_s),
     };
     return turns;

@@ -147,16 +147,13 @@ inline constexpr std::array kCostumes{
 
 // ---- section 04: a rendered session -----------------------------------------------
 
-enum class Who { you, agent, tool, decision };
-
-} // namespace ormsel::agents
-
-template <> struct ormsel::Cases<ormsel::agents::Who> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 4> raw{u"you", u"agent", u"tool", u"decision"};
-};
-
-namespace ormsel::agents {
+// Who speaks a turn; QML picks the turn's view by it (`Who.You`).
+inline namespace WhoWords {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Who)
+enum class Who { You, Agent, Tool, Decision };
+Q_ENUM_NS(Who)
+}
 
 // A tool call: what ran, what it was for, and what came back.
 struct ToolCall {
@@ -256,7 +253,7 @@ inline constexpr SessionFrame kFrame{
 class TurnView {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString who READ who CONSTANT)
+    Q_PROPERTY(ormsel::agents::WhoWords::Who who READ who CONSTANT)
     Q_PROPERTY(QString trace READ trace CONSTANT)
     Q_PROPERTY(QString time READ time CONSTANT)
     Q_PROPERTY(ormsel::ActorView actor READ actor CONSTANT)
@@ -270,10 +267,10 @@ class TurnView {
     Q_PROPERTY(QStringList actions READ actions CONSTANT)
 
 public:
-    TurnView() : m_turn(Who::you, {}, {}) {}
+    TurnView() : m_turn(Who::You, {}, {}) {}
     TurnView(Turn turn) : m_turn(std::move(turn)) {}
 
-    QString who() const { return rawValue(m_turn.who()); }
+    Who who() const { return m_turn.who(); }
     QString trace() const { return m_turn.trace(); }
     QString time() const { return m_turn.time(); }
     ActorView actor() const { return m_turn.actor.value_or(Actor{}); }

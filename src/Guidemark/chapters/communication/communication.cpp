@@ -128,10 +128,10 @@ QList<Action> plaqoAnswers(Comm* comm)
 ExportLook exportLook(ExportState state)
 {
     switch (state) {
-    case ExportState::idle: return {u"Export Report"_s, ButtonKind::Primary, true, Beside::nothing};
-    case ExportState::busy: return {u"Exporting\u2026"_s, ButtonKind::Primary, false, Beside::nothing};
-    case ExportState::broken: return {u"Retry From Row 1,204"_s, ButtonKind::Ghost, true, Beside::facts};
-    case ExportState::ok: break;
+    case ExportState::Idle: return {u"Export Report"_s, ButtonKind::Primary, true, Beside::nothing};
+    case ExportState::Busy: return {u"Exporting\u2026"_s, ButtonKind::Primary, false, Beside::nothing};
+    case ExportState::Broken: return {u"Retry From Row 1,204"_s, ButtonKind::Ghost, true, Beside::facts};
+    case ExportState::Ok: break;
     }
     return {u"Exported \u2713"_s, ButtonKind::Primary, true, Beside::note};
 }
@@ -210,10 +210,10 @@ void Chapter::askPlaqo()
 void Chapter::pressExport()
 {
     // The button is disabled while busy, so one export runs at a time.
-    if (!comm() || m_export == ExportState::busy)
+    if (!comm() || m_export == ExportState::Busy)
         return;
-    const bool wasBroken = m_export == ExportState::broken;
-    setExport(ExportState::busy);
+    const bool wasBroken = m_export == ExportState::Broken;
+    setExport(ExportState::Busy);
 
     // The step belongs to the store, which lives for the whole run: leaving the
     // chapter mid-export still reports how the export ended.
@@ -222,11 +222,11 @@ void Chapter::pressExport()
     services().scheduler->after(kExportSeconds, store, [store, page, wasBroken] {
         if (!wasBroken) {
             if (page)
-                page->setExport(ExportState::broken);
+                page->setExport(ExportState::Broken);
             store->send(exportFailure());
         } else {
             if (page)
-                page->setExport(ExportState::ok);
+                page->setExport(ExportState::Ok);
             store->send(exportFinish());
         }
     });

@@ -164,16 +164,12 @@ QList<Action> plaqoAnswers(Comm* comm);
 
 // ---- section 03: the export --------------------------------------------------
 
-enum class ExportState { idle, busy, broken, ok };
-
-} // namespace ormsel::communication
-
-template <> struct ormsel::Cases<ormsel::communication::ExportState> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 4> raw{u"idle", u"busy", u"broken", u"ok"};
-};
-
-namespace ormsel::communication {
+inline namespace ExportWords {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ExportState)
+enum class ExportState { Idle, Busy, Broken, Ok };
+Q_ENUM_NS(ExportState)
+}
 
 // What stands beside the export button: Codex with the facts while it is
 // broken, the hand note once it worked.
@@ -269,7 +265,7 @@ class Chapter : public ormsel::StoreChapter {
     Q_PROPERTY(QString persists READ persistsText NOTIFY eventChanged)
     Q_PROPERTY(QString reason READ reason NOTIFY eventChanged)
 
-    Q_PROPERTY(QString exportState READ exportStateText NOTIFY exportChanged)
+    Q_PROPERTY(ormsel::communication::ExportWords::ExportState exportState READ exportState NOTIFY exportChanged)
     Q_PROPERTY(QString exportLabel READ exportLabel NOTIFY exportChanged)
     Q_PROPERTY(ormsel::ButtonStyle::Kind exportKind READ exportKind NOTIFY exportChanged)
     Q_PROPERTY(bool exportEnabled READ exportEnabled NOTIFY exportChanged)
@@ -323,7 +319,6 @@ public:
     QString persistsText() const;
     QString reason() const { return plan().reason; }
 
-    QString exportStateText() const { return rawValue(m_export); }
     QString exportLabel() const { return exportLook(m_export).label; }
     ButtonKind exportKind() const { return exportLook(m_export).kind; }
     bool exportEnabled() const { return exportLook(m_export).enabled; }
@@ -342,7 +337,7 @@ private:
     Source m_source = Source::You;
     Ask m_ask = Ask::None;
     Outcome m_outcome = Outcome::Ok;
-    ExportState m_export = ExportState::idle;
+    ExportState m_export = ExportState::Idle;
     bool m_gate = false;
 };
 

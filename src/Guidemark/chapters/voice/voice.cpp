@@ -50,7 +50,7 @@ QStringList lines(Lang lang)
 {
     QStringList shown;
     for (const Bilingual& row : kBilingual)
-        shown << (lang == Lang::he ? row.hebrew : row.english).toString();
+        shown << (lang == Lang::He ? row.hebrew : row.english).toString();
     return shown;
 }
 
@@ -65,17 +65,17 @@ TierButton tierButton(Tier tier, bool selected)
         return {tokens::soft, tokens::ink, tokens::slate};
     // White at 80 %.
     const QRgb rule = qRgba(255, 255, 255, 204);
-    return {tier == Tier::failure ? tokens::error : tokens::ink, tokens::white, rule};
+    return {tier == Tier::Failure ? tokens::error : tokens::ink, tokens::white, rule};
 }
 
 TierCard tierCard(Tier tier)
 {
     const QStringView sample = tierRow(tier).sample;
     switch (tier) {
-    case Tier::low: return {sample, tokens::rose, tokens::ink, QFont::Medium, -1};
-    case Tier::decision:
-    case Tier::failure: return {sample, tokens::soft, tokens::ink, QFont::DemiBold, 0};
-    case Tier::incident: return {sample, tokens::ink, tokens::white, QFont::DemiBold, 0};
+    case Tier::Low: return {sample, tokens::rose, tokens::ink, QFont::Medium, -1};
+    case Tier::Decision:
+    case Tier::Failure: return {sample, tokens::soft, tokens::ink, QFont::DemiBold, 0};
+    case Tier::Incident: return {sample, tokens::ink, tokens::white, QFont::DemiBold, 0};
     }
     return {sample, tokens::soft, tokens::ink, QFont::DemiBold, 0};
 }
@@ -133,17 +133,12 @@ void Chapter::setLang(Lang lang)
     emit langChanged();
 }
 
-void Chapter::setLangRaw(const QString& raw)
-{
-    if (const auto lang = fromRaw<Lang>(raw))
-        setLang(*lang);
-}
-
 QVariantList Chapter::languages()
 {
     QVariantList options;
-    for (Lang lang : allCases<Lang>())
-        options << QVariantMap{{u"value"_s, rawValue(lang)}, {u"label"_s, kLangLabels[std::size_t(lang)].toString()}};
+    for (Lang lang : {Lang::En, Lang::He})
+        options << QVariantMap{{u"value"_s, QVariant::fromValue(lang)},
+                               {u"label"_s, kLangLabels[std::size_t(lang)].toString()}};
     return options;
 }
 
@@ -153,12 +148,6 @@ void Chapter::setTier(Tier tier)
         return;
     m_tier = tier;
     emit tierChanged();
-}
-
-void Chapter::setTierRaw(const QString& raw)
-{
-    if (const auto tier = fromRaw<Tier>(raw))
-        setTier(*tier);
 }
 
 QVariantList Chapter::tierButtons() const

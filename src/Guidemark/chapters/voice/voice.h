@@ -111,16 +111,12 @@ inline constexpr Say kOurs{u"The same idea, ours", u"We make software for organi
 
 // ---- section 03: English and Hebrew ------------------------------------------
 
-enum class Lang { en, he };
-
-} // namespace ormsel::voice
-
-template <> struct ormsel::Cases<ormsel::voice::Lang> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 2> raw{u"en", u"he"};
-};
-
-namespace ormsel::voice {
+inline namespace LangWords {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Lang)
+enum class Lang { En, He };
+Q_ENUM_NS(Lang)
+}
 
 struct Bilingual {
     QStringView english;
@@ -156,21 +152,17 @@ inline constexpr std::array kHebrewRules{
 // ---- section 04: the stakes ----------------------------------------------------
 
 // The chapter's own levels, not the store's stakes.
-enum class Tier { low, decision, failure, incident };
-
-} // namespace ormsel::voice
-
-template <> struct ormsel::Cases<ormsel::voice::Tier> {
-    static constexpr bool listed = true;
-    static constexpr std::array<QStringView, 4> raw{u"low", u"decision", u"failure", u"incident"};
-};
-
-namespace ormsel::voice {
+inline namespace TierWords {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Tier)
+enum class Tier { Low, Decision, Failure, Incident };
+Q_ENUM_NS(Tier)
+}
 
 struct TierRow {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString value READ valueText CONSTANT)
+    Q_PROPERTY(ormsel::voice::TierWords::Tier value MEMBER tier CONSTANT)
     Q_PROPERTY(QString title READ titleText CONSTANT)
     Q_PROPERTY(QString rule READ ruleText CONSTANT)
     Q_PROPERTY(QString sample READ sampleText CONSTANT)
@@ -181,21 +173,20 @@ public:
     QStringView rule;
     QStringView sample;
 
-    QString valueText() const { return rawValue(tier); }
     QString titleText() const { return title.toString(); }
     QString ruleText() const { return rule.toString(); }
     QString sampleText() const { return sample.toString(); }
 };
 inline constexpr std::array kTiers{
-    TierRow{Tier::low, u"Low stakes", u"Most personality. Empty states, loading, success, tiny nudges.",
+    TierRow{Tier::Low, u"Low stakes", u"Most personality. Empty states, loading, success, tiny nudges.",
             u"Export done. 3,118 rows. Told you it\u2019d resume."},
-    TierRow{Tier::decision, u"A decision",
+    TierRow{Tier::Decision, u"A decision",
             u"Crisp. Explain the tradeoff. One dry line at most, and only after the facts.",
             u"Export resumes from row 1,204 or restarts from zero. Resume is faster; restart is cleaner. Your call."},
-    TierRow{Tier::failure, u"A failure",
+    TierRow{Tier::Failure, u"A failure",
             u"What broke, what it cost, what happens next. The joke waits until it works.",
             u"Export stopped at row 1,204. The file was not written. Retry resumes from 1,204."},
-    TierRow{Tier::incident, u"An incident", u"Zero performance. Facts, ownership, timestamps, next update.",
+    TierRow{Tier::Incident, u"An incident", u"Zero performance. Facts, ownership, timestamps, next update.",
             u"Export service returning 502 since 09:41. Owner: Codex KN. Next update 09:56."},
 };
 
@@ -280,7 +271,7 @@ class Chapter : public QObject {
     Q_PROPERTY(QString verdict READ verdict NOTIFY countChanged)
     Q_PROPERTY(ormsel::Say ours READ ours CONSTANT)
 
-    Q_PROPERTY(QString lang READ langRaw WRITE setLangRaw NOTIFY langChanged)
+    Q_PROPERTY(ormsel::voice::LangWords::Lang lang READ lang WRITE setLang NOTIFY langChanged)
     // [{value, label}, …], as OSegmented takes them.
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY langChanged)
@@ -288,7 +279,7 @@ class Chapter : public QObject {
     // [{title, body}, …], as Rules takes them.
     Q_PROPERTY(QVariantList hebrewRules READ hebrewRules CONSTANT)
 
-    Q_PROPERTY(QString tier READ tierRaw WRITE setTierRaw NOTIFY tierChanged)
+    Q_PROPERTY(ormsel::voice::TierWords::Tier tier READ tier WRITE setTier NOTIFY tierChanged)
     Q_PROPERTY(QVariantList tiers READ tiers CONSTANT)
     // One per tier, in order: how its button is painted now.
     Q_PROPERTY(QVariantList tierButtons READ tierButtons NOTIFY tierChanged)
@@ -320,18 +311,13 @@ public:
 
     Lang lang() const { return m_lang; }
     void setLang(Lang lang);
-    QString langRaw() const { return rawValue(m_lang); }
-    // A word that names no language changes nothing.
-    void setLangRaw(const QString& raw);
     static QVariantList languages();
-    bool rightToLeft() const { return m_lang == Lang::he; }
+    bool rightToLeft() const { return m_lang == Lang::He; }
     QStringList currentLines() const { return lines(m_lang); }
     static QVariantList hebrewRules() { return rowsForQml(kHebrewRules); }
 
     Tier tier() const { return m_tier; }
     void setTier(Tier tier);
-    QString tierRaw() const { return rawValue(m_tier); }
-    void setTierRaw(const QString& raw);
     static QVariantList tiers() { return rowsForQml(kTiers); }
     QVariantList tierButtons() const;
     TierCard card() const { return tierCard(m_tier); }
@@ -348,8 +334,8 @@ private:
     QSet<int> m_flipped;
     QString m_sample = kSample.toString();
     int m_count = wordCount(kSample);
-    Lang m_lang = Lang::en;
-    Tier m_tier = Tier::low;
+    Lang m_lang = Lang::En;
+    Tier m_tier = Tier::Low;
 };
 
 } // namespace ormsel::voice
