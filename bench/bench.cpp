@@ -404,7 +404,7 @@ struct OpenBook {
         launch.environment = fixedEnvironment({});
         book = start(engine, std::move(launch));
         if (staticMotion)
-            book->setMotion(Motion::static_);
+            book->setMotion(Motion::Static);
         openWindow(engine);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         pages = window ? window->findChild<PageHost*>(u"router"_s) : nullptr;
