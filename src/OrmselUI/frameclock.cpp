@@ -27,7 +27,7 @@ void FrameClock::followWhenSoftware(QQuickWindow* window)
     (new FrameClock(window))->install();
 }
 
-FrameClock::FrameClock(QQuickWindow* window) : QAnimationDriver(window), m_window(window)
+FrameClock::FrameClock(QQuickWindow* window) : QAnimationDriver(window), m_window(window), m_watched(window)
 {
     window->installEventFilter(this);
 }
@@ -99,7 +99,9 @@ void FrameClock::deferFrame(int passes)
 
 bool FrameClock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window || m_delivering)
+    // Compared as an object: while the window is torn down it is no longer a
+    // QQuickWindow, and its last events still pass through here.
+    if (watched != m_watched || m_delivering)
         return QAnimationDriver::eventFilter(watched, event);
     if (event->type() == QEvent::UpdateRequest) {
         if (!m_deferred) {

@@ -50,6 +50,7 @@ private:
     void step(Step at);
 
     QPointer<QQuickWindow> m_window;
+    const QObject* m_watched;
     QElapsedTimer m_wall;
     qint64 m_time = 0;
     bool m_delivering = false;
