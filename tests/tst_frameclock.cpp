@@ -1,10 +1,12 @@
 // The software renderer's clock: an animation started by the same events that
 // show what it moves is already under way in the first frame that shows it,
-// whether the clock was at rest or already running; with no frames coming it
-// still keeps time.
+// whether the clock was at rest or already running; while something moves,
+// frames come a 60 Hz frame apart, not as often as they can be drawn; with no
+// frames coming it still keeps time.
 
 #include "OrmselUI/frameclock.h"
 
+#include <QElapsedTimer>
 #include <QPropertyAnimation>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,6 +41,13 @@ class FrameClockTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As the book's window asks for its frames: without the platform's
+        // wait, which otherwise spaces them 5 ms apart by itself.
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    }
+
     void anEntranceIsUnderWayInTheFirstFrameThatShowsIt_data()
     {
         QTest::addColumn<bool>("alreadyRunning");
@@ -78,6 +87,31 @@ private slots:
 
         QTRY_VERIFY(drawn >= 0);
         QVERIFY2(drawn > 0, "the first frame showed the entrance at its start");
+    }
+
+    void framesComeAFrameApartWhileSomethingMoves()
+    {
+        Scene scene;
+        scene.entering->setVisible(true);
+        scene.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(scene.window.get()));
+
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> began;
+        QObject::connect(scene.window.get(), &QQuickWindow::beforeSynchronizing, scene.window.get(),
+                         [&] { began << clock.nsecsElapsed(); }, Qt::DirectConnection);
+        QPropertyAnimation moving(scene.entering, "x");
+        moving.setDuration(300);
+        moving.setEndValue(80);
+        moving.start();
+        QTRY_COMPARE(moving.state(), QAbstractAnimation::Stopped);
+
+        QVERIFY2(began.size() > 4, "the moving item was hardly drawn");
+        for (qsizetype i = 2; i < began.size(); ++i) {
+            const double apart = double(began[i] - began[i - 1]) / 1e6;
+            QVERIFY2(apart > FrameClock::kFrame - 1, qPrintable(QStringLiteral("frames %1 ms apart").arg(apart)));
+        }
     }
 
     void keepsTimeWhileTheWindowDrawsNothing()

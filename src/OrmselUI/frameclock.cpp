@@ -11,24 +11,34 @@ namespace ormsel {
 
 namespace {
 
-// One frame of a 60 Hz display, in milliseconds.
-constexpr qint64 kFrame = 16;
-// What the platform waits between asking for a frame and delivering it.
-constexpr int kPlatformWait = 5;
+// Requests that come while a frame waits put it back behind their events, up
+// to this many passes of the event loop in all.
+constexpr int kMostPasses = 9;
 
 } // namespace
 
+bool FrameClock::drawsInSoftware()
+{
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software)
+        return true;
+    // Until the first window is made, the renderer is only asked for: by
+    // name, in code or in the environment.
+    QString backend = QQuickWindow::sceneGraphBackend();
+    if (backend.isEmpty())
+        backend = qEnvironmentVariable("QT_QUICK_BACKEND");
+    return backend == QLatin1String("software");
+}
+
 void FrameClock::followWhenSoftware(QQuickWindow* window)
 {
-    const bool software = QQuickWindow::graphicsApi() == QSGRendererInterface::Software
-                          || QQuickWindow::sceneGraphBackend() == QLatin1String("software");
-    if (!window || !software)
+    if (!window || !drawsInSoftware())
         return;
     (new FrameClock(window))->install();
 }
 
 FrameClock::FrameClock(QQuickWindow* window) : QAnimationDriver(window), m_window(window), m_watched(window)
 {
+    m_frames.start();
     window->installEventFilter(this);
 }
 
@@ -59,6 +69,11 @@ void FrameClock::step(Step at)
 
 void FrameClock::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == m_due.timerId()) {
+        m_due.stop();
+        askForFrame();
+        return;
+    }
     if (event->timerId() != m_pace.timerId()) {
         QAnimationDriver::timerEvent(event);
         return;
@@ -73,28 +88,53 @@ void FrameClock::timerEvent(QTimerEvent* event)
     m_pace.start(2 * kFrame, Qt::PreciseTimer, this);
 }
 
-void FrameClock::deferFrame(int passes)
+void FrameClock::askForFrame()
 {
-    // Behind whatever the events before it queued: an animation they started
-    // is registered only a pass or two of the event loop later, and the frame
-    // is to show it.
-    QMetaObject::invokeMethod(this, [this, passes] {
-        if (passes > 1) {
-            deferFrame(passes - 1);
+    // Behind whatever the events before it queued, a later request's too: an
+    // animation they started reaches this clock only two or three passes of
+    // the event loop after the request, and the frame is to show it.
+    if (m_passesLeft > 0) {
+        if (m_passesTaken < kMostPasses)
+            m_passesLeft = 3;
+        return;
+    }
+    if (m_due.isActive())
+        return;
+    const qint64 early = m_frameBegan + kFrame - m_frames.elapsed();
+    if (early > 0) {
+        m_due.start(int(early), Qt::PreciseTimer, this);
+        return;
+    }
+    m_passesLeft = 3;
+    m_passesTaken = 0;
+    pass();
+}
+
+void FrameClock::pass()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        ++m_passesTaken;
+        if (--m_passesLeft > 0) {
+            pass();
             return;
         }
-        m_deferred = false;
-        if (!m_window)
-            return;
-        if (isRunning())
-            step(Step::Frame);
-        QEvent request(QEvent::UpdateRequest);
-        m_delivering = true;
-        QCoreApplication::sendEvent(m_window, &request);
-        m_delivering = false;
-        if (isRunning())
-            m_pace.start(int(kFrame) - kPlatformWait, Qt::PreciseTimer, this);
+        deliverFrame();
     }, Qt::QueuedConnection);
+}
+
+void FrameClock::deliverFrame()
+{
+    if (!m_window)
+        return;
+    if (isRunning())
+        step(Step::Frame);
+    m_frameBegan = m_frames.elapsed();
+    QEvent request(QEvent::UpdateRequest);
+    m_delivering = true;
+    QCoreApplication::sendEvent(m_window, &request);
+    m_delivering = false;
+    if (isRunning())
+        m_pace.start(kFrame, Qt::PreciseTimer, this);
 }
 
 bool FrameClock::eventFilter(QObject* watched, QEvent* event)
@@ -104,10 +144,7 @@ bool FrameClock::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_watched || m_delivering)
         return QAnimationDriver::eventFilter(watched, event);
     if (event->type() == QEvent::UpdateRequest) {
-        if (!m_deferred) {
-            m_deferred = true;
-            deferFrame(2);
-        }
+        askForFrame();
         return true;
     }
     if (event->type() == QEvent::Expose && isRunning())

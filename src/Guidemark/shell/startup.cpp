@@ -26,6 +26,17 @@ std::future<void>& fontsRegistering()
     return registering;
 }
 
+// What the software renderer needs to draw a frame on time, set before the
+// book's window asks for its first one.
+void prepareSoftwareDrawing()
+{
+    // A window asks the platform for a frame 5 ms after it is due, to gather
+    // what changes meanwhile; the frame clock spaces the frames itself, so a
+    // frame asked for by a click is drawn at once. A value set outside stays.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 } // namespace
 
 QPalette lightPalette()
@@ -68,6 +79,9 @@ void openWindow(QQmlApplicationEngine& engine)
     const QQmlComponent types(&engine, kMainWindow);
     if (fontsRegistering().valid())
         fontsRegistering().get();
+    // After the fonts, whose thread reads the environment too.
+    if (FrameClock::drawsInSoftware())
+        prepareSoftwareDrawing();
     engine.load(kMainWindow);
     for (QObject* root : engine.rootObjects())
         FrameClock::followWhenSoftware(qobject_cast<QQuickWindow*>(root));
