@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <future>
 
@@ -35,6 +36,12 @@ void prepareSoftwareDrawing()
     // frame asked for by a click is drawn at once. A value set outside stays.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Qt's painter splits every blend of more than about a hundred spans
+    // across the global thread pool and waits for the parts. A letter drawn
+    // at partial opacity, as every entrance draws it, is a span per pixel, so
+    // each letter waited on several threads in turn; with one thread it waits
+    // on one, and a page's first frame draws in about two thirds of the time.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 } // namespace
