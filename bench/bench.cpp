@@ -15,6 +15,10 @@
 // times the bare window; every page switch within one 60 Hz frame (16 ms),
 // the worst within two, and an early turn's content within 50 ms; at most 120
 // MB after visiting every page twice, peak 130 MB; no processor tick at rest.
+//
+// `--reader-switches` runs the reader's page switches alone; with BENCH_TRACE=1
+// each turn prints the moments its frames are animated, synchronised,
+// rendered and shown.
 
 #include "Guidemark/shell/book.h"
 #include "Guidemark/shell/chapters.h"
@@ -85,6 +89,13 @@ int reportFirstFrame(QQmlApplicationEngine& engine, QByteArray stages = {})
     return QGuiApplication::exec();
 }
 
+// BENCH_TRACE=1: each reader's turn prints when its frames reach each stage.
+bool tracing()
+{
+    static const bool on = qEnvironmentVariableIsSet("BENCH_TRACE");
+    return on;
+}
+
 QQuickItem* named(QQuickItem* from, QStringView name)
 {
     if (!from)
@@ -121,6 +132,16 @@ public:
         // Read while the scene is synchronised: what the frame will show.
         QObject::connect(window, &QQuickWindow::beforeSynchronizing, window,
                          [this] { m_syncedContent = drawnOpacity(entering()) > 0; }, Qt::DirectConnection);
+        if (tracing()) {
+            const auto mark = [this](const char* stage) {
+                return [this, stage] { std::printf("    %7.2f %s\n", double(m_clock.nsecsElapsed() - m_turned) / 1e6, stage); };
+            };
+            QObject::connect(window, &QQuickWindow::afterAnimating, window, mark("animated"), Qt::DirectConnection);
+            QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, mark("synchronising"), Qt::DirectConnection);
+            QObject::connect(window, &QQuickWindow::beforeRendering, window, mark("rendering"), Qt::DirectConnection);
+            QObject::connect(window, &QQuickWindow::afterRendering, window, mark("rendered"), Qt::DirectConnection);
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, mark("shown"), Qt::DirectConnection);
+        }
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
             m_lastFrame = m_clock.nsecsElapsed();
             ++m_frames;
@@ -138,6 +159,7 @@ public:
     {
         m_entering = nullptr;
         m_contentFrame = -1;
+        m_turned = m_clock.nsecsElapsed();
     }
 
     // Runs the event loop until a frame shows the page's content; the
@@ -202,6 +224,7 @@ private:
     std::atomic<qint64> m_lastFrame = 0;
     std::atomic<qint64> m_contentFrame = -1;
     std::atomic<int> m_frames = 0;
+    qint64 m_turned = 0;
     Wanted m_wanted = Wanted::content;
     qint64 m_quiet = 0;
     QEventLoop* m_loop = nullptr;
@@ -426,6 +449,9 @@ struct OpenBook {
         clock.start();
         frames->expect();
         book->setPage(slug);
+        if (tracing())
+            std::printf("  to %s: turned in %.2f ms, then the frames (ms since the click)\n", qPrintable(slug),
+                        double(clock.nsecsElapsed()) / 1e6);
         return frames->content(clock);
     }
 
@@ -716,6 +742,10 @@ int main(int argc, char** argv)
     }
     if (mode == "--reader-tour") {
         measureReaderTour();
+        return 0;
+    }
+    if (mode == "--reader-switches") {
+        measureReaderSwitches();
         return 0;
     }
     measureStartUp(program);
