@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QQmlProperty>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QTextLayout>
 
 #include <array>
@@ -241,24 +242,43 @@ void Art::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
         fitSize();
 }
 
-void Art::paint(QPainter* painter)
+Art::Placement Art::placement() const
 {
-    if (!m_source) {
-        paintPlaceholder(painter);
-        return;
-    }
     // One picture pixel to each device pixel it lands on: the picture's
     // corner on a pixel's corner, its size the frame's in pixels.
     const QRectF target = fitted(m_source->size(), boundingRect());
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QPointF corner(std::round(target.x() * ratio) / ratio, std::round(target.y() * ratio) / ratio);
     const QSize pixels(int(std::lround(target.width() * ratio)), int(std::lround(target.height() * ratio)));
-    if (pixels.isEmpty())
-        return;
-    if (m_picture.size() != pixels)
-        m_picture = m_source->picture(pixels);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(corner, QSizeF(pixels) / ratio), m_picture);
+    return {QRectF(corner, QSizeF(pixels) / ratio), pixels};
+}
+
+QSGNode* Art::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
+{
+    if (!m_source)
+        return PictureItem::updatePaintNode(node, data);
+    // The picture as it was read, which every view of the file at that size
+    // shares, rather than a copy in a picture of the view's own.
+    const Placement placed = placement();
+    if (placed.pixels.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    if (m_picture.size() != placed.pixels)
+        m_picture = m_source->picture(placed.pixels);
+    delete node;
+    QSGImageNode* image = window()->createImageNode();
+    image->setOwnsTexture(true);
+    image->setTexture(window()->createTextureFromImage(m_picture));
+    image->setRect(placed.rect);
+    image->setFiltering(QSGTexture::Nearest);
+    return image;
+}
+
+void Art::paint(QPainter* painter)
+{
+    // Only the placeholder is painted.
+    paintPlaceholder(painter);
 }
 
 void Art::paintPlaceholder(QPainter* painter) const

@@ -106,8 +106,15 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    // Where the picture stands in the frame, and its size in device pixels.
+    struct Placement {
+        QRectF rect;
+        QSize pixels;
+    };
+    Placement placement() const;
     void load();
     void fitSize();
     double aspect() const; // width over height
