@@ -31,9 +31,9 @@ std::future<void>& fontsRegistering()
 // book's window asks for its first one.
 void prepareSoftwareDrawing()
 {
-    // A window asks the platform for a frame 5 ms after it is due, to gather
-    // what changes meanwhile; the frame clock spaces the frames itself, so a
-    // frame asked for by a click is drawn at once. A value set outside stays.
+    // The platform hands a window the frame it asks for 5 ms later, to gather
+    // what changes meanwhile. The frame clock spaces the frames itself, so
+    // the frame a click asks for is drawn at once. A value set outside stays.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Qt's painter splits every blend of more than about a hundred spans
