@@ -11,8 +11,9 @@ namespace ormsel {
 
 namespace {
 
-// Requests that come while a frame waits put it back behind their events, up
-// to this many passes of the event loop in all.
+// A frame asked for waits this many passes of the event loop after the last
+// request, and at most kMostPasses after the first.
+constexpr int kPasses = 3;
 constexpr int kMostPasses = 9;
 
 } // namespace
@@ -95,7 +96,7 @@ void FrameClock::askForFrame()
     // the event loop after the request, and the frame is to show it.
     if (m_passesLeft > 0) {
         if (m_passesTaken < kMostPasses)
-            m_passesLeft = 3;
+            m_passesLeft = kPasses;
         return;
     }
     if (m_due.isActive())
@@ -105,7 +106,7 @@ void FrameClock::askForFrame()
         m_due.start(int(early), Qt::PreciseTimer, this);
         return;
     }
-    m_passesLeft = 3;
+    m_passesLeft = kPasses;
     m_passesTaken = 0;
     pass();
 }
