@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QQmlProperty>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QTextLayout>
 
 #include <array>
@@ -260,19 +259,11 @@ QSGNode* Art::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
     // The picture as it was read, which every view of the file at that size
     // shares, rather than a copy in a picture of the view's own.
     const Placement placed = placement();
-    if (placed.pixels.isEmpty()) {
-        delete node;
-        return nullptr;
-    }
+    if (placed.pixels.isEmpty())
+        return showPicture(node, {}, {});
     if (m_picture.size() != placed.pixels)
         m_picture = m_source->picture(placed.pixels);
-    delete node;
-    QSGImageNode* image = window()->createImageNode();
-    image->setOwnsTexture(true);
-    image->setTexture(window()->createTextureFromImage(m_picture));
-    image->setRect(placed.rect);
-    image->setFiltering(QSGTexture::Nearest);
-    return image;
+    return showPicture(node, m_picture, placed.rect);
 }
 
 void Art::paint(QPainter* painter)

@@ -20,10 +20,8 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     const QSize size = QSizeF(width(), height()).toSize();
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QSize pixels = (QSizeF(size) * ratio).toSize();
-    if (pixels.isEmpty()) {
-        delete node;
-        return nullptr;
-    }
+    if (pixels.isEmpty())
+        return showPicture(node, {}, {});
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
@@ -33,12 +31,19 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         paint(&painter);
     }
+    return showPicture(node, picture, QRectF(QPointF(), QSizeF(size)));
+}
+
+QSGNode* PictureItem::showPicture(QSGNode* old, const QImage& picture, const QRectF& rect)
+{
     // A node of its own for each picture: it takes its texture with it.
-    delete node;
+    delete old;
+    if (picture.isNull())
+        return nullptr;
     QSGImageNode* image = window()->createImageNode();
     image->setOwnsTexture(true);
     image->setTexture(window()->createTextureFromImage(picture));
-    image->setRect(QRectF(QPointF(), QSizeF(size)));
+    image->setRect(rect);
     // Sampled as a painted item's picture is, so that it shows the same pixels.
     image->setFiltering(QSGTexture::Nearest);
     return image;

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+class QImage;
 class QPainter;
 
 namespace ormsel {
@@ -30,6 +31,9 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    // In place of `old`, a node that shows `picture` over `rect` (in item
+    // coordinates), sampled as the painted pictures are; none for a null one.
+    QSGNode* showPicture(QSGNode* old, const QImage& picture, const QRectF& rect);
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 };
