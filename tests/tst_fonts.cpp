@@ -145,6 +145,68 @@ private slots:
     // What a text wants, to the fraction, is its widest line as Qt Quick
     // lays it out: the width it was bound to before, for a text of one line.
     // Its own implicit width counts a line break as if the lines were one.
+    // What a text's user sets stays over the style, whatever the order it
+    // is written in and whatever the style becomes; what is left unset
+    // follows the style.
+    void whatIsSetOverTheStyleStays_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("expected");
+        const QColor red(0xff, 0, 0);
+        QTest::newRow("a colour, written before the style") << "color: \"#ff0000\"; style: OType.Mono" << QByteArray("color") << QVariant(red);
+        QTest::newRow("a colour, written after it") << "style: OType.Mono; color: \"#ff0000\"" << QByteArray("color") << QVariant(red);
+        QTest::newRow("the plain style's own colour, before a style of another")
+            << "color: O.ink; style: OType.Mono" << QByteArray("color") << QVariant(QColor(tokens::ink));
+        QTest::newRow("a padding over a spaced style") << "bottomPadding: 8; style: OType.Body" << QByteArray("bottomPadding") << QVariant(8.0);
+        QTest::newRow("the strike colour follows the colour")
+            << "style: OType.Mono; color: \"#ff0000\"" << QByteArray("strikeColor") << QVariant(red);
+        QTest::newRow("a size over the style") << "style: OType.Display; size: 30" << QByteArray("size") << QVariant(30.0);
+        QTest::newRow("a tracking bound to the size") << "size: 20; tracking: size * -0.01" << QByteArray("tracking") << QVariant(-0.2);
+    }
+    void whatIsSetOverTheStyleStays()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, expected);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nOText { text: \"Owner\"; %1 }").arg(settings).toUtf8()));
+        QQuickItem* text = ui.root();
+        const auto same = [&] {
+            const QVariant value = text->property(property);
+            return value.typeId() == QMetaType::Double ? qFuzzyCompare(value.toDouble(), expected.toDouble()) : value == expected;
+        };
+        QVERIFY2(same(), qPrintable(QStringLiteral("%1 is %2").arg(property, text->property(property).toString())));
+        text->setProperty("style", QVariant::fromValue(TypeStyle::Label));
+        QVERIFY2(same(), qPrintable(QStringLiteral("after another style, %1 is %2").arg(property, text->property(property).toString())));
+        // What was left unset follows.
+        QCOMPARE(text->property("weight").toInt(), int(QFont::Bold));
+        QCOMPARE(text->property("upper").toBool(), true);
+    }
+
+    // Sizes a layout makes reach the text's font as QML rounds a real to a
+    // whole number; one that is no positive number leaves the size as it was.
+    void aTextsSizeIsWholePixels_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("a size of the scale") << "17" << 17;
+        QTest::newRow("a fitted size, up") << "20.5" << 21;
+        QTest::newRow("a fitted size, down") << "20.2" << 20;
+        QTest::newRow("below a pixel") << "0.3" << 17;
+        QTest::newRow("negative") << "-12" << 17;
+        QTest::newRow("not a number") << "NaN" << 17;
+    }
+    void aTextsSizeIsWholePixels()
+    {
+        QFETCH(QString, size);
+        QFETCH(int, pixels);
+        QuickHarness ui;
+        QVERIFY(ui.load(QStringLiteral("import QtQuick\nimport OrmselUI\nOText { text: \"Owner\"; Component.onCompleted: size = %1 }").arg(size).toUtf8()));
+        QCOMPARE(ui.root()->property("font").value<QFont>().pixelSize(), pixels);
+    }
+
     void naturalWidthIsTheTextsOwn_data()
     {
         QTest::addColumn<QString>("settings");
