@@ -300,9 +300,22 @@ void PageHost::buildNext()
             return;
     }
     emit buildingAheadChanged();
+    // Every page is built: what the pages left behind is let go once nothing
+    // moves.
+    m_tidyDue = true;
+    wake();
+}
+
+void PageHost::tidy()
+{
+    m_tidyDue = false;
+    // What the pages left held in the script heap is collected first, so
+    // that the heap hands it back with the rest, rather than keeping it for
+    // the next pages. A collection takes several milliseconds, too long to
+    // sit between two frames of an animation.
+    if (QQmlEngine* engine = qmlEngine(this))
+        engine->collectGarbage();
 #ifdef __GLIBC__
-    // Every page is built and the pages left are gone: what they held goes
-    // back to the system rather than waiting in the heap for the next ones.
     malloc_trim(0);
 #endif
 }
@@ -340,6 +353,10 @@ void PageHost::slice(bool afterFrame)
     }
     if (idleStep(afterFrame ? kSliceMs : kIdleSliceMs))
         wake();
+    else if (m_tidyDue && afterFrame)
+        wake(); // frames may still be flowing: tidied in the first pause
+    else if (m_tidyDue)
+        tidy();
 }
 
 bool PageHost::idleStep(int ms)

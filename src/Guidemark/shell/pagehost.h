@@ -99,6 +99,8 @@ private:
     // to do.
     bool idleStep(int ms);
     void frameEnded();
+    // Hands what the pages left behind back to the system.
+    void tidy();
     void watch(QQuickWindow* window);
     // Finishes and destroys every page under way, and what they are making.
     void finishAhead();
@@ -110,6 +112,8 @@ private:
     // From a turn to the frame that draws it, nothing is built.
     bool m_held = false;
     bool m_sliceDue = false;
+    // Every page is built; what was let go is handed back in the next pause.
+    bool m_tidyDue = false;
     double m_lastFrame = -1;
     double m_resized = -1;
     QPointer<QQuickItem> m_current;
