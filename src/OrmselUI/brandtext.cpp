@@ -128,7 +128,8 @@ void BrandText::setBottomPadding(qreal padding)
 void BrandText::resetBottomPadding()
 {
     m_ownBottomPadding = false;
-    apply();
+    if (isComponentComplete())
+        apply();
 }
 
 void BrandText::apply()
