@@ -1,12 +1,21 @@
 // The software renderer's clock: an animation started by the same events that
 // show what it moves is already under way in the first frame that shows it,
-// whether the clock was at rest or already running; while something moves,
+// whether the clock was at rest or already running, and so is the home page's
+// entrance in the book's very first frame; while something moves,
 // frames come a 60 Hz frame apart, not as often as they can be drawn; with no
 // frames coming it still keeps time.
 
+#include "Guidemark/shell/environment.h"
+#include "Guidemark/shell/startup.h"
 #include "OrmselUI/frameclock.h"
+#include "items.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QPropertyAnimation>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,6 +25,7 @@
 #include <memory>
 
 using namespace ormsel;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -87,6 +97,36 @@ private slots:
 
         QTRY_VERIFY(drawn >= 0);
         QVERIFY2(drawn > 0, "the first frame showed the entrance at its start");
+    }
+
+    // The window is shown while it is built, and so is the page, whose
+    // entrances start then: the frame that first shows the window shows them.
+    void theBooksFirstFrameShowsItsEntranceBegun()
+    {
+        QTemporaryDir dir;
+        QSettings defaults(dir.filePath(u"defaults.ini"_s), QSettings::IniFormat);
+        QQmlApplicationEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        Launch launch;
+        launch.environment = fixedEnvironment({});
+        launch.defaults = &defaults;
+        start(engine, std::move(launch));
+        openWindow(engine);
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        QVERIFY(window);
+
+        double drawn = -1;
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
+            if (drawn < 0)
+                drawn = testing::findItem(window->contentItem(), u"hero"_s)->opacity();
+        }, Qt::DirectConnection);
+        QEventLoop drawing;
+        QObject::connect(window, &QQuickWindow::frameSwapped, &drawing, &QEventLoop::quit, Qt::QueuedConnection);
+        QTimer::singleShot(10000, &drawing, &QEventLoop::quit);
+        drawing.exec();
+
+        QVERIFY(drawn >= 0);
+        QVERIFY2(drawn > 0, "the first frame showed the hero at the start of its entrance");
     }
 
     void framesComeAFrameApartWhileSomethingMoves()

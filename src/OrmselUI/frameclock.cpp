@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
 #include <algorithm>
+#include <utility>
 
 namespace ormsel {
 
@@ -130,9 +132,16 @@ void FrameClock::deliverFrame()
     if (isRunning())
         step(Step::Frame);
     m_frameBegan = m_frames.elapsed();
-    QEvent request(QEvent::UpdateRequest);
     m_delivering = true;
-    QCoreApplication::sendEvent(m_window, &request);
+    if (const std::optional<QRegion> exposed = std::exchange(m_exposed, std::nullopt)) {
+        if (m_window->isExposed()) {
+            QExposeEvent exposure(*exposed);
+            QCoreApplication::sendEvent(m_window, &exposure);
+        }
+    } else {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(m_window, &request);
+    }
     m_delivering = false;
     if (isRunning())
         m_pace.start(kFrame, Qt::PreciseTimer, this);
@@ -148,8 +157,14 @@ bool FrameClock::eventFilter(QObject* watched, QEvent* event)
         askForFrame();
         return true;
     }
-    if (event->type() == QEvent::Expose && isRunning())
-        step(Step::Frame);
+    if (event->type() == QEvent::Expose && m_window && m_window->isExposed()) {
+        // The events that showed the window start its entrances only as
+        // they run, after the exposure: drawn at once, the first frame would
+        // show every entrance at its start.
+        m_exposed = static_cast<QExposeEvent*>(event)->region();
+        askForFrame();
+        return true;
+    }
     return QAnimationDriver::eventFilter(watched, event);
 }
 

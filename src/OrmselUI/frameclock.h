@@ -12,7 +12,8 @@
 // animation shows it begun. Frames come at most one a 60 Hz frame apart, as a
 // display's refresh would have them: what moves is drawn at 60 frames a
 // second, not as often as the renderer can, and a frame asked for after a
-// pause is drawn at once.
+// pause is drawn at once. A window's first frame, which its exposure draws,
+// waits like any other, so that it shows the entrances its showing started.
 //
 //   FrameClock::followWhenSoftware(window);    // once, for the book's window
 //
@@ -23,6 +24,9 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRegion>
+
+#include <optional>
 
 class QQuickWindow;
 
@@ -70,6 +74,10 @@ private:
     qint64 m_frameBegan = -kFrame;
     QBasicTimer m_due;
     bool m_delivering = false;
+    // A window newly shown draws its first frame as its exposure comes in;
+    // that frame waits for its passes of the event loop too, and is then
+    // drawn on this exposure, given anew.
+    std::optional<QRegion> m_exposed;
     // The passes of the event loop a frame asked for still waits, and has.
     int m_passesLeft = 0;
     int m_passesTaken = 0;
