@@ -16,9 +16,9 @@
 // the worst within two, and an early turn's content within 50 ms; at most 120
 // MB after visiting every page twice, peak 130 MB; no processor tick at rest.
 //
-// `--reader-switches` runs the reader's page switches alone; with BENCH_TRACE=1
-// each turn prints the moments its frames are animated, synchronised,
-// rendered and shown.
+// `--start-up` runs the start-up alone and `--reader-switches` the reader's
+// page switches alone; with BENCH_TRACE=1 each turn prints the moments its
+// frames are animated, synchronised, rendered and shown.
 
 #include "Guidemark/shell/book.h"
 #include "Guidemark/shell/chapters.h"
@@ -746,6 +746,10 @@ int main(int argc, char** argv)
     }
     if (mode == "--reader-switches") {
         measureReaderSwitches();
+        return 0;
+    }
+    if (mode == "--start-up") {
+        measureStartUp(program);
         return 0;
     }
     measureStartUp(program);
