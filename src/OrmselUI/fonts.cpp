@@ -5,6 +5,7 @@
 #include "OrmselUI/tokens.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -153,6 +154,20 @@ double Fonts::naturalWidth(const QFont& font, const QString& text)
     }
     layout.endLayout();
     return widest;
+}
+
+QList<QFont> Fonts::everydayFaces()
+{
+    return {oSans(17), oSans(17, QFont::Bold), oMono(12), oMono(12, QFont::DemiBold), oHand(26), oWordmark(20),
+            QGuiApplication::font()};
+}
+
+void Fonts::ready(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("Ormsel"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
 }
 
 QFont Fonts::oSans(double size, int weight)

@@ -120,6 +120,15 @@ public:
     // The family every sans text asks for: the brand sans, or the system face without it.
     static QString sansFamily();
 
+    // The faces nearly every screen of the book sets: the sans in its regular
+    // and bold, the mono in its regular and semibold, the hand, the stand-in
+    // for the wordmark, and the application's own face, which the menu bar
+    // sets. The first text set in a face on a thread loads the face's engine
+    // and shaping tables there, a few milliseconds each for the brand faces.
+    static QList<QFont> everydayFaces();
+    // Loads what setting text in `font` on this thread needs.
+    static void ready(const QFont& font);
+
     // The faces at a size in points and a weight (QML's Font.Normal … Font.Black).
     // Only the sans falls back; the others are asked for by name and left to
     // the platform's substitution.

@@ -44,6 +44,34 @@ void prepareSoftwareDrawing()
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
+// The modules the window's files import. Each sets itself up on this thread
+// as it is first imported; the loader thread, left to import them, would stop
+// at each to wait for this one.
+constexpr char kWindowModules[] = "import QtQuick\n"
+                                  "import QtQml.Models\n"
+                                  "import QtQuick.Templates as T\n"
+                                  "import QtQuick.Shapes\n"
+                                  "import OrmselUI\n"
+                                  "import Guidemark\n"
+                                  "QtObject {}\n";
+
+// Loads the window's types, and the fonts. The modules are imported here
+// first; the types then load on the engine's loader thread while this one
+// waits for the fonts and readies the faces nearly every screen sets, which
+// making the window would otherwise do face after face once the types are in.
+void loadTypes(QQmlEngine& engine, QQmlComponent& types)
+{
+    {
+        QQmlComponent modules(&engine);
+        modules.setData(kWindowModules, QUrl(u"qrc:/qt/qml/Guidemark/shell/Modules.qml"_s));
+    }
+    types.loadUrl(kMainWindow, QQmlComponent::Asynchronous);
+    if (fontsRegistering().valid())
+        fontsRegistering().get();
+    for (const QFont& face : Fonts::everydayFaces())
+        Fonts::ready(face);
+}
+
 } // namespace
 
 QPalette lightPalette()
@@ -82,13 +110,18 @@ Book* start(QQmlEngine& engine, Launch launch)
 
 void openWindow(QQmlApplicationEngine& engine)
 {
-    // The types stay loaded in the engine for the window made below.
-    const QQmlComponent types(&engine, kMainWindow);
-    if (fontsRegistering().valid())
-        fontsRegistering().get();
+    // The types stay loaded in the engine for the window made below, which
+    // waits for those still loading.
+    QQmlComponent types(&engine);
+    loadTypes(engine, types);
     // After the fonts, whose thread reads the environment too.
     if (FrameClock::drawsInSoftware())
         prepareSoftwareDrawing();
+    // The first page's types load on the loader thread while the window is
+    // made, before the page is.
+    QQmlComponent firstPage(&engine);
+    if (const Book* book = Book::of(&engine))
+        firstPage.loadUrl(book->viewOf(book->page()), QQmlComponent::Asynchronous);
     engine.load(kMainWindow);
     for (QObject* root : engine.rootObjects())
         FrameClock::followWhenSoftware(qobject_cast<QQuickWindow*>(root));
