@@ -133,9 +133,9 @@ void FrameClock::deliverFrame()
         step(Step::Frame);
     m_frameBegan = m_frames.elapsed();
     m_delivering = true;
-    if (const std::optional<QRegion> exposed = std::exchange(m_exposed, std::nullopt)) {
+    if (std::exchange(m_exposed, false)) {
         if (m_window->isExposed()) {
-            QExposeEvent exposure(*exposed);
+            QExposeEvent exposure(QRect(QPoint(0, 0), m_window->size()));
             QCoreApplication::sendEvent(m_window, &exposure);
         }
     } else {
@@ -161,7 +161,7 @@ bool FrameClock::eventFilter(QObject* watched, QEvent* event)
         // The events that showed the window start its entrances only as
         // they run, after the exposure: drawn at once, the first frame would
         // show every entrance at its start.
-        m_exposed = static_cast<QExposeEvent*>(event)->region();
+        m_exposed = true;
         askForFrame();
         return true;
     }

@@ -24,9 +24,6 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QRegion>
-
-#include <optional>
 
 class QQuickWindow;
 
@@ -76,8 +73,8 @@ private:
     bool m_delivering = false;
     // A window newly shown draws its first frame as its exposure comes in;
     // that frame waits for its passes of the event loop too, and is then
-    // drawn on this exposure, given anew.
-    std::optional<QRegion> m_exposed;
+    // drawn on the exposure given anew, of the whole window.
+    bool m_exposed = false;
     // The passes of the event loop a frame asked for still waits, and has.
     int m_passesLeft = 0;
     int m_passesTaken = 0;
