@@ -1,9 +1,9 @@
 // The software renderer's clock: an animation started by the same events that
 // show what it moves is already under way in the first frame that shows it,
 // whether the clock was at rest or already running, and so is the home page's
-// entrance in the book's very first frame; while something moves,
-// frames come a 60 Hz frame apart, not as often as they can be drawn; with no
-// frames coming it still keeps time.
+// entrance in the book's very first frame; while something moves, frames come
+// a 60 Hz frame apart, not as often as they can be drawn; with no frames
+// coming it still keeps time.
 
 #include "Guidemark/shell/environment.h"
 #include "Guidemark/shell/startup.h"
@@ -12,15 +12,15 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QQmlApplicationEngine>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QPropertyAnimation>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -114,11 +114,13 @@ private slots:
         openWindow(engine);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         QVERIFY(window);
+        QQuickItem* hero = testing::findItem(window->contentItem(), u"hero"_s);
+        QVERIFY(hero);
 
         double drawn = -1;
         QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
             if (drawn < 0)
-                drawn = testing::findItem(window->contentItem(), u"hero"_s)->opacity();
+                drawn = hero->opacity();
         }, Qt::DirectConnection);
         QEventLoop drawing;
         QObject::connect(window, &QQuickWindow::frameSwapped, &drawing, &QEventLoop::quit, Qt::QueuedConnection);

@@ -164,10 +164,8 @@ QList<QFont> Fonts::everydayFaces()
 
 void Fonts::ready(const QFont& font)
 {
-    QTextLayout layout(QStringLiteral("Ormsel"), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
+    // Laying a word out is what loads them.
+    naturalWidth(font, QStringLiteral("Ormsel"));
 }
 
 QFont Fonts::oSans(double size, int weight)

@@ -62,6 +62,7 @@ constexpr char kWindowModules[] = "import QtQuick\n"
 void loadTypes(QQmlEngine& engine, QQmlComponent& types)
 {
     {
+        // Named as if it stood beside the window's files; no file is read.
         QQmlComponent modules(&engine);
         modules.setData(kWindowModules, QUrl(u"qrc:/qt/qml/Guidemark/shell/Modules.qml"_s));
     }
