@@ -14,6 +14,9 @@
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace ormsel;
 using namespace Qt::StringLiterals;
@@ -39,6 +42,19 @@ bool inside(const QQuickItem* item, const QQuickItem* page)
     return false;
 }
 
+// What Qt and the engine say while `run` runs, a line for each message.
+QString saidDuring(const std::function<void()>& run)
+{
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        said << text;
+    });
+    run();
+    qInstallMessageHandler(before);
+    return said.join(u'\n');
+}
+
 int storeSize(const Comm& comm)
 {
     return int(comm.items().size() + comm.log().size());
@@ -59,6 +75,7 @@ private slots:
     void workOfAnEarlierVisitNeverReachesTheNext();
     void aFreshPageSaysNothing();
     void aPageUnderwayIsFinishedWhenNeeded();
+    void quittingLeavesNothingHalfMade();
     void theFirstScreenComesFirst();
     void aReaderWhoScrollsMeetsNoEmptySection();
     void aPageLeftBeforeItSettlesBuildsNoMore();
@@ -242,20 +259,40 @@ void PageHostTest::aPageUnderwayIsFinishedWhenNeeded()
     // dropped, with whatever they were making, so the engine has nothing
     // left half made, and goes on reporting errors as they happen.
     QVERIFY(host()->property("buildingAhead").toBool());
-    static QStringList complaints;
-    complaints.clear();
-    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        complaints << text;
+    const QString said = saidDuring([this] {
+        m_open->window.reset();
+        testing::BookWindow::settle();
     });
-    m_open->window.reset();
-    testing::BookWindow::settle();
-    qInstallMessageHandler(before);
-    QCOMPARE(complaints.join(u"\n"_s), QString());
+    QCOMPARE(said, QString());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"ReferenceError: nothing is not defined"_s));
     QQmlComponent broken(&m_open->engine);
     broken.setData("import QtQuick\nItem { width: nothing.width }", QUrl(u"qrc:/broken.qml"_s));
     std::unique_ptr<QObject> made(broken.create());
     QVERIFY(made);
+}
+
+void PageHostTest::quittingLeavesNothingHalfMade()
+{
+    // The reader quits while a page is being built: the event loop ends as
+    // the application's does, then the window and the engine go. The page
+    // under way is finished as the loop ends, with everything standing; one
+    // broken off half made as the window goes can leave the engine counting
+    // it as still being created, and saying so as it goes.
+    open(u"home"_s);
+    m_open->advance(0.05);
+    m_open->book->setPage(u"mischief"_s);
+    m_open->advance(0.05);
+    QVERIFY(host()->property("buildingAhead").toBool());
+
+    bool stillBuilding = true;
+    const QString said = saidDuring([&] {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        stillBuilding = host()->property("buildingAhead").toBool();
+        m_open.reset();
+    });
+    QVERIFY(!stillBuilding);
+    QCOMPARE(said, QString());
 }
 
 void PageHostTest::theFirstScreenComesFirst()

@@ -3,6 +3,7 @@
 #include "Guidemark/shell/book.h"
 #include "OrmselUI/fold.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlIncubator>
@@ -125,6 +126,20 @@ void PageHost::finishAhead()
     m_ahead.clear();
 }
 
+void PageHost::completeAhead()
+{
+    // Quitting, with the window and every context still standing: a page
+    // under way is finished rather than broken off, as one broken off half
+    // made can stay counted by the engine as still being created, and the
+    // engine says so as it goes.
+    m_queue.clear();
+    for (const auto& build : std::as_const(m_ahead)) {
+        if (build->isLoading())
+            build->forceCompletion();
+    }
+    finishAhead();
+}
+
 void PageHost::setSlug(const QString& slug)
 {
     if (slug == m_slug)
@@ -155,6 +170,7 @@ void PageHost::componentComplete()
     if (m_book && m_book->buildsAhead()) {
         m_slicer = std::make_unique<Slicer>(this);
         engine->setIncubationController(m_slicer.get());
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &PageHost::completeAhead);
     }
     watch(window());
     turn();

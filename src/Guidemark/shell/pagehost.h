@@ -104,6 +104,8 @@ private:
     void watch(QQuickWindow* window);
     // Finishes and destroys every page under way, and what they are making.
     void finishAhead();
+    // The same as the application quits, the pages under way finished first.
+    void completeAhead();
 
     Book* m_book = nullptr;
     QString m_slug = QStringLiteral("home");
