@@ -261,8 +261,12 @@ int startBook(int argc, char** argv, const std::function<int(QQmlApplicationEngi
     const double started = sinceMain();
     openWindow(engine);
     const double loaded = sinceMain();
-    return then(engine, ' ' + QByteArray::number(begun, 'f', 1) + ' ' + QByteArray::number(started, 'f', 1) + ' '
-                            + QByteArray::number(loaded, 'f', 1));
+    const int said = then(engine, ' ' + QByteArray::number(begun, 'f', 1) + ' ' + QByteArray::number(started, 'f', 1)
+                                      + ' ' + QByteArray::number(loaded, 'f', 1));
+    // Leaves as the book does when the reader quits: the event loop ends.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QGuiApplication::exec();
+    return said;
 }
 
 QQuickWindow* windowOf(QQmlApplicationEngine& engine)
