@@ -102,9 +102,11 @@ private:
     // Hands what the pages left behind back to the system.
     void tidy();
     void watch(QQuickWindow* window);
-    // Finishes and destroys every page under way, and what they are making.
+    // For a window that goes: breaks off the page under way, makes what the
+    // pages built ahead are still making, and destroys them all.
     void finishAhead();
-    // The same as the application quits, the pages under way finished first.
+    // For the application quitting, while the window still stands: finishes
+    // the page under way rather than breaking it off, then does the same.
     void completeAhead();
 
     Book* m_book = nullptr;
