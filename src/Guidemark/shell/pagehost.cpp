@@ -132,7 +132,6 @@ void PageHost::completeAhead()
     // under way is finished rather than broken off, as one broken off half
     // made can stay counted by the engine as still being created, and the
     // engine says so as it goes.
-    m_queue.clear();
     for (const auto& build : std::as_const(m_ahead)) {
         if (build->isLoading())
             build->forceCompletion();
