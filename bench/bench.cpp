@@ -498,8 +498,8 @@ struct OpenBook {
 QStringList everyPage()
 {
     QStringList pages;
-    for (const ChapterMeta& row : CHAPTERS)
-        pages << row.slug.toString();
+    for (const ChapterMeta& row : chapters())
+        pages << row.slug;
     pages << u"home"_s;
     return pages;
 }

@@ -453,8 +453,8 @@ private slots:
 #endif
         QTest::addColumn<QString>("page");
         QTest::newRow("home") << u"home"_s;
-        for (const ChapterMeta& chapter : CHAPTERS)
-            QTest::newRow(qPrintable(chapter.slug.toString())) << chapter.slug.toString();
+        for (const ChapterMeta& chapter : chapters())
+            QTest::newRow(qPrintable(chapter.slug)) << chapter.slug;
     }
     void noPageShowsThePlaceholder()
     {

@@ -161,12 +161,12 @@ void BookTest::aMotionThatCannotBeSavedIsSaidOnceAndHolds()
 
 void BookTest::theChapterTable()
 {
-    QCOMPARE(CHAPTERS.size(), std::size_t(12));
+    QCOMPARE(chapters().size(), std::size_t(12));
     QSet<QStringView> slugs;
-    for (std::size_t i = 0; i < CHAPTERS.size(); ++i) {
-        QCOMPARE(CHAPTERS[i].num.toString(), text::pad2(int(i) + 1));
-        slugs.insert(CHAPTERS[i].slug);
-        QCOMPARE(chapterIndex(CHAPTERS[i].slug), std::optional<qsizetype>(qsizetype(i)));
+    for (std::size_t i = 0; i < chapters().size(); ++i) {
+        QCOMPARE(chapters()[i].num, text::pad2(int(i) + 1));
+        slugs.insert(chapters()[i].slug);
+        QCOMPARE(chapterIndex(chapters()[i].slug), std::optional<qsizetype>(qsizetype(i)));
     }
     QCOMPARE(slugs.size(), 12);
     QCOMPARE(chapter(u"mischief")->title, u"Controlled mischief");

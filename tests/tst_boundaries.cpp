@@ -14,7 +14,7 @@ namespace {
 
 QList<bool> translatedRows(std::initializer_list<int> rows)
 {
-    QList<bool> flags(qsizetype(kTranslations.size()), false);
+    QList<bool> flags(qsizetype(translations().size()), false);
     for (int row : rows)
         flags[row] = true;
     return flags;
@@ -103,10 +103,10 @@ private slots:
 void BoundariesTest::theTablesReadAsTheBookWritesThem()
 {
     QCOMPARE(kNotThis.size(), 8u);
-    QCOMPARE(kTranslations.size(), 6u);
-    QCOMPARE(kRefuse.size(), 8u);
-    QCOMPARE(kHumourStaysHome.size(), 4u);
-    QCOMPARE(kRefuse[5].body, u"If it doesn\u2019t need Talo, it goes on the wire, not in his face.");
+    QCOMPARE(translations().size(), 6u);
+    QCOMPARE(refusals().size(), 8u);
+    QCOMPARE(humourStaysHome().size(), 4u);
+    QCOMPARE(refusals()[5].body, u"If it doesn\u2019t need Talo, it goes on the wire, not in his face.");
     QCOMPARE(kNotThis[3].instead, u"We ship. We don\u2019t deck.");
 
     Chapter chapter;

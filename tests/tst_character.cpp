@@ -65,13 +65,13 @@ private slots:
 void CharacterTest::theTablesReadAsTheBookWritesThem()
 {
     QCOMPARE(kTraits.size(), 6u);
-    QCOMPARE(kMechanics.size(), 8u);
+    QCOMPARE(mechanics().size(), 8u);
     QCOMPARE(kRooms.size(), 6u);
     QCOMPARE(Chapter::rooms().size(), 6);
     QCOMPARE(kRooms[1].line,
              u"Something broke. We know what, we\u2019re fixing it, and we\u2019re not calling it \u201Cdegraded "
              u"performance.\u201D");
-    QCOMPARE(kMechanics[3].body, u"No \u201Cindustry-leading\u201D. The work speaks; the company shrugs.");
+    QCOMPARE(mechanics()[3].body, u"No \u201Cindustry-leading\u201D. The work speaks; the company shrugs.");
     QCOMPARE(Chapter::hq().name(), Actor::hq().name);
 
     // A visit starts on the pricing page with the bars at nothing.

@@ -75,8 +75,8 @@ void Pages::everyPageOpensCleanly_data()
     QTest::newRow("home") << u"home"_s << u"expressive"_s;
     QTest::newRow("home, static") << u"home"_s << u"static"_s;
     QTest::newRow("outside the table") << u"nowhere"_s << u"subtle"_s;
-    for (const ChapterMeta& chapter : CHAPTERS)
-        QTest::addRow("%s", qPrintable(chapter.slug.toString())) << chapter.slug.toString() << u"subtle"_s;
+    for (const ChapterMeta& chapter : chapters())
+        QTest::addRow("%s", qPrintable(chapter.slug)) << chapter.slug << u"subtle"_s;
 }
 
 void Pages::everyPageOpensCleanly()
@@ -112,10 +112,10 @@ void Pages::thePagesFollowEachOther()
     QVERIFY2(o.window, qPrintable(o.error));
     QVERIFY(QTest::qWaitForWindowExposed(o.window.get()));
     QStringList turns;
-    for (const ChapterMeta& chapter : CHAPTERS)
-        turns << chapter.slug.toString();
-    for (auto back = CHAPTERS.crbegin() + 1; back != CHAPTERS.crend(); ++back)
-        turns << back->slug.toString();
+    for (const ChapterMeta& chapter : chapters())
+        turns << chapter.slug;
+    for (auto back = chapters().crbegin() + 1; back != chapters().crend(); ++back)
+        turns << back->slug;
     turns << u"home"_s;
     for (const QString& page : std::as_const(turns)) {
         o.book->setPage(page);
@@ -146,8 +146,8 @@ void Pages::tabShowsWhereTheKeyboardIs_data()
 {
     QTest::addColumn<QString>("page");
     QTest::newRow("home") << u"home"_s;
-    for (const ChapterMeta& chapter : CHAPTERS)
-        QTest::addRow("%s", qPrintable(chapter.slug.toString())) << chapter.slug.toString();
+    for (const ChapterMeta& chapter : chapters())
+        QTest::addRow("%s", qPrintable(chapter.slug)) << chapter.slug;
 }
 
 // Tab walks the whole window, sidebar and page: every control it reaches
@@ -216,8 +216,8 @@ void Pages::everyPageSettlesBelowTheLeastSize_data()
 {
     QTest::addColumn<QString>("page");
     QTest::newRow("home") << u"home"_s;
-    for (const ChapterMeta& chapter : CHAPTERS)
-        QTest::addRow("%s", qPrintable(chapter.slug.toString())) << chapter.slug.toString();
+    for (const ChapterMeta& chapter : chapters())
+        QTest::addRow("%s", qPrintable(chapter.slug)) << chapter.slug;
 }
 
 // Without a window manager nothing holds the window to its least size: a

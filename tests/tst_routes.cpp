@@ -52,7 +52,7 @@ void Routes::everyRouteShowsItsChapter()
     testing::BookWindow o(slug, u"static"_s);
     QVERIFY2(o.window, qPrintable(o.error));
     o.advance(0.5);
-    QCOMPARE(o.window->title(), row->title.toString());
+    QCOMPARE(o.window->title(), row->title);
 
     auto* page = o.item(u"router"_s)->property("currentItem").value<QQuickItem*>();
     QVERIFY2(page, "the route's page did not build");

@@ -257,9 +257,9 @@ void ShellTest::theSidebarLightsTheCurrentRow()
 {
     open(u"mischief"_s);
     QStringList on;
-    for (const ChapterMeta& row : CHAPTERS) {
-        if (item(u"row-"_s + row.slug.toString())->property("on").toBool())
-            on << row.slug.toString();
+    for (const ChapterMeta& row : chapters()) {
+        if (item(u"row-"_s + row.slug)->property("on").toBool())
+            on << row.slug;
     }
     QCOMPARE(on, QStringList{u"mischief"_s});
     QVERIFY(!item(u"row-home"_s)->property("on").toBool());

@@ -380,7 +380,7 @@ void VoiceTest::theHebrewTitleReadsLeftToRight()
                     "head: visit.sections.bilingual }",
                     {1200, 400}));
     ui.advance(1.5);
-    QQuickItem* title = QuickHarness::showing(ui.root(), kSections.bilingual.titleText());
+    QQuickItem* title = QuickHarness::showing(ui.root(), Chapter::sections().bilingual.title);
     QVERIFY(title);
     const auto [first, last] = inkSpan(ui, title);
     QVERIFY2(first >= 0 && first < 6, qPrintable(QString::number(first)));

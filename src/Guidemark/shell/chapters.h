@@ -48,55 +48,28 @@ Curve entrance(Motion motion);
 struct ChapterMeta {
     Q_GADGET
     QML_VALUE_TYPE(chapterMeta)
-    Q_PROPERTY(QString num READ numText CONSTANT)
-    Q_PROPERTY(QString slug READ slugText CONSTANT)
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString line READ lineText CONSTANT)
+    Q_PROPERTY(QString num MEMBER num CONSTANT)
+    Q_PROPERTY(QString slug MEMBER slug CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString line MEMBER line CONSTANT)
     Q_PROPERTY(QString menu READ menuText CONSTANT)
     Q_PROPERTY(QString kicker READ kickerText CONSTANT)
 
 public:
-    QStringView num;
-    QStringView slug;
-    QStringView title;
-    QStringView line;
+    QString num;
+    QString slug;
+    QString title;
+    QString line;
 
-    QString numText() const { return num.toString(); }
-    QString slugText() const { return slug.toString(); }
-    QString titleText() const { return title.toString(); }
-    QString lineText() const { return line.toString(); }
     QString menuText() const;
     QString kickerText() const;
 
-    friend bool operator==(const ChapterMeta& a, const ChapterMeta& b)
-    {
-        return a.num == b.num && a.slug == b.slug && a.title == b.title && a.line == b.line;
-    }
+    friend bool operator==(const ChapterMeta&, const ChapterMeta&) = default;
 };
 
 // In book order: the order of the sidebar, the menu, the pager and the index.
-inline constexpr auto CHAPTERS = std::to_array<ChapterMeta>({
-    {u"01", u"character", u"Character",
-     u"Who Ormsel is when it walks into a room. Not the products. Not the agents. The company."},
-    {u"02", u"communication", u"Communication",
-     u"You act, it answers. One model decides where a message lands. Nobody picks a toast."},
-    {u"03", u"provenance", u"Provenance", u"Where every fact came from. Four origins, the tweet rule, the log."},
-    {u"04", u"voice", u"Voice", u"Vocabulary, sentence length, humour, stakes. How it sounds in Hebrew and English."},
-    {u"05", u"boundaries", u"Boundaries", u"What Ormsel refuses to sound like, and what it refuses to build."},
-    {u"06", u"colour", u"Colour", u"White means white. Magma is punctuation, not wallpaper."},
-    {u"07", u"type", u"Type",
-     u"Google Sans does the heavy lifting. Square Peg leaves the notes. JetBrains Mono reads the diff."},
-    {u"08", u"forms", u"Forms",
-     u"Inputs, radios, checkboxes, toggles. Every one tells you what to do, not what failed."},
-    {u"09", u"layout", u"Layout",
-     u"Route, panel or dialog. Tabs that mean something. Missing data that says so. What flips on a Mac."},
-    {u"10", u"mischief", u"Controlled mischief",
-     u"Tilts, notes, stickers, mushrooms. One surprise per viewport. Never on a bad day."},
-    {u"11", u"agents", u"Agents",
-     u"No faces. Two letters, a vendor treatment, first person, attribution every time."},
-    {u"12", u"products", u"Products",
-     u"Company, products, characters. What the products inherit, and where they differ."},
-});
+// The rows live in chapters.cpp, where the build also reads each slug.
+const std::array<ChapterMeta, 12>& chapters();
 
 // The first row whose slug equals `slug`, and its position.
 std::optional<qsizetype> chapterIndex(QStringView slug);
@@ -135,79 +108,70 @@ PagerLink pagerLink(QStringView slug, bool prev);
 struct ChapterText {
     Q_GADGET
     QML_VALUE_TYPE(chapterText)
-    Q_PROPERTY(QString titleA READ titleAText CONSTANT)
-    Q_PROPERTY(QString titleB READ titleBText CONSTANT)
-    Q_PROPERTY(QString lede READ ledeText CONSTANT)
-    Q_PROPERTY(QString art READ artText CONSTANT)
-    Q_PROPERTY(QString note READ noteText CONSTANT)
-    Q_PROPERTY(QString closing READ closingText CONSTANT)
+    Q_PROPERTY(QString titleA MEMBER titleA CONSTANT)
+    Q_PROPERTY(QString titleB MEMBER titleB CONSTANT)
+    Q_PROPERTY(QString lede MEMBER lede CONSTANT)
+    Q_PROPERTY(QString art MEMBER art CONSTANT)
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
+    Q_PROPERTY(QString closing MEMBER closing CONSTANT)
 
 public:
-    QStringView titleA;
-    QStringView titleB;
-    QStringView lede;
-    QStringView art;
-    QStringView note;
-    QStringView closing;
+    QString titleA;
+    QString titleB;
+    QString lede;
+    QString art;
+    QString note;
+    QString closing;
 
-    QString titleAText() const { return titleA.toString(); }
-    QString titleBText() const { return titleB.toString(); }
-    QString ledeText() const { return lede.toString(); }
-    QString artText() const { return art.toString(); }
-    QString noteText() const { return note.toString(); }
-    QString closingText() const { return closing.toString(); }
+    friend bool operator==(const ChapterText&, const ChapterText&) = default;
 };
 
 // The heading of one `BookSection`: its small number, its title and its lede.
-// A section without a lede leaves `lede` out (a null view); an empty lede
-// written as u"" still takes its place.
+// A section without a lede leaves `lede` out (a null string); an empty lede
+// written as u""_s still takes its place.
 struct SectionHead {
     Q_GADGET
     QML_VALUE_TYPE(sectionHead)
-    Q_PROPERTY(QString num READ numText CONSTANT)
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString lede READ ledeText CONSTANT)
+    Q_PROPERTY(QString num MEMBER num CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString lede MEMBER lede CONSTANT)
     Q_PROPERTY(bool hasLede READ hasLede CONSTANT)
 
 public:
-    QStringView num;
-    QStringView title;
-    QStringView lede;
+    QString num;
+    QString title;
+    QString lede;
 
-    QString numText() const { return num.toString(); }
-    QString titleText() const { return title.toString(); }
-    QString ledeText() const { return lede.toString(); }
     bool hasLede() const { return !lede.isNull(); }
+    friend bool operator==(const SectionHead&, const SectionHead&) = default;
 };
 
 // One rule of a `Rules` list: a title, and a body that may be empty.
 struct Rule {
     Q_GADGET
     QML_VALUE_TYPE(rule)
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString body READ bodyText CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString body MEMBER body CONSTANT)
 
 public:
-    QStringView title;
-    QStringView body;
+    QString title;
+    QString body;
 
-    QString titleText() const { return title.toString(); }
-    QString bodyText() const { return body.toString(); }
+    friend bool operator==(const Rule&, const Rule&) = default;
 };
 
 // A line and the label over it: how the book sounds on one occasion.
 struct Say {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString line READ lineText CONSTANT)
+    QML_VALUE_TYPE(say)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString line MEMBER line CONSTANT)
 
 public:
-    QStringView label;
-    QStringView line;
+    QString label;
+    QString line;
 
-    QString labelText() const { return label.toString(); }
-    QString lineText() const { return line.toString(); }
+    friend bool operator==(const Say&, const Say&) = default;
 };
 
 // A rule made while the book runs (from a vocabulary's labels, say) rather
@@ -221,6 +185,7 @@ struct RuleText {
 public:
     QString title;
     QString body;
+    friend bool operator==(const RuleText&, const RuleText&) = default;
 };
 
 // A phrase as a corporate site words it, and as Ormsel says it plainly: a
@@ -228,16 +193,15 @@ public:
 // translator.
 struct PlainWords {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString corporate READ corporateText CONSTANT)
-    Q_PROPERTY(QString plain READ plainText CONSTANT)
+    QML_VALUE_TYPE(plainWords)
+    Q_PROPERTY(QString corporate MEMBER corporate CONSTANT)
+    Q_PROPERTY(QString plain MEMBER plain CONSTANT)
 
 public:
-    QStringView corporate;
-    QStringView plain;
+    QString corporate;
+    QString plain;
 
-    QString corporateText() const { return corporate.toString(); }
-    QString plainText() const { return plain.toString(); }
+    friend bool operator==(const PlainWords&, const PlainWords&) = default;
 };
 
 // The rows of a content table as QML takes a list: each row a value of its
@@ -280,7 +244,7 @@ class Chapters : public QObject {
 public:
     using QObject::QObject;
 
-    static QVariantList rows() { return rowsForQml(CHAPTERS); }
+    static QVariantList rows() { return rowsForQml(chapters()); }
     static QColor lede() { return colorHex(kLede); }
     // The previous (prev true) or next link of the chapter `slug`.
     Q_INVOKABLE static ormsel::PagerLink pager(const QString& slug, bool prev) { return pagerLink(slug, prev); }

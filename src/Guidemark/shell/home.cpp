@@ -60,6 +60,50 @@ QColor doseColor(std::size_t position)
     return position == 2 ? Tokens::magma() : Tokens::ink();
 }
 
+Sections sectionHeads()
+{
+    static const Sections heads{
+        SectionHead{u"The mix"_s, u"Mostly clean. Sometimes dry. Rarely weird."_s},
+        SectionHead{u"Voice"_s, u"A smart friend who ships."_s},
+        SectionHead{u"Who\u2019s talking"_s, u"No faces. Two letters and a name."_s,
+                u"Lots of agents write to Talo. Each one is a session with a two-letter code, so the code is the "
+                u"identity. The vendor sets the tile. Nothing gets a face. Ormsel itself is the only one with a "
+                u"character, and it\u2019s a mushroom."_s},
+        SectionHead{u"Boundaries"_s, u"What Ormsel is not."_s},
+        SectionHead{u"The book"_s, {}},
+        SectionHead{u"Talo, we need you"_s,
+                u"The material disagrees with itself. Some of it you can settle right here."_s},
+    };
+    return heads;
+}
+
+const std::array<Say, 4>& says()
+{
+    static const std::array<Say, 4> rows{{
+        Say{u"Pricing"_s, u"The price is right there. Revolutionary, we know."_s},
+        Say{u"Incident"_s,
+            u"Something broke. We know what broke, we\u2019re fixing it, and we\u2019re not going to call it "
+            u"\u201Cdegraded performance.\u201D"_s},
+        Say{u"Empty state"_s, u"Nothing needs you right now. Enjoy the suspicious calm."_s},
+        Say{u"Release"_s, u"Talo, v1.14 is ready for your call. Three customer-facing changes. Nothing scary."_s},
+    }};
+    return rows;
+}
+
+const std::array<Rule, 4>& settled()
+{
+    static const std::array<Rule, 4> rows{{
+        Rule{u"Which red is Magma? #E61924. Final."_s, u"Locked in the tokens. 2026-09-09."_s},
+        Rule{u"Do the agents get faces? No. Identity is the two-letter code."_s,
+             u"Built the agent tag. See \u201CWho\u2019s talking\u201D above."_s},
+        Rule{u"What about code and data? JetBrains Mono."_s,
+             u"Loaded it. The hex values in the Colour chapter already use it."_s},
+        Rule{u"Does the book get a native desktop version? Yes. A library first."_s,
+             u"OrmselUI: tokens, fonts, components, the communication model. This app links it. 2026-09-09."_s},
+    }};
+    return rows;
+}
+
 } // namespace ormsel::home
 
 namespace ormsel {
@@ -84,7 +128,7 @@ QVariantList HomeState::mix()
 
 QVariantList HomeState::says()
 {
-    return rowsForQml(home::kSays);
+    return rowsForQml(home::says());
 }
 
 QVariantList HomeState::never()
@@ -104,19 +148,18 @@ QStringList HomeState::notThis()
 
 QVariantList HomeState::settled()
 {
-    return rowsForQml(home::kSettled);
+    return rowsForQml(home::settled());
 }
 
 QString HomeState::chapterCount()
 {
-    return home::chapterCountLine(qsizetype(CHAPTERS.size()));
+    return home::chapterCountLine(qsizetype(chapters().size()));
 }
 
 home::Sections HomeState::sections()
 {
-    static const QString count = chapterCount();
-    home::Sections sections = home::kSections;
-    sections.book.title = count;
+    home::Sections sections = home::sectionHeads();
+    sections.book.title = chapterCount();
     return sections;
 }
 

@@ -50,18 +50,7 @@ public:
     SectionHead book;
     SectionHead decisions;
 };
-inline constexpr Sections kSections{
-    SectionHead{u"The mix", u"Mostly clean. Sometimes dry. Rarely weird."},
-    SectionHead{u"Voice", u"A smart friend who ships."},
-    SectionHead{u"Who\u2019s talking", u"No faces. Two letters and a name.",
-            u"Lots of agents write to Talo. Each one is a session with a two-letter code, so the code is the "
-            u"identity. The vendor sets the tile. Nothing gets a face. Ormsel itself is the only one with a "
-            u"character, and it\u2019s a mushroom."},
-    SectionHead{u"Boundaries", u"What Ormsel is not."},
-    SectionHead{u"The book", {}},
-    SectionHead{u"Talo, we need you",
-            u"The material disagrees with itself. Some of it you can settle right here."},
-};
+Sections sectionHeads();
 
 // The personality in three doses: the share, its name, what it means.
 struct Dose {
@@ -94,14 +83,7 @@ inline constexpr std::array kMix{
 };
 
 // How the book sounds, by occasion.
-inline constexpr std::array kSays{
-    Say{u"Pricing", u"The price is right there. Revolutionary, we know."},
-    Say{u"Incident",
-        u"Something broke. We know what broke, we\u2019re fixing it, and we\u2019re not going to call it "
-        u"\u201Cdegraded performance.\u201D"},
-    Say{u"Empty state", u"Nothing needs you right now. Enjoy the suspicious calm."},
-    Say{u"Release", u"Talo, v1.14 is ready for your call. Three customer-facing changes. Nothing scary."},
-};
+const std::array<Say, 4>& says();
 
 // Lines that never go out, each with the line that goes out instead.
 struct Never {
@@ -155,15 +137,7 @@ inline constexpr std::array<QStringView, 8> kNotThis{
 };
 
 // Questions the material used to disagree on, and how they were settled.
-inline constexpr std::array kSettled{
-    Rule{u"Which red is Magma? #E61924. Final.", u"Locked in the tokens. 2026-09-09."},
-    Rule{u"Do the agents get faces? No. Identity is the two-letter code.",
-         u"Built the agent tag. See \u201CWho\u2019s talking\u201D above."},
-    Rule{u"What about code and data? JetBrains Mono.",
-         u"Loaded it. The hex values in the Colour chapter already use it."},
-    Rule{u"Does the book get a native desktop version? Yes. A library first.",
-         u"OrmselUI: tokens, fonts, components, the communication model. This app links it. 2026-09-09."},
-};
+const std::array<Rule, 4>& settled();
 
 // The rule card leans six tenths of a degree, except when nothing may move.
 double ruleTilt(Motion motion);

@@ -13,8 +13,8 @@ const QList<Route>& writtenChapters()
 {
     static const QList<Route> routes = [] {
         QList<Route> list;
-        for (const ChapterMeta& row : CHAPTERS)
-            list.append(Route(row.slugText(), u"chapters/"_s + row.slugText() + u"/"_s + pageName(row.slug)));
+        for (const ChapterMeta& row : chapters())
+            list.append(Route(row.slug, u"chapters/"_s + row.slug + u"/"_s + pageName(row.slug)));
         return list;
     }();
     return routes;

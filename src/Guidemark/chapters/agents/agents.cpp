@@ -174,4 +174,67 @@ void Chapter::toggleMore(const QString& trace)
     emit openMoreChanged();
 }
 
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"Presence,"_s,
+        u"not costumes."_s,
+        u"Claude and Codex may speak in their own voice, explain decisions, disagree, and hand work over. They get a "
+        u"name, two letters, and a tile. They do not get faces, feelings, or lunch breaks. Ormsel has a character. "
+        u"It\u2019s a mushroom. The agents don\u2019t."_s,
+        u"34-better-together"_s,
+        u"Same team."_s,
+        u"If Claude decided it, say Claude. If Codex fixed it, say Codex. If the system inferred it, say so. If GitHub "
+        u"told us, say GitHub."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"The tag. Two letters do the identifying."_s,
+                u"Many agents write to Talo. Each session has a two-letter code, so the code is the identity and it is "
+                u"the same in the branch name, the PR title, the message and the log. The vendor sets the tile. Try "
+                u"one."_s},
+        SectionHead{u"02"_s, u"Who says \u201CI\u201D."_s,
+                u"The pronoun is a fact about who did the work. Getting it wrong is a lie about accountability."_s},
+        SectionHead{u"03"_s, u"Logos next to the name. Never a face."_s,
+                u"A vendor logo may sit beside the name in a header. It never goes inside the tile, and it is never a "
+                u"character. The tile and the letters are the identity."_s},
+        // The turns are written for the book, not lifted from a transcript, so
+        // the second sentence says so.
+        SectionHead{u"04"_s, u"A session, in our clothes."_s,
+                u"What a Claude session looks like when Ormsel renders it: your turns on the right, the agent\u2019s in "
+                u"first person with its tag, tool calls folded into wire lines, a decision as a bubble with its "
+                u"attachment, and provenance on every turn. The turns are fixed, written in the shape of a session "
+                u"that builds this book in C++."_s},
+    };
+    return sections;
+}
+
+const std::array<Rule, 4>& pronouns()
+{
+    static const std::array<Rule, 4> rows{{
+        Rule{u"\u201CI merged #317.\u201D"_s, u"One agent did it. First person, its code on the line."_s},
+        Rule{u"\u201CWe scoped v1.14 to six.\u201D"_s, u"The team owns it: agents plus Talo, or two agents together."_s},
+        Rule{u"\u201CThe system noticed CI went red.\u201D"_s, u"Automation observed it. Nobody decided anything."_s},
+        Rule{u"\u201CGitHub says #317 merged.\u201D"_s, u"A signal from outside. Relayed with its source, not vouched for."_s},
+    }};
+    return rows;
+}
+
+const std::array<Rule, 5>& sessionRules()
+{
+    static const std::array<Rule, 5> rows{{
+        Rule{u"Your turns sit right, plain, with an T."_s, u"No avatar of you. You know who you are."_s},
+        Rule{u"Agent turns sit left with the tag."_s, u"First person. Time in mono."_s},
+        Rule{u"Tool calls are wire lines."_s,
+             u"Folded. One click opens the result. Never a wall of JSON in the conversation."_s},
+        Rule{u"A decision is a bubble."_s, u"Tweet-length, attachment for the rest, the verbs right there."_s},
+        Rule{u"The composer autosaves."_s, u"Enter sends. There is no send button with a paper plane."_s},
+    }};
+    return rows;
+}
+
 } // namespace ormsel::agents

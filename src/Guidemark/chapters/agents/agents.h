@@ -24,18 +24,6 @@ namespace ormsel::agents {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"Presence,",
-    u"not costumes.",
-    u"Claude and Codex may speak in their own voice, explain decisions, disagree, and hand work over. They get a "
-    u"name, two letters, and a tile. They do not get faces, feelings, or lunch breaks. Ormsel has a character. "
-    u"It\u2019s a mushroom. The agents don\u2019t.",
-    u"34-better-together",
-    u"Same team.",
-    u"If Claude decided it, say Claude. If Codex fixed it, say Codex. If the system inferred it, say so. If GitHub "
-    u"told us, say GitHub.",
-};
-
 struct Sections {
     Q_GADGET
     QML_ANONYMOUS
@@ -49,24 +37,6 @@ public:
     SectionHead pronouns;
     SectionHead logos;
     SectionHead session;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"The tag. Two letters do the identifying.",
-            u"Many agents write to Talo. Each session has a two-letter code, so the code is the identity and it is "
-            u"the same in the branch name, the PR title, the message and the log. The vendor sets the tile. Try "
-            u"one."},
-    SectionHead{u"02", u"Who says \u201CI\u201D.",
-            u"The pronoun is a fact about who did the work. Getting it wrong is a lie about accountability."},
-    SectionHead{u"03", u"Logos next to the name. Never a face.",
-            u"A vendor logo may sit beside the name in a header. It never goes inside the tile, and it is never a "
-            u"character. The tile and the letters are the identity."},
-    // The turns are written for the book, not lifted from a transcript, so
-    // the second sentence says so.
-    SectionHead{u"04", u"A session, in our clothes.",
-            u"What a Claude session looks like when Ormsel renders it: your turns on the right, the agent\u2019s in "
-            u"first person with its tag, tool calls folded into wire lines, a decision as a bubble with its "
-            u"attachment, and provenance on every turn. The turns are fixed, written in the shape of a session "
-            u"that builds this book in C++."},
 };
 
 // ---- section 01: the tag playground -------------------------------------------
@@ -99,12 +69,7 @@ public:
 
 // ---- section 02: who says "I" ---------------------------------------------------
 
-inline constexpr std::array kPronouns{
-    Rule{u"\u201CI merged #317.\u201D", u"One agent did it. First person, its code on the line."},
-    Rule{u"\u201CWe scoped v1.14 to six.\u201D", u"The team owns it: agents plus Talo, or two agents together."},
-    Rule{u"\u201CThe system noticed CI went red.\u201D", u"Automation observed it. Nobody decided anything."},
-    Rule{u"\u201CGitHub says #317 merged.\u201D", u"A signal from outside. Relayed with its source, not vouched for."},
-};
+const std::array<Rule, 4>& pronouns();
 
 // ---- section 03: a logo beside the name, never a face ------------------------------
 
@@ -200,14 +165,7 @@ QString restTitle(QStringView more);
 // on any other opens that one instead.
 std::optional<QString> toggled(const std::optional<QString>& open, const QString& trace);
 
-inline constexpr std::array kSessionRules{
-    Rule{u"Your turns sit right, plain, with an T.", u"No avatar of you. You know who you are."},
-    Rule{u"Agent turns sit left with the tag.", u"First person. Time in mono."},
-    Rule{u"Tool calls are wire lines.",
-         u"Folded. One click opens the result. Never a wall of JSON in the conversation."},
-    Rule{u"A decision is a bubble.", u"Tweet-length, attachment for the rest, the verbs right there."},
-    Rule{u"The composer autosaves.", u"Enter sends. There is no send button with a paper plane."},
-};
+const std::array<Rule, 5>& sessionRules();
 
 // The words around the turns: the header and the reply box.
 struct SessionFrame {
@@ -323,14 +281,14 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
     static QVariantList vendors();
-    static QVariantList pronouns() { return rowsForQml(kPronouns); }
+    static QVariantList pronouns() { return rowsForQml(agents::pronouns()); }
     static QVariantList allowedForQml() { return rowsForQml(allowed()); }
     static QVariantList costumes() { return rowsForQml(kCostumes); }
     static QVariantList sessionForQml();
-    static QVariantList sessionRules() { return rowsForQml(kSessionRules); }
+    static QVariantList sessionRules() { return rowsForQml(agents::sessionRules()); }
     static SessionFrame frame() { return kFrame; }
     static ActorView agent() { return sessionAgent(); }
     static ActorView you();

@@ -26,17 +26,6 @@ namespace ormsel::boundaries {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"What it",
-    u"refuses.",
-    u"A personality is mostly what it won\u2019t do. What Ormsel will never sound like, what it will never build, and "
-    u"the days the humour stays home.",
-    u"04-umbrella",
-    u"Not today.",
-    u"Candid about failures. Candid about pricing. Candid about what a product can\u2019t do. That\u2019s the "
-    u"boundary, and it\u2019s also the brand.",
-};
-
 // The four sections, by what each shows.
 struct Sections {
     Q_GADGET
@@ -51,16 +40,6 @@ public:
     SectionHead translator;
     SectionHead refusals;
     SectionHead humour;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"Not this. Hover for what instead.",
-               u"Each one is a real temptation. Each one has a replacement, so the rule is never just \u201Cno\u201D."},
-    SectionHead{u"02", u"The translator.",
-               u"Corporate in, Ormsel out. Click a line. Nothing is lost in translation except the fog."},
-    SectionHead{u"03", u"What we refuse to build.",
-               u"Not a values page. A list of things that get cut in review, with the reason a reviewer would give."},
-    SectionHead{u"04", u"Where the humour stays home.",
-               u"The smirk is not a mood, it is a permission. These four revoke it."},
 };
 
 // ---- section 01: not this ------------------------------------------------------
@@ -93,17 +72,7 @@ inline constexpr std::array kNotThis{
 // ---- section 02: the translator --------------------------------------------------
 
 // A sentence of corporate speak, and what it means.
-inline constexpr std::array kTranslations{
-    PlainWords{u"We leverage AI-powered insights to optimise your software development lifecycle.",
-               u"It writes the boring parts. You keep the judgement."},
-    PlainWords{u"We are currently experiencing degraded performance.",
-               u"It\u2019s broken. We know what broke. Fixing it now."},
-    PlainWords{u"Simple, transparent pricing.", u"The price is right there. Revolutionary, we know."},
-    PlainWords{u"Our team is passionate about delivering best-in-class solutions.",
-               u"We build useful things and we\u2019re careful about it."},
-    PlainWords{u"Please reach out to a member of our team for further assistance.", u"Write to us. A person answers."},
-    PlainWords{u"Your request has been received and is being processed.", u"Got it. You\u2019ll hear back today."},
-};
+const std::array<PlainWords, 6>& translations();
 
 // How a row turns plain (a spring) and how "Fog It Up Again" clouds them all
 // (the toolkit's default curve).
@@ -112,30 +81,12 @@ Curve fogChange();
 
 // ---- section 03: refusals ----------------------------------------------------------
 
-inline constexpr std::array kRefuse{
-    Rule{u"Complexity for prestige",
-         u"A feature that exists to be impressive is a feature the user pays for twice."},
-    Rule{u"Dark patterns",
-         u"No pre-ticked boxes, no hidden cancel, no \u201Care you sure you want to miss out\u201D."},
-    Rule{u"Fake urgency", u"A countdown that isn\u2019t counting anything is a lie with a clock."},
-    Rule{u"Silent failure", u"If it broke, it says so. If we don\u2019t know why yet, it says that."},
-    Rule{u"Faking humanity",
-         u"Agents have presence and names. They don\u2019t have feelings, lunch breaks or faces."},
-    Rule{u"Notifications that need nothing",
-         u"If it doesn\u2019t need Talo, it goes on the wire, not in his face."},
-    Rule{u"Pricing games", u"The price is on the page. The invoice matches the page."},
-    Rule{u"Jokes on a bad day", u"Failure, money, security, incidents. Zero performance."},
-};
+const std::array<Rule, 8>& refusals();
 
 // ---- section 04: where the humour stays home ------------------------------------
 
 // Drawn as ink panels: a name over its line.
-inline constexpr std::array kHumourStaysHome{
-    Rule{u"Failure", u"Say what broke. Joke after it works."},
-    Rule{u"Money", u"Invoices, refunds, pricing. Numbers, dates, nothing else."},
-    Rule{u"Security", u"Breaches, permissions, passwords. Plain, immediate, complete."},
-    Rule{u"Incidents", u"Facts, owner, timestamps, next update. Zero performance."},
-};
+const std::array<Rule, 4>& humourStaysHome();
 
 // ---- for QML -------------------------------------------------------------------
 
@@ -162,12 +113,12 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
     static QVariantList notThis() { return rowsForQml(kNotThis); }
-    static QVariantList translations() { return rowsForQml(kTranslations); }
-    static QVariantList refusals() { return rowsForQml(kRefuse); }
-    static QVariantList humour() { return rowsForQml(kHumourStaysHome); }
+    static QVariantList translations() { return rowsForQml(boundaries::translations()); }
+    static QVariantList refusals() { return rowsForQml(boundaries::refusals()); }
+    static QVariantList humour() { return rowsForQml(boundaries::humourStaysHome()); }
 
     HoverRule* hover() const { return m_hover; }
 

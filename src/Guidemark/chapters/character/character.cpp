@@ -101,4 +101,56 @@ void Chapter::pick(const QString& key)
     emit roomChanged();
 }
 
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"If it walked"_s,
+        u"into a room."_s,
+        u"Not the products. Not the agents. The company. Ormsel as a person: sharp, dry, confident without bragging, a "
+        u"little mischievous, and premium underneath all of it. The work is serious. The company isn\u2019t impressed "
+        u"with itself."_s,
+        u"26-walking-peace-sign"_s,
+        u"That one."_s,
+        u"A very good software company whose lawyers occasionally forget to supervise the copywriter."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"The rule, before the traits."_s,
+                    u"Everything below is a consequence of one sentence. If a decision is hard, come back here."_s},
+        SectionHead{u"02"_s, u"Measured, not described."_s,
+                    u"Ink bars, because \u201Cconfident\u201D means nothing until you see it next to \u201Ccorporate\u201D."_s},
+        SectionHead{u"03"_s, u"Borrow the mechanics. Not the voice."_s,
+                    u"The inspiration was a specific kind of quirky-yet-premium delivery. We don\u2019t imitate anyone. We "
+                    u"use how it works."_s},
+        SectionHead{u"04"_s, u"The room test."_s,
+                    u"Same person, different rooms. Pick one. The line changes; the character doesn\u2019t."_s},
+        SectionHead{u"05"_s, u"Mostly clean. Sometimes dry. Rarely weird."_s,
+                    u"Seventy percent clear and capable. Twenty percent dry wit. Ten percent delightfully weird. Constantly "
+                    u"funny is exhausting, and it cheapens the premium half."_s},
+    };
+    return sections;
+}
+
+const std::array<Rule, 8>& mechanics()
+{
+    static const std::array<Rule, 8> rows{{
+        Rule{u"Sharp"_s, u"Gets to the point in the first sentence. The joke, if any, is the second."_s},
+        Rule{u"Dryly funny"_s, u"Wit, not jokes. A raised eyebrow. Never a punchline with a drumroll."_s},
+        Rule{u"Self-aware"_s, u"Knows how ridiculous SaaS language gets, and says so once, not every time."_s},
+        Rule{u"Confident, not bragging"_s, u"No \u201Cindustry-leading\u201D. The work speaks; the company shrugs."_s},
+        Rule{u"A little mischievous"_s, u"Breaks the expected pattern when it makes the point land. Then behaves."_s},
+        Rule{u"Human"_s, u"Sounds like one smart person wrote it. Because one did, and then the machines helped."_s},
+        Rule{u"Premium underneath"_s,
+             u"Beautiful execution, obsessive details, reliable software. The smirk sits on top of that, never instead of "
+             u"it."_s},
+        Rule{u"Deadpan on nonsense"_s,
+             u"Complexity, pricing games, AI hype, corporate theatre: the flatter the delivery, the sharper the cut."_s},
+    }};
+    return rows;
+}
+
 } // namespace ormsel::character

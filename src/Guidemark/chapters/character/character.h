@@ -27,17 +27,6 @@ namespace ormsel::character {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"If it walked",
-    u"into a room.",
-    u"Not the products. Not the agents. The company. Ormsel as a person: sharp, dry, confident without bragging, a "
-    u"little mischievous, and premium underneath all of it. The work is serious. The company isn\u2019t impressed "
-    u"with itself.",
-    u"26-walking-peace-sign",
-    u"That one.",
-    u"A very good software company whose lawyers occasionally forget to supervise the copywriter.",
-};
-
 // The five sections, by what each shows.
 struct Sections {
     Q_GADGET
@@ -54,20 +43,6 @@ public:
     SectionHead mechanics;
     SectionHead rooms;
     SectionHead ratio;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"The rule, before the traits.",
-                u"Everything below is a consequence of one sentence. If a decision is hard, come back here."},
-    SectionHead{u"02", u"Measured, not described.",
-                u"Ink bars, because \u201Cconfident\u201D means nothing until you see it next to \u201Ccorporate\u201D."},
-    SectionHead{u"03", u"Borrow the mechanics. Not the voice.",
-                u"The inspiration was a specific kind of quirky-yet-premium delivery. We don\u2019t imitate anyone. We "
-                u"use how it works."},
-    SectionHead{u"04", u"The room test.",
-                u"Same person, different rooms. Pick one. The line changes; the character doesn\u2019t."},
-    SectionHead{u"05", u"Mostly clean. Sometimes dry. Rarely weird.",
-                u"Seventy percent clear and capable. Twenty percent dry wit. Ten percent delightfully weird. Constantly "
-                u"funny is exhausting, and it cheapens the premium half."},
 };
 
 // ---- section 01: the statement ---------------------------------------------
@@ -131,19 +106,7 @@ Growth traitGrowth(Motion motion, int row);
 
 // ---- section 03: the mechanics ------------------------------------------------
 
-inline constexpr std::array kMechanics{
-    Rule{u"Sharp", u"Gets to the point in the first sentence. The joke, if any, is the second."},
-    Rule{u"Dryly funny", u"Wit, not jokes. A raised eyebrow. Never a punchline with a drumroll."},
-    Rule{u"Self-aware", u"Knows how ridiculous SaaS language gets, and says so once, not every time."},
-    Rule{u"Confident, not bragging", u"No \u201Cindustry-leading\u201D. The work speaks; the company shrugs."},
-    Rule{u"A little mischievous", u"Breaks the expected pattern when it makes the point land. Then behaves."},
-    Rule{u"Human", u"Sounds like one smart person wrote it. Because one did, and then the machines helped."},
-    Rule{u"Premium underneath",
-         u"Beautiful execution, obsessive details, reliable software. The smirk sits on top of that, never instead of "
-         u"it."},
-    Rule{u"Deadpan on nonsense",
-         u"Complexity, pricing games, AI hype, corporate theatre: the flatter the delivery, the sharper the cut."},
-};
+const std::array<Rule, 8>& mechanics();
 
 // ---- section 04: the room test ------------------------------------------------
 
@@ -259,11 +222,11 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
     static QString statement() { return character::statement(); }
     static QVariantList traits() { return rowsForQml(kTraits); }
-    static QVariantList mechanics() { return rowsForQml(kMechanics); }
+    static QVariantList mechanics() { return rowsForQml(character::mechanics()); }
     static QVariantList rooms() { return rowsForQml(kRooms); }
     static QVariantList segments() { return rowsForQml(kSegments); }
     static ActorView hq() { return Actor::hq(); }

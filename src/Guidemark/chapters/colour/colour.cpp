@@ -169,4 +169,37 @@ QStringList Chapter::contrastHeads()
     return heads;
 }
 
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"White canvas."_s,
+        u"Magma strike."_s,
+        u"A tiny palette on purpose: ink on white, one red that means something, and a few signals that stay in their "
+        u"lane. Personality comes from composition and copy, not from colouring things in."_s,
+        u"20-watering"_s,
+        u"A little goes far."_s,
+        u"Use Magma like punctuation. If the sentence has three exclamation marks, the sentence is the problem."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"The chips. Click to copy."_s,
+                    u"Eleven values. Each one has a job description. If you need a twelfth, you probably need a better "
+                    u"sentence."_s},
+        SectionHead{u"02"_s, u"The dose."_s,
+                    u"How much Magma is right? Slide it and watch the same screen go from anonymous to signature to "
+                    u"wallpaper."_s},
+        SectionHead{u"03"_s, u"White means white."_s,
+                    u"No dirty cream, no fake paper, no \u201Cwarm premium\u201D. Dark bands are punctuation: the hero, the "
+                    u"rule, a decision. Not a rhythm."_s},
+        SectionHead{u"04"_s, u"Contrast, computed, not promised."_s,
+                    u"WCAG AA: 4.5 for text, 3 for large text and UI. The one that fails is the rule you already know: "
+                    u"Magma is a fill, not a body colour."_s},
+    };
+    return sections;
+}
+
 } // namespace ormsel::colour

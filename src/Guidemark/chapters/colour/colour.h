@@ -42,16 +42,6 @@ inline constexpr double kLargeContrast = 3;
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"White canvas.",
-    u"Magma strike.",
-    u"A tiny palette on purpose: ink on white, one red that means something, and a few signals that stay in their "
-    u"lane. Personality comes from composition and copy, not from colouring things in.",
-    u"20-watering",
-    u"A little goes far.",
-    u"Use Magma like punctuation. If the sentence has three exclamation marks, the sentence is the problem.",
-};
-
 struct Sections {
     Q_GADGET
     QML_ANONYMOUS
@@ -65,20 +55,6 @@ public:
     SectionHead dose;
     SectionHead whites;
     SectionHead contrast;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"The chips. Click to copy.",
-                u"Eleven values. Each one has a job description. If you need a twelfth, you probably need a better "
-                u"sentence."},
-    SectionHead{u"02", u"The dose.",
-                u"How much Magma is right? Slide it and watch the same screen go from anonymous to signature to "
-                u"wallpaper."},
-    SectionHead{u"03", u"White means white.",
-                u"No dirty cream, no fake paper, no \u201Cwarm premium\u201D. Dark bands are punctuation: the hero, the "
-                u"rule, a decision. Not a rhythm."},
-    SectionHead{u"04", u"Contrast, computed, not promised.",
-                u"WCAG AA: 4.5 for text, 3 for large text and UI. The one that fails is the rule you already know: "
-                u"Magma is a fill, not a body colour."},
 };
 
 // ---- section 01: the chips ----------------------------------------------------
@@ -405,8 +381,8 @@ public:
     // An arrow key: a whole step either way, within the range.
     Q_INVOKABLE void nudge(int steps);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
     static QVariantList chips() { return rowsForQml(kChips); }
     static QString copiedWord() { return kCopiedWord.toString(); }
     static QVariantList whites() { return rowsForQml(kWhites); }

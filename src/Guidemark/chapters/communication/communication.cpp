@@ -327,4 +327,46 @@ void NeedsTally::setOpen(int open)
     emit changed();
 }
 
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"It knows what"_s,
+        u"it\u2019s talking about."_s,
+        u"A release is not a row in a table. A merge is not a notification. The system knows what each thing is, who "
+        u"is speaking, and whether it needs you. Then it picks a shape for the moment, not a toast for everything."_s,
+        u"10-megaphone"_s,
+        u"One world. Press things."_s,
+        u"Shaped for the moment. One model decides where a message lands. The book is written in C++, and the planner "
+        u"is one pure function, plan(). Everything in this app goes through it."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"Three facts in. One place out."_s,
+                u"Set what the thing is, who is speaking, and what it wants from you. The message finds its own way to "
+                u"the corner, the feed, the note, the wire, or the panel. Nobody picks a toast. Press Send It and watch "
+                u"the corner."_s},
+        SectionHead{u"02"_s, u"A real question gets asked once, and waits."_s,
+                u"An agent with a decision for you doesn\u2019t nag. It writes it on the note, asks once in the corner "
+                u"with the options right there, and says which way it leans. You answer inside the bubble."_s},
+        SectionHead{u"03"_s, u"Failure happens where it happens."_s,
+                u"The button that broke is the one that says so. Codex stands next to it with the facts: what stopped, "
+                u"what was not written, where retry resumes. The joke waits until it works."_s},
+        SectionHead{u"04"_s, u"Incidents get zero performance."_s,
+                u"Customers are affected, so the whole vocabulary changes. A panel slides in from the edge with a tab "
+                u"that stays on screen: facts, owner, opened at, next update. It stays until a human closes it. While it "
+                u"is open, the whole surface drops the act: no handwritten pops, no asides, no tilt. Try pressing "
+                u"something."_s},
+        SectionHead{u"05"_s, u"Six places. Each one means something."_s},
+        SectionHead{u"06"_s, u"A release is a ceremony. So it asks."_s,
+                u"Customers will see it. It gets tagged, announced, and it is hard to walk back. If the PR isn\u2019t "
+                u"green yet, the ticket knows, and asks. This is the confirm: one question, one consequence, two verbs, "
+                u"the dangerous one never default."_s},
+    };
+    return sections;
+}
+
 } // namespace ormsel::communication

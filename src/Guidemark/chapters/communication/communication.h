@@ -36,17 +36,6 @@ using cast::codex;
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"It knows what",
-    u"it\u2019s talking about.",
-    u"A release is not a row in a table. A merge is not a notification. The system knows what each thing is, who "
-    u"is speaking, and whether it needs you. Then it picks a shape for the moment, not a toast for everything.",
-    u"10-megaphone",
-    u"One world. Press things.",
-    u"Shaped for the moment. One model decides where a message lands. The book is written in C++, and the planner "
-    u"is one pure function, plan(). Everything in this app goes through it.",
-};
-
 // The six sections, by the demonstration each holds.
 struct Sections {
     Q_GADGET
@@ -65,28 +54,6 @@ public:
     SectionHead incident;
     SectionHead places;
     SectionHead gate;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"Three facts in. One place out.",
-            u"Set what the thing is, who is speaking, and what it wants from you. The message finds its own way to "
-            u"the corner, the feed, the note, the wire, or the panel. Nobody picks a toast. Press Send It and watch "
-            u"the corner."},
-    SectionHead{u"02", u"A real question gets asked once, and waits.",
-            u"An agent with a decision for you doesn\u2019t nag. It writes it on the note, asks once in the corner "
-            u"with the options right there, and says which way it leans. You answer inside the bubble."},
-    SectionHead{u"03", u"Failure happens where it happens.",
-            u"The button that broke is the one that says so. Codex stands next to it with the facts: what stopped, "
-            u"what was not written, where retry resumes. The joke waits until it works."},
-    SectionHead{u"04", u"Incidents get zero performance.",
-            u"Customers are affected, so the whole vocabulary changes. A panel slides in from the edge with a tab "
-            u"that stays on screen: facts, owner, opened at, next update. It stays until a human closes it. While it "
-            u"is open, the whole surface drops the act: no handwritten pops, no asides, no tilt. Try pressing "
-            u"something."},
-    SectionHead{u"05", u"Six places. Each one means something."},
-    SectionHead{u"06", u"A release is a ceremony. So it asks.",
-            u"Customers will see it. It gets tagged, announced, and it is hard to walk back. If the PR isn\u2019t "
-            u"green yet, the ticket knows, and asks. This is the confirm: one question, one consequence, two verbs, "
-            u"the dangerous one never default."},
 };
 
 // ---- section 01: the playground ----------------------------------------------
@@ -303,8 +270,8 @@ public:
     // answer to an open card counts, so a double press ships once.
     Q_INVOKABLE void decide(bool go);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
     static QVariantList places();
     static QStringList placeNames();
     static Confirm gateCard() { return kGate; }

@@ -217,4 +217,36 @@ void Chapter::setSent(bool sent, Curve change)
     emit sentChanged();
 }
 
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"Every field"_s,
+        u"tells you what to do."_s,
+        u"Real labels above. Help below. Validation on blur, at the field, phrased as an instruction. Radios for "
+        u"one-of, checkboxes for independent booleans, a toggle only when it takes effect right now. The submit label "
+        u"is the outcome."_s,
+        u"11-checklist"_s,
+        u"Tick. Tick. Send."_s,
+        u"A form is a conversation where the other side already knows the answers it needs. Ask like that."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"Inputs, in every state."_s,
+                    u"Default, focused, filled, invalid, disabled with a reason, read-only. The error never says what "
+                    u"failed. It says what to do."_s},
+        SectionHead{u"02"_s, u"Choice controls. Each one means something."_s,
+                    u"A radio is one of these. A checkbox is a yes or no that stands alone. A toggle changes the world "
+                    u"the moment you flip it. A select is a radio with too many options to show."_s},
+        SectionHead{u"03"_s, u"One real form."_s,
+                    u"Invite a teammate. Proximity does the grouping: label to field tight, field to field looser, group "
+                    u"to group loosest. The button says what happens."_s},
+        SectionHead{u"04"_s, u"The rules, short."_s},
+    };
+    return sections;
+}
+
 } // namespace ormsel::forms

@@ -28,17 +28,6 @@ namespace ormsel::forms {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"Every field",
-    u"tells you what to do.",
-    u"Real labels above. Help below. Validation on blur, at the field, phrased as an instruction. Radios for "
-    u"one-of, checkboxes for independent booleans, a toggle only when it takes effect right now. The submit label "
-    u"is the outcome.",
-    u"11-checklist",
-    u"Tick. Tick. Send.",
-    u"A form is a conversation where the other side already knows the answers it needs. Ask like that.",
-};
-
 struct Sections {
     Q_GADGET
     QML_ANONYMOUS
@@ -52,18 +41,6 @@ public:
     SectionHead choices;
     SectionHead invite;
     SectionHead rules;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"Inputs, in every state.",
-                u"Default, focused, filled, invalid, disabled with a reason, read-only. The error never says what "
-                u"failed. It says what to do."},
-    SectionHead{u"02", u"Choice controls. Each one means something.",
-                u"A radio is one of these. A checkbox is a yes or no that stands alone. A toggle changes the world "
-                u"the moment you flip it. A select is a radio with too many options to show."},
-    SectionHead{u"03", u"One real form.",
-                u"Invite a teammate. Proximity does the grouping: label to field tight, field to field looser, group "
-                u"to group loosest. The button says what happens."},
-    SectionHead{u"04", u"The rules, short."},
 };
 
 // The one example address: the e-mail placeholders, the e-mail message and
@@ -355,8 +332,8 @@ public:
     explicit Chapter(QObject* parent = nullptr);
 
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
     static Inputs inputs() { return kInputs; }
     static ChoiceFields fields() { return kChoiceFields; }
     static QVariantList plans() { return rowsForQml(kPlans); }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace ormsel::layout {
 
 std::optional<Verdict> verdict(const Answers& answers)
@@ -141,6 +143,42 @@ void Chapter::setEditing(bool editing)
         return;
     m_editing = editing;
     emit editingChanged();
+}
+
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"A place, a task,"_s,
+        u"or a question."_s,
+        u"Route, panel or dialog. Tabs that change facets, not views. Editing where the thing already is. Missing data "
+        u"that says it is missing. And the rules that flip when the brand is a Mac window instead of a web page."_s,
+        u"13-signpost"_s,
+        u"You are here."_s,
+        u"If the URL didn\u2019t change, the user didn\u2019t go anywhere. On a Mac: if the title didn\u2019t change, "
+        u"neither did they."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"Route, panel, or dialog? Three questions."_s,
+                u"Answer them in order. The verdict is not a preference, it is what the thing is."_s},
+        SectionHead{u"02"_s, u"Tabs switch facets of one thing."_s,
+                u"Details, activity, files: three faces of the same PR. The thing stays. Tabs never switch between "
+                u"different things."_s},
+        SectionHead{u"03"_s, u"Edit where the thing is."_s,
+                u"An object with a face is edited in place, autosaved, with its state visible. A form page is for "
+                u"capturing data that doesn\u2019t exist yet. Never form-then-preview for something you can see."_s},
+        SectionHead{u"04"_s, u"Missing data says it is missing, and what to do."_s,
+                u"A dash is a shrug. Empty, unknown and hidden are three different facts. Each gets a verb where a "
+                u"verb helps."_s},
+        SectionHead{u"05"_s, u"Web and Mac. What flips."_s,
+                u"Same brand, different job. The web book scrolls; a Mac app has a window, a sidebar and a menu bar. "
+                u"This chapter was written for the web first, so the flips are listed here."_s},
+    };
+    return sections;
 }
 
 } // namespace ormsel::layout

@@ -26,17 +26,6 @@ namespace ormsel::layout {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"A place, a task,",
-    u"or a question.",
-    u"Route, panel or dialog. Tabs that change facets, not views. Editing where the thing already is. Missing data "
-    u"that says it is missing. And the rules that flip when the brand is a Mac window instead of a web page.",
-    u"13-signpost",
-    u"You are here.",
-    u"If the URL didn\u2019t change, the user didn\u2019t go anywhere. On a Mac: if the title didn\u2019t change, "
-    u"neither did they.",
-};
-
 // The five sections, by what each demonstrates.
 struct Sections {
     Q_GADGET
@@ -53,22 +42,6 @@ public:
     SectionHead editInPlace;
     SectionHead missing;
     SectionHead webAndMac;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"Route, panel, or dialog? Three questions.",
-            u"Answer them in order. The verdict is not a preference, it is what the thing is."},
-    SectionHead{u"02", u"Tabs switch facets of one thing.",
-            u"Details, activity, files: three faces of the same PR. The thing stays. Tabs never switch between "
-            u"different things."},
-    SectionHead{u"03", u"Edit where the thing is.",
-            u"An object with a face is edited in place, autosaved, with its state visible. A form page is for "
-            u"capturing data that doesn\u2019t exist yet. Never form-then-preview for something you can see."},
-    SectionHead{u"04", u"Missing data says it is missing, and what to do.",
-            u"A dash is a shrug. Empty, unknown and hidden are three different facts. Each gets a verb where a "
-            u"verb helps."},
-    SectionHead{u"05", u"Web and Mac. What flips.",
-            u"Same brand, different job. The web book scrolls; a Mac app has a window, a sidebar and a menu bar. "
-            u"This chapter was written for the web first, so the flips are listed here."},
 };
 
 // One reference tile: a title, struck through in magma when `struck`, over a lede.
@@ -315,8 +288,8 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
 
     const Answers& answers() const { return m_answers; }
     // A chip: sets one answer of an open question and leaves the others as

@@ -204,4 +204,52 @@ void Chapter::setBoard(QList<Sticker> board, const Curve& change)
     emit boardChanged();
 }
 
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"Break the grid"_s,
+        u"on purpose."_s,
+        u"Tilts, handwritten notes, stickers, mushrooms. Deliberate irregularity, never clutter. It is a dose, not a "
+        u"style, and there are days it stays home."_s,
+        u"24-jump-out-of-box"_s,
+        u"Once. Then stop."_s,
+        u"A surprise is only a surprise once per screen. After that it is wallpaper with opinions."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"The dose."_s,
+                    u"Same card, three settings. Static is the brief\u2019s worst case. Subtle is a raised eyebrow. "
+                    u"Expressive is this book."_s},
+        SectionHead{u"02"_s, u"The rules."_s},
+        SectionHead{u"03"_s, u"The sticker sheet."_s,
+                    u"Thirty-five mushrooms, one job each. Click one to stick it on the board. Click again to peel it "
+                    u"off. Notice how fast the board stops being charming."_s},
+        SectionHead{u"04"_s, u"Where mushrooms go."_s},
+    };
+    return sections;
+}
+
+const std::array<Rule, 7>& rules()
+{
+    static const std::array<Rule, 7> rows{{
+        Rule{u"One surprise per viewport."_s, u"Two is a theme park."_s},
+        Rule{u"Tilt cards up to 3°, notes up to 6°, never text you must read."_s,
+             u"The eye forgives a note. It does not forgive a paragraph."_s},
+        Rule{u"Annotations are six words or fewer, and never carry information."_s,
+             u"If losing it would hurt, it isn\u2019t an annotation."_s},
+        Rule{u"Mushrooms live in low-stakes moments: empty, success, the note, a welcome."_s,
+             u"Never in a table. Never next to an error. Never on an invoice."_s},
+        Rule{u"Nothing performs during failure, money, security or incidents."_s,
+             u"The smirk is a permission, and those four revoke it."_s},
+        Rule{u"Motion serves a state change. Nothing moves on its own."_s,
+             u"A page that fidgets is asking for attention it hasn\u2019t earned."_s},
+        Rule{u"Honour reduced motion. Every time."_s, u"Some people get sick. That\u2019s not quirky."_s},
+    }};
+    return rows;
+}
+
 } // namespace ormsel::mischief

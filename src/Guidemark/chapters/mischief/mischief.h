@@ -30,16 +30,6 @@ namespace ormsel::mischief {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"Break the grid",
-    u"on purpose.",
-    u"Tilts, handwritten notes, stickers, mushrooms. Deliberate irregularity, never clutter. It is a dose, not a "
-    u"style, and there are days it stays home.",
-    u"24-jump-out-of-box",
-    u"Once. Then stop.",
-    u"A surprise is only a surprise once per screen. After that it is wallpaper with opinions.",
-};
-
 struct Sections {
     Q_GADGET
     QML_ANONYMOUS
@@ -53,16 +43,6 @@ public:
     SectionHead rules;
     SectionHead sheet;
     SectionHead places;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"The dose.",
-                u"Same card, three settings. Static is the brief\u2019s worst case. Subtle is a raised eyebrow. "
-                u"Expressive is this book."},
-    SectionHead{u"02", u"The rules."},
-    SectionHead{u"03", u"The sticker sheet.",
-                u"Thirty-five mushrooms, one job each. Click one to stick it on the board. Click again to peel it "
-                u"off. Notice how fast the board stops being charming."},
-    SectionHead{u"04", u"Where mushrooms go."},
 };
 
 // ---- section 01: the dose -----------------------------------------------------
@@ -84,20 +64,7 @@ inline constexpr quint32 kCardShadow = 0x000000;
 
 // ---- section 02: the rules ------------------------------------------------------
 
-inline constexpr std::array kRules{
-    Rule{u"One surprise per viewport.", u"Two is a theme park."},
-    Rule{u"Tilt cards up to 3°, notes up to 6°, never text you must read.",
-         u"The eye forgives a note. It does not forgive a paragraph."},
-    Rule{u"Annotations are six words or fewer, and never carry information.",
-         u"If losing it would hurt, it isn\u2019t an annotation."},
-    Rule{u"Mushrooms live in low-stakes moments: empty, success, the note, a welcome.",
-         u"Never in a table. Never next to an error. Never on an invoice."},
-    Rule{u"Nothing performs during failure, money, security or incidents.",
-         u"The smirk is a permission, and those four revoke it."},
-    Rule{u"Motion serves a state change. Nothing moves on its own.",
-         u"A page that fidgets is asking for attention it hasn\u2019t earned."},
-    Rule{u"Honour reduced motion. Every time.", u"Some people get sick. That\u2019s not quirky."},
-};
+const std::array<Rule, 7>& rules();
 
 // ---- section 03: the sticker sheet and the board -------------------------------
 
@@ -262,9 +229,9 @@ class Chapter : public ormsel::StoreChapter {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
-    static QVariantList rules() { return rowsForQml(kRules); }
+    static ChapterText text();
+    static Sections sections();
+    static QVariantList rules() { return rowsForQml(mischief::rules()); }
     static QVariantList places();
     static QVariantList doses() { return motionOptions(); }
 

@@ -23,17 +23,6 @@ namespace ormsel::products {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"Same roots.",
-    u"Different directions.",
-    u"Ormsel the company is not Ormsel the products, and neither is the people or characters inside them. The "
-    u"parent has a strong personality. Each product inherits most of it and owns a little of its own.",
-    u"35-signpost-impact",
-    u"Same roots.",
-    u"Everything a product inherits, it inherits fully. Everything it owns, it owns inside its own walls. Magma and "
-    u"the mushroom stay home.",
-};
-
 struct Sections {
     Q_GADGET
     QML_ANONYMOUS
@@ -47,15 +36,6 @@ public:
     SectionHead inherit;
     SectionHead panel;
     SectionHead questions;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"Three layers."},
-    SectionHead{u"02", u"What is inherited, what is owned."},
-    SectionHead{u"03", u"A product wears its accent inside its own section.",
-                u"Pick one. The parent chrome stays Magma. Inside the product\u2019s own panel, the primary button and "
-                u"one word take the product\u2019s colour. Two products have no accent yet, and the page says so "
-                u"instead of inventing one."},
-    SectionHead{u"04", u"Talo, this chapter needs you for two things."},
 };
 
 // ---- section 01: three layers -------------------------------------------------------
@@ -91,20 +71,7 @@ inline constexpr std::array kBranches{
 
 // ---- section 02: inherited and owned --------------------------------------------------
 
-inline constexpr std::array kInherit{
-    Rule{u"Voice", u"Inherited. Direct, dry, written to a person. A product may be warmer. It may not be corporate."},
-    Rule{u"Type", u"Inherited. Google Sans, Square Peg, JetBrains Mono. No product gets its own face."},
-    Rule{u"Buttons, forms, tables, panels",
-         u"Inherited. One system. A product accent may colour the primary button inside its own section."},
-    Rule{u"The communication model", u"Inherited. Four facts, one door, the tweet rule. Non-negotiable."},
-    Rule{u"Magma",
-         u"Ormsel\u2019s. Parent chrome, the mark, the book. A product wears its own accent inside its own section "
-         u"only."},
-    Rule{u"The mushroom",
-         u"Ormsel\u2019s. Products may have a character of their own. It is never a mushroom, and it is never an "
-         u"agent."},
-    Rule{u"The name", u"Owned. A product is \u201cTibbet\u201d, not \u201cOrmsel Tibbet\u201d, except in the lockup."},
-};
+const std::array<Rule, 7>& inherit();
 
 // ---- section 03: the product panel ------------------------------------------------------
 
@@ -173,13 +140,7 @@ ProductView view(const Product& product);
 
 // ---- section 04: open questions ------------------------------------------------------------
 
-inline constexpr std::array kQuestions{
-    Rule{u"Cantrel and Kinnet have no accent.",
-         u"The other six came from the old token file. Pick two, or tell me the rule that picks them."},
-    Rule{u"Do products get characters?",
-         u"The brief says agents get presence not costumes. It says nothing about a product\u2019s own voice on its "
-         u"own surfaces. Tibbet talking to a shop owner is not Claude talking to you."},
-};
+const std::array<Rule, 2>& questions();
 
 // ---- for QML ----------------------------------------------------------------------------------
 
@@ -205,12 +166,12 @@ class Chapter : public QObject {
 public:
     using QObject::QObject;
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
     static Node company() { return kCompany; }
     static QVariantList branches() { return rowsForQml(kBranches); }
-    static QVariantList inherit() { return rowsForQml(kInherit); }
-    static QVariantList questions() { return rowsForQml(kQuestions); }
+    static QVariantList inherit() { return rowsForQml(products::inherit()); }
+    static QVariantList questions() { return rowsForQml(products::questions()); }
     static QVariantList products();
 
     QString pick() const { return m_pick; }

@@ -20,16 +20,16 @@ const Sections& sections()
         u"puts the rest in an attachment, and asks the question in the part that fits. Edit the draft and watch it "
         u"happen."_s;
     static const Sections heads{
-        SectionHead{u"01", u"Four origins. One chip. Hover for the trace.",
+        SectionHead{u"01"_s, u"Four origins. One chip. Hover for the trace."_s,
                     u"An agent gets its tag. The system gets the mark. A signal from outside gets a bolt and the name "
-                    u"of the wire it came in on. You get an T."},
-        SectionHead{u"02", u"Anything that wants your attention fits in a tweet.", tweetLede},
-        SectionHead{u"03", u"The stream is how you argue with the past.",
+                    u"of the wire it came in on. You get an T."_s},
+        SectionHead{u"02"_s, u"Anything that wants your attention fits in a tweet."_s, tweetLede},
+        SectionHead{u"03"_s, u"The stream is how you argue with the past."_s,
                     u"Every event, in order, with its origin, its trace id, and what it produced on screen. Play a "
-                    u"day and read it back."},
-        SectionHead{u"04", u"Nothing you type is ever lost. And it says so.",
+                    u"day and read it back."_s},
+        SectionHead{u"04"_s, u"Nothing you type is ever lost. And it says so."_s,
                     u"No save button. The field carries its own state: unsaved, saving, saved at a time. When two "
-                    u"people edit the same thing, that is a decision, and it fits in a tweet."},
+                    u"people edit the same thing, that is a decision, and it fits in a tweet."_s},
     };
     return heads;
 }
@@ -206,6 +206,32 @@ void Chapter::setPlaying(bool playing)
         return;
     m_playing = playing;
     emit playingChanged();
+}
+
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"Every fact says"_s,
+        u"where it came from."_s,
+        u"An agent decided it. The system observed it. A signal from outside told us. Or you did it yourself. The "
+        u"difference changes how much you trust it, so it sits on the fact, not in a settings page."_s,
+        u"01-binoculars"_s,
+        u"Look closer."_s,
+        u"Attention is a budget. Provenance is a right. Logs are how you argue with the past."_s,
+    };
+    return text;
+}
+
+const std::array<Rule, 5>& rules()
+{
+    static const std::array<Rule, 5> rows{{
+        Rule{u"Unsaved is a state you can see, not a feeling you have."_s, u""_s},
+        Rule{u"Saving pulses. Saved shows the time. Neither needs a toast."_s, u""_s},
+        Rule{u"Restored says when from, and offers to forget."_s, u""_s},
+        Rule{u"Conflict names who else, offers three verbs, and puts the diff in the attachment."_s, u""_s},
+        Rule{u"UI state remembers itself too: the motion dial on the home page."_s, u""_s},
+    }};
+    return rows;
 }
 
 } // namespace ormsel::provenance

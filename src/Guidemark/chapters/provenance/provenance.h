@@ -34,16 +34,6 @@ using cast::codex;
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"Every fact says",
-    u"where it came from.",
-    u"An agent decided it. The system observed it. A signal from outside told us. Or you did it yourself. The "
-    u"difference changes how much you trust it, so it sits on the fact, not in a settings page.",
-    u"01-binoculars",
-    u"Look closer.",
-    u"Attention is a budget. Provenance is a right. Logs are how you argue with the past.",
-};
-
 // The four sections, by what each holds.
 struct Sections {
     Q_GADGET
@@ -153,13 +143,7 @@ double timeColumn(const QLocale& locale, const QFont& font);
 
 // ---- section 04: text that is typed -----------------------------------------------
 
-inline constexpr std::array kRules{
-    Rule{u"Unsaved is a state you can see, not a feeling you have.", u""},
-    Rule{u"Saving pulses. Saved shows the time. Neither needs a toast.", u""},
-    Rule{u"Restored says when from, and offers to forget.", u""},
-    Rule{u"Conflict names who else, offers three verbs, and puts the diff in the attachment.", u""},
-    Rule{u"UI state remembers itself too: the motion dial on the home page.", u""},
-};
+const std::array<Rule, 5>& rules();
 
 // ---- for QML ---------------------------------------------------------------------
 
@@ -216,10 +200,10 @@ public:
     Q_INVOKABLE void playDay();
     Q_INVOKABLE static QString landingOf(const ormsel::LogLine& line) { return landing(line); }
 
-    static ChapterText text() { return kText; }
+    static ChapterText text();
     static Sections sectionsForQml() { return sections(); }
     static QVariantList facts() { return rowsForQml(kFacts); }
-    static QVariantList rules() { return rowsForQml(kRules); }
+    static QVariantList rules() { return rowsForQml(provenance::rules()); }
     static ActorView claudeView() { return claude(); }
     static int budget() { return TWEET; }
     static double timeColumnForQml();

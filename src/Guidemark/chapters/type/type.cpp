@@ -168,4 +168,48 @@ void Chapter::redraw()
     emit tiltsChanged();
 }
 
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"Type does"_s,
+        u"the heavy lifting."_s,
+        u"Three faces, each with one job. Google Sans carries the meaning. Square Peg leaves the notes. JetBrains Mono "
+        u"reads the diff. Hierarchy comes from size and space before it comes from weight."_s,
+        u"08-map"_s,
+        u"Big, then small."_s,
+        u"If it needs a decoration to be interesting, the sentence isn\u2019t finished."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"Three faces. Type your own line."_s,
+                u"Same words in all three. Notice which one you trust, which one you\u2019d smile at, and which one "
+                u"you\u2019d paste into a terminal."_s},
+        SectionHead{u"02"_s, u"The scale."_s,
+                u"Seven sizes. On the web Display is fluid; here it is one size, because a window is not a phone."_s},
+        SectionHead{u"03"_s, u"Four weights. Each earns its place."_s,
+                u"Bold is for headlines. If a body sentence needs bold to be noticed, move it up the page instead."_s},
+        SectionHead{u"04"_s, u"Square Peg has rules."_s,
+                u"It is a margin note, not a typeface for content. Six words or fewer. Never carries information "
+                u"you\u2019d be sorry to lose. Never on a bad day."_s},
+        SectionHead{u"05"_s, u"The wordmark is its own face."_s,
+                u"The lockup uses a dedicated wordmark font, weight 500, next to the mark. It is never typed in Google "
+                u"Sans, and the mark is never coloured outside ink, white and Magma."_s},
+    };
+    return sections;
+}
+
+const std::array<Rule, 3>& lockupRules()
+{
+    static const std::array<Rule, 3> rows{{
+        Rule{u"Mark height \u2248 the cap height of the wordmark. Gap \u2248 0.35 of the mark."_s, u""_s},
+        Rule{u"Clear space around the mark \u2265 the height of its spore."_s, u""_s},
+        Rule{u"Never stretch, never add effects, never put the ink mark on a dark ground. Use the white one."_s, u""_s},
+    }};
+    return rows;
+}
+
 } // namespace ormsel::type

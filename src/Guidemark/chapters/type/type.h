@@ -28,16 +28,6 @@ namespace ormsel::type {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"Type does",
-    u"the heavy lifting.",
-    u"Three faces, each with one job. Google Sans carries the meaning. Square Peg leaves the notes. JetBrains Mono "
-    u"reads the diff. Hierarchy comes from size and space before it comes from weight.",
-    u"08-map",
-    u"Big, then small.",
-    u"If it needs a decoration to be interesting, the sentence isn\u2019t finished.",
-};
-
 struct Sections {
     Q_GADGET
     QML_ANONYMOUS
@@ -53,21 +43,6 @@ public:
     SectionHead weights;
     SectionHead handwriting;
     SectionHead lockup;
-};
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"Three faces. Type your own line.",
-            u"Same words in all three. Notice which one you trust, which one you\u2019d smile at, and which one "
-            u"you\u2019d paste into a terminal."},
-    SectionHead{u"02", u"The scale.",
-            u"Seven sizes. On the web Display is fluid; here it is one size, because a window is not a phone."},
-    SectionHead{u"03", u"Four weights. Each earns its place.",
-            u"Bold is for headlines. If a body sentence needs bold to be noticed, move it up the page instead."},
-    SectionHead{u"04", u"Square Peg has rules.",
-            u"It is a margin note, not a typeface for content. Six words or fewer. Never carries information "
-            u"you\u2019d be sorry to lose. Never on a bad day."},
-    SectionHead{u"05", u"The wordmark is its own face.",
-            u"The lockup uses a dedicated wordmark font, weight 500, next to the mark. It is never typed in Google "
-            u"Sans, and the mark is never coloured outside ink, white and Magma."},
 };
 
 // ---- section 01: the specimen ---------------------------------------------------
@@ -260,11 +235,7 @@ public:
 };
 const std::array<Lockup, 3>& lockups();
 
-inline constexpr std::array kLockupRules{
-    Rule{u"Mark height \u2248 the cap height of the wordmark. Gap \u2248 0.35 of the mark.", u""},
-    Rule{u"Clear space around the mark \u2265 the height of its spore.", u""},
-    Rule{u"Never stretch, never add effects, never put the ink mark on a dark ground. Use the white one.", u""},
-};
+const std::array<Rule, 3>& lockupRules();
 
 // ---- for QML -----------------------------------------------------------------------
 
@@ -301,8 +272,8 @@ public:
     // It draws with its store's random source.
     explicit Chapter(QObject* parent = nullptr);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
 
     const QString& specimen() const { return m_specimen; }
     void setSpecimen(const QString& specimen);
@@ -322,7 +293,7 @@ public:
     static QStringList never();
 
     static QVariantList lockupsForQml() { return rowsForQml(lockups()); }
-    static QVariantList lockupRules() { return rowsForQml(kLockupRules); }
+    static QVariantList lockupRules() { return rowsForQml(type::lockupRules()); }
 
     void classBegin() override {}
     void componentComplete() override;

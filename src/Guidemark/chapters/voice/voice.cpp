@@ -87,14 +87,14 @@ Chapter::Chapter(QObject* parent) : QObject(parent) {}
 QList<bool> Chapter::flippedForQml() const
 {
     QList<bool> shown;
-    for (int position = 0; position < int(kPairs.size()); ++position)
+    for (int position = 0; position < int(voice::pairs().size()); ++position)
         shown << isFlipped(position);
     return shown;
 }
 
 void Chapter::flip(int position)
 {
-    if (position < 0 || position >= int(kPairs.size()))
+    if (position < 0 || position >= int(voice::pairs().size()))
         return;
     if (!m_flipped.remove(position))
         m_flipped.insert(position);
@@ -156,6 +156,78 @@ QVariantList Chapter::tierButtons() const
     for (const TierRow& row : kTiers)
         looks << QVariant::fromValue(tierButton(row.tier, row.tier == m_tier));
     return looks;
+}
+
+ChapterText Chapter::text()
+{
+    static const ChapterText text{
+        u"Like a smart friend"_s,
+        u"who ships."_s,
+        u"Short lines that land. Words a person would say out loud. The same character in Hebrew and English. And the "
+        u"higher the stakes, the less it performs."_s,
+        u"18-envelope"_s,
+        u"Say it plainly."_s,
+        u"Direct. Witty. Confident. Human. Technical when needed. Never boring. Always respectful. Written to Talo."_s,
+    };
+    return text;
+}
+
+Sections Chapter::sections()
+{
+    static const Sections sections{
+        SectionHead{u"01"_s, u"Vocabulary. Click a word we don\u2019t say."_s,
+                u"Corporate words are not banned because they are corporate. They are banned because they mean less "
+                u"than the plain word."_s},
+        SectionHead{u"02"_s, u"Sentence length is a design decision."_s,
+                u"One idea per sentence. About twelve words. Twenty is the ceiling. Paste anything and see."_s},
+        // The left-to-right mark first: a line whose first strong letter is
+        // Hebrew is laid out right to left, and its period would end up at the
+        // far left.
+        SectionHead{u"03"_s, u"\u200E\u05E2\u05D1\u05E8\u05D9\u05EA \u05D5-English. Same person."_s,
+                u"Hebrew is not a translation of the English. It is the same character speaking Hebrew. Flip it and "
+                u"read the direction change too."_s},
+        SectionHead{u"04"_s, u"Same personality. Different stakes."_s,
+                u"The one event, worded four ways. Step up the stakes and watch the personality step back."_s},
+    };
+    return sections;
+}
+
+const std::array<PlainWords, 8>& pairs()
+{
+    static const std::array<PlainWords, 8> rows{{
+        PlainWords{u"Leverage"_s, u"Use"_s},
+        PlainWords{u"Solution"_s, u"The thing it does"_s},
+        PlainWords{u"Seamless"_s, u"Works"_s},
+        PlainWords{u"Empower"_s, u"Let you"_s},
+        PlainWords{u"Degraded performance"_s, u"Broken"_s},
+        PlainWords{u"Reach out"_s, u"Write to us"_s},
+        PlainWords{u"Best-in-class"_s, u"(nothing. show it.)"_s},
+        PlainWords{u"Oopsie!"_s, u"That wasn\u2019t supposed to happen."_s},
+    }};
+    return rows;
+}
+
+Say ours()
+{
+    static const Say row{u"The same idea, ours"_s, u"We make software for organisations with actual work to do."_s};
+    return row;
+}
+
+const std::array<Rule, 4>& hebrewRules()
+{
+    static const std::array<Rule, 4> rows{{
+        Rule{u"Written to Talo in the second person, masculine, because we know who he is. Unknown users get phrasing "
+             u"that avoids gendered verbs where Hebrew allows it."_s,
+             u""_s},
+        Rule{u"No transliterated startup slang. \u201Cדיפלוי\u201D is fine because it is the word. \u201Cלאמפאוור\u201D is "
+             u"not a word."_s,
+             u""_s},
+        Rule{u"Same dryness, shorter sentences. Hebrew carries the smirk in word order, not in adjectives."_s, u""_s},
+        Rule{u"Numbers, versions and codes stay Latin and left-to-right inside the RTL line. The layout direction "
+             u"environment does the rest."_s,
+             u""_s},
+    }};
+    return rows;
 }
 
 } // namespace ormsel::voice

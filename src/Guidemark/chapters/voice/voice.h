@@ -27,16 +27,6 @@ namespace ormsel::voice {
 
 // ---- the page ---------------------------------------------------------------
 
-inline constexpr ChapterText kText{
-    u"Like a smart friend",
-    u"who ships.",
-    u"Short lines that land. Words a person would say out loud. The same character in Hebrew and English. And the "
-    u"higher the stakes, the less it performs.",
-    u"18-envelope",
-    u"Say it plainly.",
-    u"Direct. Witty. Confident. Human. Technical when needed. Never boring. Always respectful. Written to Talo.",
-};
-
 struct Sections {
     Q_GADGET
     QML_ANONYMOUS
@@ -51,35 +41,11 @@ public:
     SectionHead bilingual;
     SectionHead stakes;
 };
-inline constexpr Sections kSections{
-    SectionHead{u"01", u"Vocabulary. Click a word we don\u2019t say.",
-            u"Corporate words are not banned because they are corporate. They are banned because they mean less "
-            u"than the plain word."},
-    SectionHead{u"02", u"Sentence length is a design decision.",
-            u"One idea per sentence. About twelve words. Twenty is the ceiling. Paste anything and see."},
-    // The left-to-right mark first: a line whose first strong letter is
-    // Hebrew is laid out right to left, and its period would end up at the
-    // far left.
-    SectionHead{u"03", u"\u200E\u05E2\u05D1\u05E8\u05D9\u05EA \u05D5-English. Same person.",
-            u"Hebrew is not a translation of the English. It is the same character speaking Hebrew. Flip it and "
-            u"read the direction change too."},
-    SectionHead{u"04", u"Same personality. Different stakes.",
-            u"The one event, worded four ways. Step up the stakes and watch the personality step back."},
-};
 
 // ---- section 01: vocabulary ---------------------------------------------------
 
 // A word we avoid, and what we say instead.
-inline constexpr std::array kPairs{
-    PlainWords{u"Leverage", u"Use"},
-    PlainWords{u"Solution", u"The thing it does"},
-    PlainWords{u"Seamless", u"Works"},
-    PlainWords{u"Empower", u"Let you"},
-    PlainWords{u"Degraded performance", u"Broken"},
-    PlainWords{u"Reach out", u"Write to us"},
-    PlainWords{u"Best-in-class", u"(nothing. show it.)"},
-    PlainWords{u"Oopsie!", u"That wasn\u2019t supposed to happen."},
-};
+const std::array<PlainWords, 8>& pairs();
 
 // ---- section 02: the sentence meter ------------------------------------------
 
@@ -107,7 +73,7 @@ QRgb barColor(int words);
 inline constexpr QStringView kWordsSuffix = u" words";
 
 // The same idea, said our way, under the meter.
-inline constexpr Say kOurs{u"The same idea, ours", u"We make software for organisations with actual work to do."};
+Say ours();
 
 // ---- section 03: English and Hebrew ------------------------------------------
 
@@ -136,18 +102,7 @@ QStringList lines(Lang lang);
 // The segmented control's label of each language, in order.
 inline constexpr std::array<QStringView, 2> kLangLabels{u"English", u"עברית"};
 
-inline constexpr std::array kHebrewRules{
-    Rule{u"Written to Talo in the second person, masculine, because we know who he is. Unknown users get phrasing "
-         u"that avoids gendered verbs where Hebrew allows it.",
-         u""},
-    Rule{u"No transliterated startup slang. \u201Cדיפלוי\u201D is fine because it is the word. \u201Cלאמפאוור\u201D is "
-         u"not a word.",
-         u""},
-    Rule{u"Same dryness, shorter sentences. Hebrew carries the smirk in word order, not in adjectives.", u""},
-    Rule{u"Numbers, versions and codes stay Latin and left-to-right inside the RTL line. The layout direction "
-         u"environment does the rest.",
-         u""},
-};
+const std::array<Rule, 4>& hebrewRules();
 
 // ---- section 04: the stakes ----------------------------------------------------
 
@@ -289,10 +244,10 @@ class Chapter : public QObject {
 public:
     explicit Chapter(QObject* parent = nullptr);
 
-    static ChapterText text() { return kText; }
-    static Sections sections() { return kSections; }
+    static ChapterText text();
+    static Sections sections();
 
-    static QVariantList pairs() { return rowsForQml(kPairs); }
+    static QVariantList pairs() { return rowsForQml(voice::pairs()); }
     bool isFlipped(int position) const { return m_flipped.contains(position); }
     QList<bool> flippedForQml() const;
     // A tile shows its plain word, or its struck corporate word again.
@@ -307,14 +262,14 @@ public:
     double barFraction() const { return voice::barFraction(m_count); }
     QColor barColor() const { return QColor::fromRgb(voice::barColor(m_count)); }
     QString verdict() const { return voice::verdict(m_count); }
-    static Say ours() { return kOurs; }
+    static Say ours() { return voice::ours(); }
 
     Lang lang() const { return m_lang; }
     void setLang(Lang lang);
     static QVariantList languages();
     bool rightToLeft() const { return m_lang == Lang::He; }
     QStringList currentLines() const { return lines(m_lang); }
-    static QVariantList hebrewRules() { return rowsForQml(kHebrewRules); }
+    static QVariantList hebrewRules() { return rowsForQml(voice::hebrewRules()); }
 
     Tier tier() const { return m_tier; }
     void setTier(Tier tier);
