@@ -24,7 +24,7 @@ namespace {
 
 const Step& step(QStringView name)
 {
-    return *std::find_if(kRamp.begin(), kRamp.end(), [name](const Step& s) { return s.name == name; });
+    return *std::find_if(steps().begin(), steps().end(), [name](const Step& s) { return s.name == name; });
 }
 
 // The sample's room in a scale row `width` wide: the name column (120), the
@@ -137,7 +137,7 @@ void TypeTest::aSampleFitsItsLine_data()
     QTest::addColumn<QString>("expected");
     // The page column of a 1280 and of a 980 window.
     for (double width : {969.0, 669.0}) {
-        for (const Step& row : kRamp) {
+        for (const Step& row : steps()) {
             QString expected;
             if (row.name == u"Display")
                 expected = width > 900 ? u"shrunk"_s : u"cut"_s;
@@ -145,7 +145,7 @@ void TypeTest::aSampleFitsItsLine_data()
                 expected = width > 900 ? u"full"_s : u"shrunk"_s;
             else if (row.size <= 17)
                 expected = u"full"_s;
-            QTest::addRow("%s at %g", qPrintable(row.name.toString()), width) << row.name.toString() << width
+            QTest::addRow("%s at %g", qPrintable(row.name), width) << row.name << width
                                                                                << expected;
         }
     }
@@ -182,7 +182,7 @@ void TypeTest::aSampleFitsItsLine()
 // proportion can land below the largest size that fits (20 where 21 fits).
 void TypeTest::theLargestSizeThatFitsIsChosen()
 {
-    for (const Step& row : kRamp) {
+    for (const Step& row : steps()) {
         const Sample s = sample(row);
         const double least = std::ceil(s.size / 2);
         for (double available = 60; available <= 1000; available += 5) {
@@ -211,14 +211,14 @@ void TypeTest::aWidthFromOutsideLeavesNoRoom_data()
 void TypeTest::aWidthFromOutsideLeavesNoRoom()
 {
     QFETCH(double, available);
-    for (const Step& row : kRamp) {
+    for (const Step& row : steps()) {
         const Sample s = sample(row);
         const LineFit f = fit(s, available);
         QCOMPARE(f.size, std::ceil(s.size / 2));
         QVERIFY(f.cut);
         QVERIFY(std::isfinite(f.tracking));
     }
-    QCOMPARE(Chapter::fitRow(0, available), fit(sample(kRamp[0]), 0));
+    QCOMPARE(Chapter::fitRow(0, available), fit(sample(steps()[0]), 0));
 }
 
 void TypeTest::theWarningNamesTheScriptOnlyWithoutTheSans()
@@ -271,8 +271,8 @@ void TypeTest::theRampStandsOnOneBaselineAndFits()
     QFETCH(int, width);
     TypePage page;
     QVERIFY(page.open("TypeRamp", width));
-    for (const Step& row : kRamp) {
-        QQuickItem* item = page.item(u"step-"_s + row.name.toString());
+    for (const Step& row : steps()) {
+        QQuickItem* item = page.item(u"step-"_s + row.name);
         QVERIFY(item);
         // Every text in the row but the meta line, which stands under the name.
         QList<qreal> baselines;
@@ -287,7 +287,7 @@ void TypeTest::theRampStandsOnOneBaselineAndFits()
         QCOMPARE(baselines.size(), 3);
         QVERIFY2(std::all_of(baselines.begin(), baselines.end(),
                              [&](qreal y) { return std::abs(y - baselines.first()) < 0.01; }),
-                 qPrintable(row.name.toString()));
+                 qPrintable(row.name));
 
         QQuickItem* line = item->findChild<QQuickItem*>(u"sample"_s);
         QCOMPARE(line->width(), room(width));

@@ -19,7 +19,7 @@ Row {
             id: panel
             objectName: "face" + index
 
-            required property var modelData
+            required property typeFace modelData
             required property int index
 
             width: (faces.width - 2 * faces.spacing) / 3

@@ -14,17 +14,17 @@ Compare {
     rightLabel: chapter.neverLabel
 
     l: Repeater {
-        model: hand.chapter.yes
+        model: hand.chapter.notes
 
         OHandNote {
-            required property string modelData
+            required property typeNote modelData
             required property int index
             objectName: "yes" + index
             width: Math.min(OFonts.naturalWidth(font, text), parent.width)
             wrapMode: Text.WordWrap
-            text: modelData
+            text: modelData.text
             size: 30
-            tilt: hand.chapter.tilts[index] ?? 0
+            tilt: modelData.tilt
             color: O.magma
         }
     }

@@ -19,7 +19,7 @@ Row {
             id: tile
             objectName: "lockup" + index
 
-            required property var modelData
+            required property typeLockup modelData
             required property int index
 
             width: (lockups.width - 2 * lockups.spacing) / 3

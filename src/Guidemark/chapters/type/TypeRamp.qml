@@ -18,11 +18,11 @@ Column {
             id: row
             objectName: "step-" + modelData.name
 
-            required property var modelData
+            required property typeRampRow modelData
             required property int index
             readonly property real firstBaseline: Math.max(name.baselineOffset, sample.baselineOffset,
                                                       use.baselineOffset)
-            readonly property var fit: ramp.chapter.fitRow(index, sample.width)
+            readonly property typeLineFit fit: ramp.chapter.fitRow(index, sample.width)
 
             width: ramp.width
             implicitHeight: Math.max(naming.y + naming.height, sample.y + sample.height, use.y + use.height) + 12

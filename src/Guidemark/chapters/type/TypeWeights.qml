@@ -19,7 +19,7 @@ Row {
             id: tile
             objectName: "weight" + modelData.number
 
-            required property var modelData
+            required property typeWeight modelData
 
             anchors.verticalCenter: parent.verticalCenter
             width: (weights.width - 3 * weights.spacing) / 4

@@ -23,12 +23,28 @@ QString missingSansWarning(bool hasSans)
 const std::array<Face, 3>& faces()
 {
     static const std::array<Face, 3> panels{
-        Face{u"Google Sans \u00B7 meaning", u"sans", 24, QFont::Medium, tokens::ink, u"400 \u00B7 500 \u00B7 600 \u00B7 700"},
-        Face{u"Square Peg \u00B7 notes", u"hand", 34, QFont::Normal, tokens::magma, u"one weight \u00B7 never information"},
-        Face{u"JetBrains Mono \u00B7 data", u"mono", 16, QFont::Normal, tokens::ink,
-             u"timestamps \u00B7 codes \u00B7 diffs \u00B7 traces"},
+        Face{u"Google Sans \u00B7 meaning"_s, u"sans"_s, 24, QFont::Medium, tokens::ink,
+             u"400 \u00B7 500 \u00B7 600 \u00B7 700"_s},
+        Face{u"Square Peg \u00B7 notes"_s, u"hand"_s, 34, QFont::Normal, tokens::magma,
+             u"one weight \u00B7 never information"_s},
+        Face{u"JetBrains Mono \u00B7 data"_s, u"mono"_s, 16, QFont::Normal, tokens::ink,
+             u"timestamps \u00B7 codes \u00B7 diffs \u00B7 traces"_s},
     };
     return panels;
+}
+
+const std::array<Step, 7>& steps()
+{
+    static const std::array<Step, 7> ramp{
+        Step{u"Display"_s, 96, QFont::Bold, u"One per page. The thing the page is about."_s},
+        Step{u"Title"_s, 48, QFont::Bold, u"Section openers."_s},
+        Step{u"Heading"_s, 28, QFont::Bold, u"Moments inside a section."_s},
+        Step{u"Lead"_s, 22, QFont::Medium, u"The sentence after a title."_s},
+        Step{u"Body"_s, 17, QFont::Normal, u"Everything you actually read."_s},
+        Step{u"Small"_s, 14, QFont::Normal, u"Helper text, table cells."_s},
+        Step{u"Label"_s, 11, QFont::Bold, u"Uppercase. Eyebrows, chips, field labels."_s},
+    };
+    return ramp;
 }
 
 QString weightNumber(int weight)
@@ -91,6 +107,38 @@ LineFit fit(const Sample& sample, double available)
     return f;
 }
 
+const std::array<Weight, 4>& weights()
+{
+    static const std::array<Weight, 4> tiles{
+        Weight{QFont::Normal, u"400"_s, u"Body. Most of the page."_s},
+        Weight{QFont::Medium, u"500"_s, u"Lead paragraphs, the wordmark, emphasis inside body."_s},
+        Weight{QFont::DemiBold, u"600"_s, u"Buttons, names, table headers, anything clickable."_s},
+        Weight{QFont::Bold, u"700"_s, u"Headlines. Nothing smaller than 24px."_s},
+    };
+    return tiles;
+}
+
+const QStringList& yes()
+{
+    static const QStringList notes{
+        u"told you."_s,
+        u"tear here \u2192"_s,
+        u"Constantly funny is exhausting."_s,
+        u"Nothing at the bottom. Ever."_s,
+    };
+    return notes;
+}
+
+const QStringList& never()
+{
+    static const QStringList lines{
+        u"Your invoice total is \u20AA12,100 due on the 15th"_s,
+        u"Error: connection refused"_s,
+        u"Delete Workspace"_s,
+    };
+    return lines;
+}
+
 const std::array<Lockup, 3>& lockups()
 {
     static const std::array<Lockup, 3> tiles{
@@ -109,7 +157,7 @@ double Lockup::border() const
 QList<double> drawTilts(Random& random)
 {
     QList<double> tilts;
-    for (std::size_t i = 0; i < kYes.size(); ++i)
+    for (qsizetype i = 0; i < yes().size(); ++i)
         tilts << random.closed(kTiltLeast, kTiltMost);
     return tilts;
 }
@@ -140,26 +188,25 @@ QString Chapter::warning()
 QVariantList Chapter::ramp()
 {
     QVariantList rows;
-    for (const Step& step : kRamp)
-        rows << QVariant::fromValue(RampRow{step.name.toString(), meta(step), step.use.toString(), sample(step)});
+    for (const Step& step : steps())
+        rows << QVariant::fromValue(RampRow{step.name, meta(step), step.use, sample(step)});
     return rows;
 }
 
 LineFit Chapter::fitRow(int row, double available)
 {
-    if (row < 0 || row >= int(kRamp.size()))
+    if (row < 0 || row >= int(steps().size()))
         return {};
-    return fit(sample(kRamp[std::size_t(row)]), available);
+    return fit(sample(steps()[std::size_t(row)]), available);
 }
 
-QStringList Chapter::yes()
+QVariantList Chapter::notes() const
 {
-    return textsForQml(kYes);
-}
-
-QStringList Chapter::never()
-{
-    return textsForQml(kNever);
+    QVariantList rows;
+    const QStringList& lines = yes();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        rows << QVariant::fromValue(Note{lines[i], m_tilts.value(i)});
+    return rows;
 }
 
 void Chapter::redraw()

@@ -57,46 +57,36 @@ QString missingSansWarning(bool hasSans);
 // One face panel: its name, how it sets the reader's line, and what it is for.
 struct Face {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString name READ nameText CONSTANT)
-    Q_PROPERTY(QString face READ faceText CONSTANT)
+    QML_VALUE_TYPE(typeFace)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString face MEMBER face CONSTANT)
     Q_PROPERTY(double size MEMBER size CONSTANT)
     Q_PROPERTY(int weight MEMBER weight CONSTANT)
     Q_PROPERTY(QColor color READ colorValue CONSTANT)
-    Q_PROPERTY(QString detail READ detailText CONSTANT)
+    Q_PROPERTY(QString detail MEMBER detail CONSTANT)
 
 public:
-    QStringView name;
-    QStringView face; // as OText names it: sans, hand or mono
-    double size;
-    int weight; // QFont::Weight
-    QRgb color;
-    QStringView detail;
+    QString name;
+    QString face; // as OText names it: sans, hand or mono
+    double size = 0;
+    int weight = 0; // QFont::Weight
+    QRgb color = 0;
+    QString detail;
 
-    QString nameText() const { return name.toString(); }
-    QString faceText() const { return face.toString(); }
     QColor colorValue() const { return QColor::fromRgb(color); }
-    QString detailText() const { return detail.toString(); }
+    friend bool operator==(const Face&, const Face&) = default;
 };
 const std::array<Face, 3>& faces();
 
 // ---- section 02: the scale --------------------------------------------------------
 
 struct Step {
-    QStringView name;
-    double size;
-    int weight; // QFont::Weight
-    QStringView use;
+    QString name;
+    double size = 0;
+    int weight = 0; // QFont::Weight
+    QString use;
 };
-inline constexpr std::array kRamp{
-    Step{u"Display", 96, QFont::Bold, u"One per page. The thing the page is about."},
-    Step{u"Title", 48, QFont::Bold, u"Section openers."},
-    Step{u"Heading", 28, QFont::Bold, u"Moments inside a section."},
-    Step{u"Lead", 22, QFont::Medium, u"The sentence after a title."},
-    Step{u"Body", 17, QFont::Normal, u"Everything you actually read."},
-    Step{u"Small", 14, QFont::Normal, u"Helper text, table cells."},
-    Step{u"Label", 11, QFont::Bold, u"Uppercase. Eyebrows, chips, field labels."},
-};
+const std::array<Step, 7>& steps();
 
 // A weight as the book numbers it: 700, 600, 500, and 400 for any other.
 QString weightNumber(int weight);
@@ -108,7 +98,7 @@ QString meta(const Step& step);
 // weight, tightened by 0.035 of the size from 28 points up.
 struct Sample {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(typeSample)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(double size MEMBER size CONSTANT)
     Q_PROPERTY(int weight MEMBER weight CONSTANT)
@@ -117,10 +107,10 @@ struct Sample {
 
 public:
     QString text;
-    double size;
-    int weight;
-    double tracking;
-    bool upper;
+    double size = 0;
+    int weight = 0;
+    double tracking = 0;
+    bool upper = false;
 
     friend bool operator==(const Sample&, const Sample&) = default;
 };
@@ -132,7 +122,7 @@ Sample sample(const Step& step);
 // the text is drawn.
 struct LineFit {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(typeLineFit)
     Q_PROPERTY(double size MEMBER size CONSTANT)
     Q_PROPERTY(double tracking MEMBER tracking CONSTANT)
     Q_PROPERTY(double scale MEMBER scale CONSTANT)
@@ -154,7 +144,7 @@ double lineWidth(const Sample& sample, double size, double tracking);
 // One row of the scale for QML.
 struct RampRow {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(typeRampRow)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString meta MEMBER meta CONSTANT)
     Q_PROPERTY(QString use MEMBER use CONSTANT)
@@ -165,49 +155,51 @@ public:
     QString meta;
     QString use;
     Sample sample;
+
+    friend bool operator==(const RampRow&, const RampRow&) = default;
 };
 
 // ---- section 03: the weights -------------------------------------------------------
 
 struct Weight {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(typeWeight)
     Q_PROPERTY(int weight MEMBER weight CONSTANT)
-    Q_PROPERTY(QString number READ numberText CONSTANT)
-    Q_PROPERTY(QString specimen READ specimenText CONSTANT)
-    Q_PROPERTY(QString use READ useText CONSTANT)
+    Q_PROPERTY(QString number MEMBER number CONSTANT)
+    Q_PROPERTY(QString specimen READ specimen CONSTANT)
+    Q_PROPERTY(QString use MEMBER use CONSTANT)
 
 public:
-    int weight; // QFont::Weight
-    QStringView number;
-    QStringView use;
+    int weight = 0; // QFont::Weight
+    QString number;
+    QString use;
 
-    QString numberText() const { return number.toString(); }
     // "Aa 400".
-    QString specimenText() const { return QStringLiteral("Aa ") + number.toString(); }
-    QString useText() const { return use.toString(); }
+    QString specimen() const { return QStringLiteral("Aa ") + number; }
+    friend bool operator==(const Weight&, const Weight&) = default;
 };
-inline constexpr std::array kWeights{
-    Weight{QFont::Normal, u"400", u"Body. Most of the page."},
-    Weight{QFont::Medium, u"500", u"Lead paragraphs, the wordmark, emphasis inside body."},
-    Weight{QFont::DemiBold, u"600", u"Buttons, names, table headers, anything clickable."},
-    Weight{QFont::Bold, u"700", u"Headlines. Nothing smaller than 24px."},
-};
+const std::array<Weight, 4>& weights();
 
 // ---- section 04: the handwriting ---------------------------------------------------
 
 inline constexpr QStringView kYesLabel = u"Yes";
 inline constexpr QStringView kNeverLabel = u"Never";
-inline constexpr std::array<QStringView, 4> kYes{
-    u"told you.",
-    u"tear here \u2192",
-    u"Constantly funny is exhausting.",
-    u"Nothing at the bottom. Ever.",
-};
-inline constexpr std::array<QStringView, 3> kNever{
-    u"Your invoice total is \u20AA12,100 due on the 15th",
-    u"Error: connection refused",
-    u"Delete Workspace",
+// Where the handwriting goes, and where it never does.
+const QStringList& yes();
+const QStringList& never();
+
+// A "Yes" note and how far it leans for this drawing of the page.
+struct Note {
+    Q_GADGET
+    QML_VALUE_TYPE(typeNote)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(double tilt MEMBER tilt CONSTANT)
+
+public:
+    QString text;
+    double tilt = 0;
+
+    friend bool operator==(const Note&, const Note&) = default;
 };
 
 // Each "Yes" note leans anticlockwise by a fresh draw from this range.
@@ -219,19 +211,20 @@ QList<double> drawTilts(Random& random);
 
 struct Lockup {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(typeLockup)
     Q_PROPERTY(QColor background READ backgroundColor CONSTANT)
     Q_PROPERTY(QColor foreground READ foregroundColor CONSTANT)
     Q_PROPERTY(double border READ border CONSTANT)
 
 public:
-    QRgb background;
-    QRgb foreground;
+    QRgb background = 0;
+    QRgb foreground = 0;
 
     QColor backgroundColor() const { return QColor::fromRgb(background); }
     QColor foregroundColor() const { return QColor::fromRgb(foreground); }
     // Only the white tile needs a hairline to stand off the page.
     double border() const;
+    friend bool operator==(const Lockup&, const Lockup&) = default;
 };
 const std::array<Lockup, 3>& lockups();
 
@@ -257,13 +250,14 @@ class Chapter : public ormsel::StoreChapter, public QQmlParserStatus {
     Q_PROPERTY(QVariantList faces READ facesForQml CONSTANT)
 
     Q_PROPERTY(QVariantList ramp READ ramp CONSTANT)
-    Q_PROPERTY(QVariantList weights READ weights CONSTANT)
+    Q_PROPERTY(QVariantList weights READ weightsForQml CONSTANT)
 
     Q_PROPERTY(QString yesLabel READ yesLabel CONSTANT)
     Q_PROPERTY(QString neverLabel READ neverLabel CONSTANT)
-    Q_PROPERTY(QStringList yes READ yes CONSTANT)
     Q_PROPERTY(QList<double> tilts READ tilts NOTIFY tiltsChanged)
-    Q_PROPERTY(QStringList never READ never CONSTANT)
+    // The "Yes" notes with their tilts.
+    Q_PROPERTY(QVariantList notes READ notes NOTIFY tiltsChanged)
+    Q_PROPERTY(QStringList never READ neverForQml CONSTANT)
 
     Q_PROPERTY(QVariantList lockups READ lockupsForQml CONSTANT)
     Q_PROPERTY(QVariantList lockupRules READ lockupRules CONSTANT)
@@ -284,13 +278,13 @@ public:
     static QVariantList ramp();
     // The sample of the scale's row `row`, fitted to `available` points.
     Q_INVOKABLE static ormsel::type::LineFit fitRow(int row, double available);
-    static QVariantList weights() { return rowsForQml(kWeights); }
+    static QVariantList weightsForQml() { return rowsForQml(type::weights()); }
 
     static QString yesLabel() { return kYesLabel.toString(); }
     static QString neverLabel() { return kNeverLabel.toString(); }
-    static QStringList yes();
     const QList<double>& tilts() const { return m_tilts; }
-    static QStringList never();
+    QVariantList notes() const;
+    static QStringList neverForQml() { return type::never(); }
 
     static QVariantList lockupsForQml() { return rowsForQml(lockups()); }
     static QVariantList lockupRules() { return rowsForQml(type::lockupRules()); }
