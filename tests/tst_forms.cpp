@@ -99,6 +99,7 @@ private slots:
     void sharingTheRow();
 
     void oneStateSeenTwice();
+    void aFlippedRowKeepsItsControl();
     void selectsFollowTheTeam();
     void constantFieldsKeepTheirText();
     void returnTouchesLeavingDoesNot();
@@ -418,6 +419,38 @@ void FormsTest::oneStateSeenTwice()
 
     // None of it talks to the store.
     QVERIFY(p.book.comm()->items().isEmpty());
+}
+
+// A checkbox or toggle that flips is told so in place: the control the reader
+// pressed stays (with its focus and its animation), and so do its neighbours.
+void FormsTest::aFlippedRowKeepsItsControl()
+{
+    OnePage p;
+    QVERIFY(p.open());
+    const QStringList notes{u"Releases"_s, u"Incidents"_s, u"Daily digest"_s};
+    const QStringList switches{u"Agents may merge"_s, u"Quiet hours"_s, u"Auto-deploy"_s};
+    QList<QQuickItem*> before;
+    for (const QString& title : notes)
+        before << p.row(u"checkboxField"_s, title) << p.row(u"inviteChecks"_s, title);
+    for (const QString& title : switches)
+        before << p.row(u"toggleField"_s, title);
+    QVERIFY(!before.contains(nullptr));
+
+    p.click(p.row(u"toggleField"_s, u"Quiet hours"_s));
+    QQuickItem* digest = p.row(u"checkboxField"_s, u"Daily digest"_s);
+    digest->forceActiveFocus();
+    p.click(digest);
+    QCOMPARE(p.on(u"checkboxField"_s, notes), (QList<bool>{true, true, true}));
+    QCOMPARE(p.on(u"inviteChecks"_s, notes), (QList<bool>{true, true, true}));
+    QCOMPARE(p.on(u"toggleField"_s, switches), (QList<bool>{true, true, false}));
+
+    QList<QQuickItem*> after;
+    for (const QString& title : notes)
+        after << p.row(u"checkboxField"_s, title) << p.row(u"inviteChecks"_s, title);
+    for (const QString& title : switches)
+        after << p.row(u"toggleField"_s, title);
+    QCOMPARE(after, before);
+    QVERIFY(digest->hasActiveFocus());
 }
 
 // Each select shows the shared team and writes only what the reader picks;

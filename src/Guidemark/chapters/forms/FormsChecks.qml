@@ -11,7 +11,7 @@ ColumnLayout {
     id: checks
 
     required property FormsChapter chapter
-    // [{title, detail}, …], in the order of the chapter's `notified`.
+    // The chapter's `choice` rows, in the order of its `notified`.
     required property var rows
 
     spacing: 10
@@ -20,7 +20,7 @@ ColumnLayout {
         model: checks.rows
 
         OChoice {
-            required property var modelData
+            required property formsChoice choice
             required property int index
 
             // Whole points: the layout rounds widths down, and a row a
@@ -29,9 +29,9 @@ ColumnLayout {
             Layout.preferredWidth: Math.ceil(implicitWidth)
             Layout.maximumWidth: Math.ceil(implicitWidth)
             kind: OChoiceStyle.Checkbox
-            title: modelData.title
-            detail: modelData.detail
-            on: checks.chapter.notified[index] ?? false
+            title: choice.title
+            detail: choice.detail
+            on: choice.on
             onClicked: checks.chapter.flipNotification(index)
         }
     }

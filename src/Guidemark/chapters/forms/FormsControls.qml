@@ -50,16 +50,16 @@ ShareRow {
                 model: controls.chapter.switches
 
                 OToggle {
-                    required property var modelData
+                    required property formsChoice choice
                     required property int index
 
                     Layout.fillWidth: true
                     Layout.preferredWidth: Math.ceil(implicitWidth)
                     Layout.maximumWidth: Math.ceil(implicitWidth)
-                    title: modelData.title
-                    detail: modelData.detail
-                    on: controls.chapter.switched[index] ?? false
-                    disabled: modelData.disabled
+                    title: choice.title
+                    detail: choice.detail
+                    on: choice.on
+                    disabled: choice.disabled
                     onFlipped: value => controls.chapter.setSwitch(index, value)
                 }
             }

@@ -10,7 +10,7 @@ AdaptiveGrid {
     id: inputs
 
     required property FormsChapter chapter
-    readonly property var rows: chapter.inputs
+    readonly property formsInputs rows: chapter.inputs
 
     minimum: 300
     columnSpacing: 24
@@ -66,7 +66,7 @@ AdaptiveGrid {
     component ConstantField: OField {
         id: constant
 
-        required property var row
+        required property formsInput row
         required property string inputName
 
         label: row.label

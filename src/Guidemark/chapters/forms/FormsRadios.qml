@@ -20,7 +20,7 @@ ColumnLayout {
         model: radios.rows
 
         OChoice {
-            required property var modelData
+            required property formsChoice modelData
 
             // Whole points: the layout rounds widths down, and a row a
             // hair narrower than its text would wrap it.

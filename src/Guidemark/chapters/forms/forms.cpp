@@ -62,6 +62,99 @@ QList<Run> sentRuns(QStringView email, QStringView role, bool admin, QStringView
     return {Run{u"Invite sent to "_s, false}, Run{email.toString(), true}, Run{rest, false}};
 }
 
+const Inputs& inputs()
+{
+    static const Inputs rows{
+        InputRow{u"Workspace name"_s, {}, u"Two letters, a dash, one to three words."_s,
+                 u"e.g. QV-native-version-brand"_s, u""_s},
+        InputRow{u"Release name"_s, {}, u"The tag and the changelog header follow this."_s, u""_s, u"v0.2.0"_s},
+        InputRow{u"Email"_s, u"validated on blur"_s, u"Type something wrong and leave the field."_s,
+                 kSampleAddress.toString(), u""_s},
+        InputRow{u"Owner"_s, {}, u"Disabled because the owner is you. Disabled always says why."_s, u""_s,
+                 u"Talo"_s, true},
+        InputRow{u"Session id"_s, {}, u"Read-only. Dashed border, no cursor drama."_s, u""_s,
+                 u"QV-native-version-brand"_s},
+    };
+    return rows;
+}
+
+const ChoiceFields& choiceFields()
+{
+    static const ChoiceFields fields{
+        FieldText{u"Radio \u00B7 one of"_s},
+        FieldText{u"Checkbox \u00B7 independent"_s},
+        FieldText{u"Toggle \u00B7 takes effect now"_s},
+        FieldText{u"Select \u00B7 too many to show"_s, u"Native. Keyboard works because we didn\u2019t rebuild it."_s},
+    };
+    return fields;
+}
+
+const std::array<ChoiceRow, 3>& plans()
+{
+    static const std::array<ChoiceRow, 3> rows{
+        ChoiceRow{u"Per card"_s, u"one document per card"_s, u"card"_s},
+        ChoiceRow{u"Per person"_s, u"cards nested inside"_s, u"person"_s},
+        ChoiceRow{u"Per merchant"_s, u"not yet. needs the billing model."_s, {}, true},
+    };
+    return rows;
+}
+
+const std::array<ChoiceRow, 3>& notifications()
+{
+    static const std::array<ChoiceRow, 3> rows{
+        ChoiceRow{u"Releases"_s},
+        ChoiceRow{u"Incidents"_s},
+        ChoiceRow{u"Daily digest"_s, u"07:00, Israel time"_s},
+    };
+    return rows;
+}
+
+const std::array<ChoiceRow, 3>& switches()
+{
+    static const std::array<ChoiceRow, 3> rows{
+        ChoiceRow{u"Agents may merge"_s, u"without asking, when CI is green"_s},
+        ChoiceRow{u"Quiet hours"_s, u"22:00 to 07:00"_s},
+        ChoiceRow{u"Auto-deploy"_s, u"needs a staging env first"_s, {}, true},
+    };
+    return rows;
+}
+
+const QStringList& teams()
+{
+    static const QStringList names{
+        u"Tibbet"_s, u"Cantrel"_s, u"Plaqo"_s, u"Kinnet"_s, u"Ormsel IXO"_s, u"Gleamor"_s, u"Covrin"_s, u"Outvox"_s,
+    };
+    return names;
+}
+
+const std::array<ChoiceRow, 3>& roles()
+{
+    static const std::array<ChoiceRow, 3> rows{
+        ChoiceRow{u"Member"_s, u"can open issues and PRs"_s, u"member"_s},
+        ChoiceRow{u"Lead"_s, u"can approve releases"_s, u"lead"_s},
+        ChoiceRow{u"Viewer"_s, u"reads the wire, touches nothing"_s, u"viewer"_s},
+    };
+    return rows;
+}
+
+const InviteText& inviteText()
+{
+    static const InviteText words{
+        u"Their email"_s,
+        u"Team"_s,
+        u"Role"_s,
+        u"Notify them about"_s,
+        u"Make them an admin"_s,
+        u"takes effect now, before the invite is sent. The corner says so."_s,
+        u"Send Invite"_s,
+        u"Sending."_s,
+        u"verb + noun. never \u201Csubmit\u201D."_s,
+        u"Invite Another"_s,
+        u"18-envelope"_s,
+    };
+    return words;
+}
+
 QList<RuleText> rules()
 {
     return {
@@ -78,24 +171,37 @@ QList<RuleText> rules()
 
 // ---- Chapter -------------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
-
-QStringList Chapter::teams()
+Chapter::Chapter(QObject* parent)
+    : StoreChapter(parent),
+      m_notifications(new RowModel("choice", this)),
+      m_inviteNotifications(new RowModel("choice", this)),
+      m_switches(new RowModel("choice", this))
 {
-    return textsForQml(kTeams);
-}
-
-QVariantList Chapter::inviteNotifications()
-{
-    QList<ChoiceRow> rows(kNotifications.begin(), kNotifications.end());
-    for (ChoiceRow& row : rows)
-        row.detail = {};
-    return rowsForQml(rows);
+    showChoices();
 }
 
 QStringList Chapter::inviteTeams()
 {
     return teams().first(kInviteTeams);
+}
+
+void Chapter::showChoices()
+{
+    const QList<bool> notifiedNow = notified();
+    QList<ChoiceRow> rows(notifications().begin(), notifications().end());
+    QList<ChoiceRow> inviteRows = rows;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        rows[i].on = inviteRows[i].on = notifiedNow[i];
+        inviteRows[i].detail = {};
+    }
+    m_notifications->setRows(rowsForQml(rows));
+    m_inviteNotifications->setRows(rowsForQml(inviteRows));
+
+    const QList<bool> switchedNow = switched();
+    QList<ChoiceRow> toggles(switches().begin(), switches().end());
+    for (qsizetype i = 0; i < toggles.size(); ++i)
+        toggles[i].on = switchedNow[i];
+    m_switches->setRows(rowsForQml(toggles));
 }
 
 void Chapter::setEmail(const QString& email)
@@ -162,15 +268,17 @@ void Chapter::flipNotification(int which)
     if (which < 0 || which >= int(std::size(cells)))
         return;
     *cells[which] = !*cells[which];
+    showChoices();
     emit notifiedChanged();
 }
 
 void Chapter::setSwitch(int which, bool on)
 {
     bool* cells[] = {&m_agentsMerge, &m_quiet, &m_autoDeploy};
-    if (which < 0 || which >= int(std::size(cells)) || kSwitches[std::size_t(which)].disabled || *cells[which] == on)
+    if (which < 0 || which >= int(std::size(cells)) || switches()[std::size_t(which)].disabled || *cells[which] == on)
         return;
     *cells[which] = on;
+    showChoices();
     emit switchedChanged();
 }
 

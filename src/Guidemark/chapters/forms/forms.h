@@ -8,6 +8,7 @@
 // state live here; Forms.qml and its section files lay them out.
 
 #include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/rowmodel.h"
 #include "Guidemark/shell/storechapter.h"
 #include "OrmselUI/comm.h"
 #include "OrmselUI/curve.h"
@@ -83,27 +84,23 @@ QList<Run> sentRuns(QStringView email, QStringView role, bool admin, QStringView
 // instead). Only the owner's field is disabled.
 struct InputRow {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString optional READ optionalText CONSTANT)
-    Q_PROPERTY(QString help READ helpText CONSTANT)
-    Q_PROPERTY(QString placeholder READ placeholderText CONSTANT)
-    Q_PROPERTY(QString value READ valueText CONSTANT)
+    QML_VALUE_TYPE(formsInput)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString optional MEMBER optional CONSTANT)
+    Q_PROPERTY(QString help MEMBER help CONSTANT)
+    Q_PROPERTY(QString placeholder MEMBER placeholder CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(bool disabled MEMBER disabled CONSTANT)
 
 public:
-    QStringView label;
-    QStringView optional;
-    QStringView help;
-    QStringView placeholder;
-    QStringView value;
+    QString label;
+    QString optional;
+    QString help;
+    QString placeholder;
+    QString value;
     bool disabled = false;
 
-    QString labelText() const { return label.toString(); }
-    QString optionalText() const { return optional.toString(); }
-    QString helpText() const { return help.toString(); }
-    QString placeholderText() const { return placeholder.toString(); }
-    QString valueText() const { return value.toString(); }
+    friend bool operator==(const InputRow&, const InputRow&) = default;
 };
 
 // The five inputs of section 01, in the order the grid shows them: two that
@@ -111,7 +108,7 @@ public:
 // and the read-only session id.
 struct Inputs {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(formsInputs)
     Q_PROPERTY(ormsel::forms::InputRow workspace MEMBER workspace CONSTANT)
     Q_PROPERTY(ormsel::forms::InputRow release MEMBER release CONSTANT)
     Q_PROPERTY(ormsel::forms::InputRow email MEMBER email CONSTANT)
@@ -124,57 +121,53 @@ public:
     InputRow email;
     InputRow owner;
     InputRow session;
+
+    friend bool operator==(const Inputs&, const Inputs&) = default;
 };
-inline constexpr Inputs kInputs{
-    InputRow{u"Workspace name", {}, u"Two letters, a dash, one to three words.", u"e.g. QV-native-version-brand", u""},
-    InputRow{u"Release name", {}, u"The tag and the changelog header follow this.", u"", u"v0.2.0"},
-    InputRow{u"Email", u"validated on blur", u"Type something wrong and leave the field.", kSampleAddress, u""},
-    InputRow{u"Owner", {}, u"Disabled because the owner is you. Disabled always says why.", u"", u"Talo", true},
-    InputRow{u"Session id", {}, u"Read-only. Dashed border, no cursor drama.", u"", u"QV-native-version-brand"},
-};
+const Inputs& inputs();
 
 // ---- section 02 and the invite form: choices ----------------------------------------
 
 // The frame of one demonstration field: its label and help (empty for none).
 struct FieldText {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString help READ helpText CONSTANT)
+    QML_VALUE_TYPE(formsFieldText)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString help MEMBER help CONSTANT)
 
 public:
-    QStringView label;
-    QStringView help;
+    QString label;
+    QString help;
 
-    QString labelText() const { return label.toString(); }
-    QString helpText() const { return help.toString(); }
+    friend bool operator==(const FieldText&, const FieldText&) = default;
 };
 
 // One radio, checkbox or toggle row. A radio is on while the role is its
-// value; a disabled row is never on and takes no click.
+// value; a disabled row is never on and takes no click. A checkbox or a
+// toggle is `on` while its cell of the visit is.
 struct ChoiceRow {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString detail READ detailText CONSTANT)
-    Q_PROPERTY(QString value READ valueText CONSTANT)
+    QML_VALUE_TYPE(formsChoice)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString detail MEMBER detail CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(bool disabled MEMBER disabled CONSTANT)
+    Q_PROPERTY(bool on MEMBER on CONSTANT)
 
 public:
-    QStringView title;
-    QStringView detail;
-    QStringView value;
+    QString title;
+    QString detail;
+    QString value;
     bool disabled = false;
+    bool on = false;
 
-    QString titleText() const { return title.toString(); }
-    QString detailText() const { return detail.toString(); }
-    QString valueText() const { return value.toString(); }
+    friend bool operator==(const ChoiceRow&, const ChoiceRow&) = default;
 };
 
 // The four fields of section 02, by the control each shows.
 struct ChoiceFields {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(formsChoiceFields)
     Q_PROPERTY(ormsel::forms::FieldText radio MEMBER radio CONSTANT)
     Q_PROPERTY(ormsel::forms::FieldText checkbox MEMBER checkbox CONSTANT)
     Q_PROPERTY(ormsel::forms::FieldText toggle MEMBER toggle CONSTANT)
@@ -185,102 +178,59 @@ public:
     FieldText checkbox;
     FieldText toggle;
     FieldText select;
-};
-inline constexpr ChoiceFields kChoiceFields{
-    FieldText{u"Radio \u00B7 one of"},
-    FieldText{u"Checkbox \u00B7 independent"},
-    FieldText{u"Toggle \u00B7 takes effect now"},
-    FieldText{u"Select \u00B7 too many to show", u"Native. Keyboard works because we didn\u2019t rebuild it."},
-};
 
-inline constexpr std::array kPlans{
-    ChoiceRow{u"Per card", u"one document per card", u"card"},
-    ChoiceRow{u"Per person", u"cards nested inside", u"person"},
-    ChoiceRow{u"Per merchant", u"not yet. needs the billing model.", {}, true},
+    friend bool operator==(const ChoiceFields&, const ChoiceFields&) = default;
 };
+const ChoiceFields& choiceFields();
+
+const std::array<ChoiceRow, 3>& plans();
 
 // The three notifications, in the order both sections show them; only
 // section 02 shows the digest's time.
-inline constexpr std::array kNotifications{
-    ChoiceRow{u"Releases"},
-    ChoiceRow{u"Incidents"},
-    ChoiceRow{u"Daily digest", u"07:00, Israel time"},
-};
+const std::array<ChoiceRow, 3>& notifications();
 
 // Section 02's own switches; the last one is disabled and so never flips.
 enum class Switch { agentsMerge, quiet, autoDeploy };
-inline constexpr std::array kSwitches{
-    ChoiceRow{u"Agents may merge", u"without asking, when CI is green"},
-    ChoiceRow{u"Quiet hours", u"22:00 to 07:00"},
-    ChoiceRow{u"Auto-deploy", u"needs a staging env first", {}, true},
-};
+const std::array<ChoiceRow, 3>& switches();
 
 // Every team the select of section 02 offers; the invite form offers the first four.
-inline constexpr std::array<QStringView, 8> kTeams{
-    u"Tibbet", u"Cantrel", u"Plaqo", u"Kinnet", u"Ormsel IXO", u"Gleamor", u"Covrin", u"Outvox",
-};
+const QStringList& teams();
 inline constexpr qsizetype kInviteTeams = 4;
 
-inline constexpr std::array kRoles{
-    ChoiceRow{u"Member", u"can open issues and PRs", u"member"},
-    ChoiceRow{u"Lead", u"can approve releases", u"lead"},
-    ChoiceRow{u"Viewer", u"reads the wire, touches nothing", u"viewer"},
-};
+const std::array<ChoiceRow, 3>& roles();
 
 // The words of the invite form and its sent view.
 struct InviteText {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString email READ emailText CONSTANT)
-    Q_PROPERTY(QString team READ teamText CONSTANT)
-    Q_PROPERTY(QString role READ roleText CONSTANT)
-    Q_PROPERTY(QString notify READ notifyText CONSTANT)
-    Q_PROPERTY(QString admin READ adminText CONSTANT)
-    Q_PROPERTY(QString adminDetail READ adminDetailText CONSTANT)
-    Q_PROPERTY(QString send READ sendText CONSTANT)
-    Q_PROPERTY(QString sending READ sendingText CONSTANT)
-    Q_PROPERTY(QString note READ noteText CONSTANT)
-    Q_PROPERTY(QString another READ anotherText CONSTANT)
-    Q_PROPERTY(QString art READ artText CONSTANT)
+    QML_VALUE_TYPE(formsInviteText)
+    Q_PROPERTY(QString email MEMBER email CONSTANT)
+    Q_PROPERTY(QString team MEMBER team CONSTANT)
+    Q_PROPERTY(QString role MEMBER role CONSTANT)
+    Q_PROPERTY(QString notify MEMBER notify CONSTANT)
+    Q_PROPERTY(QString admin MEMBER admin CONSTANT)
+    Q_PROPERTY(QString adminDetail MEMBER adminDetail CONSTANT)
+    Q_PROPERTY(QString send MEMBER send CONSTANT)
+    Q_PROPERTY(QString sending MEMBER sending CONSTANT)
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
+    Q_PROPERTY(QString another MEMBER another CONSTANT)
+    Q_PROPERTY(QString art MEMBER art CONSTANT)
 
 public:
-    QStringView email;
-    QStringView team;
-    QStringView role;
-    QStringView notify;
-    QStringView admin;
-    QStringView adminDetail;
-    QStringView send;
-    QStringView sending;
-    QStringView note;
-    QStringView another;
-    QStringView art;
+    QString email;
+    QString team;
+    QString role;
+    QString notify;
+    QString admin;
+    QString adminDetail;
+    QString send;
+    QString sending;
+    QString note;
+    QString another;
+    QString art;
 
-    QString emailText() const { return email.toString(); }
-    QString teamText() const { return team.toString(); }
-    QString roleText() const { return role.toString(); }
-    QString notifyText() const { return notify.toString(); }
-    QString adminText() const { return admin.toString(); }
-    QString adminDetailText() const { return adminDetail.toString(); }
-    QString sendText() const { return send.toString(); }
-    QString sendingText() const { return sending.toString(); }
-    QString noteText() const { return note.toString(); }
-    QString anotherText() const { return another.toString(); }
-    QString artText() const { return art.toString(); }
+    friend bool operator==(const InviteText&, const InviteText&) = default;
 };
-inline constexpr InviteText kInvite{
-    u"Their email",
-    u"Team",
-    u"Role",
-    u"Notify them about",
-    u"Make them an admin",
-    u"takes effect now, before the invite is sent. The corner says so.",
-    u"Send Invite",
-    u"Sending.",
-    u"verb + noun. never \u201Csubmit\u201D.",
-    u"Invite Another",
-    u"18-envelope",
-};
+const InviteText& inviteText();
 
 // ---- section 04 -------------------------------------------------------------------
 
@@ -298,15 +248,17 @@ class Chapter : public ormsel::StoreChapter {
     QML_NAMED_ELEMENT(FormsChapter)
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::forms::Sections sections READ sections CONSTANT)
-    Q_PROPERTY(ormsel::forms::Inputs inputs READ inputs CONSTANT)
+    Q_PROPERTY(ormsel::forms::Inputs inputs READ inputsForQml CONSTANT)
     Q_PROPERTY(ormsel::forms::ChoiceFields fields READ fields CONSTANT)
-    Q_PROPERTY(QVariantList plans READ plans CONSTANT)
-    Q_PROPERTY(QVariantList notifications READ notifications CONSTANT)
-    Q_PROPERTY(QVariantList inviteNotifications READ inviteNotifications CONSTANT)
-    Q_PROPERTY(QVariantList switches READ switches CONSTANT)
-    Q_PROPERTY(QStringList teams READ teams CONSTANT)
+    Q_PROPERTY(QVariantList plans READ plansForQml CONSTANT)
+    // The notifications of either section and section 02's switches, as
+    // `choice` rows, each on while its cell is.
+    Q_PROPERTY(ormsel::RowModel* notifications READ notificationsForQml CONSTANT)
+    Q_PROPERTY(ormsel::RowModel* inviteNotifications READ inviteNotifications CONSTANT)
+    Q_PROPERTY(ormsel::RowModel* switches READ switchesForQml CONSTANT)
+    Q_PROPERTY(QStringList teams READ teamsForQml CONSTANT)
     Q_PROPERTY(QStringList inviteTeams READ inviteTeams CONSTANT)
-    Q_PROPERTY(QVariantList roles READ roles CONSTANT)
+    Q_PROPERTY(QVariantList roles READ rolesForQml CONSTANT)
     Q_PROPERTY(ormsel::forms::InviteText invite READ invite CONSTANT)
     Q_PROPERTY(QVariantList rules READ rulesForQml CONSTANT)
 
@@ -334,16 +286,16 @@ public:
 
     static ChapterText text();
     static Sections sections();
-    static Inputs inputs() { return kInputs; }
-    static ChoiceFields fields() { return kChoiceFields; }
-    static QVariantList plans() { return rowsForQml(kPlans); }
-    static QVariantList notifications() { return rowsForQml(kNotifications); }
-    static QVariantList inviteNotifications();
-    static QVariantList switches() { return rowsForQml(kSwitches); }
-    static QStringList teams();
+    static Inputs inputsForQml() { return inputs(); }
+    static ChoiceFields fields() { return choiceFields(); }
+    static QVariantList plansForQml() { return rowsForQml(plans()); }
+    RowModel* notificationsForQml() const { return m_notifications; }
+    RowModel* inviteNotifications() const { return m_inviteNotifications; }
+    RowModel* switchesForQml() const { return m_switches; }
+    static QStringList teamsForQml() { return teams(); }
     static QStringList inviteTeams();
-    static QVariantList roles() { return rowsForQml(kRoles); }
-    static InviteText invite() { return kInvite; }
+    static QVariantList rolesForQml() { return rowsForQml(roles()); }
+    static InviteText invite() { return inviteText(); }
     static QVariantList rulesForQml() { return rowsForQml(forms::rules()); }
 
     const QString& email() const { return m_email; }
@@ -397,6 +349,8 @@ private:
     void say(const QString& line, Stakes stakes);
     void setTouched(bool touched);
     void setSent(bool sent, Curve change);
+    // Brings the checkbox and toggle rows to the cells.
+    void showChoices();
 
     QString m_email;
     bool m_touched = false;
@@ -412,6 +366,9 @@ private:
     bool m_agentsMerge = true;
     bool m_quiet = false;
     bool m_autoDeploy = false;
+    RowModel* m_notifications;
+    RowModel* m_inviteNotifications;
+    RowModel* m_switches;
 };
 
 } // namespace ormsel::forms
