@@ -155,15 +155,15 @@ void LayoutTest::verdictAndOpenQuestions()
     QFETCH(QString, open);
     const Answers a = answersOf(answers);
     const auto found = layout::verdict(a);
-    QCOMPARE(found ? found->titleText() : QString(), verdict);
+    QCOMPARE(found ? found->title : QString(), verdict);
     QString enabled;
     for (int i = 0; i < 3; ++i)
         enabled += questionEnabled(a, i) ? u'1' : u'0';
     QCOMPARE(enabled, open);
     if (found) {
-        const auto it = std::find_if(kVerdicts.begin(), kVerdicts.end(),
+        const auto it = std::find_if(verdicts().begin(), verdicts().end(),
                                      [&](const Verdict& v) { return v.title == found->title; });
-        QVERIFY(it != kVerdicts.end());
+        QVERIFY(it != verdicts().end());
         QCOMPARE(found->lede, it->lede);
     }
 }
@@ -242,8 +242,8 @@ void LayoutTest::tabsChangeTheFacet()
     QCOMPARE(changes.size(), 1);
 
     QStringList counts;
-    for (const Facet& facet : kFacets)
-        counts << (facet.counted() ? facet.countText() : u"none"_s);
+    for (const Facet& facet : facets())
+        counts << (facet.counted() ? facet.count : u"none"_s);
     QCOMPARE(counts, (QStringList{u"none"_s, u"6"_s, u"14"_s}));
 }
 

@@ -35,7 +35,7 @@ ChapterShell {
             chapter: page.chapter
         }
         OHandNote {
-            text: "same object. three angles."
+            text: page.chapter.words.tabsNote
             size: 24
             tilt: -3
             color: O.magma
@@ -51,7 +51,7 @@ ChapterShell {
             chapter: page.chapter
         }
         OText {
-            text: "click the title \u00B7 enter saves \u00B7 esc cancels"
+            text: page.chapter.words.editHint
             style: OType.Mono
             size: 11
         }
@@ -77,6 +77,7 @@ ChapterShell {
         LayoutFlips {
             width: parent.width
             flips: page.chapter.flips
+            words: page.chapter.words
         }
     }
 }

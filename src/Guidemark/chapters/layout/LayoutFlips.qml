@@ -10,6 +10,7 @@ ColumnGrid {
     id: grid
 
     required property var flips
+    required property layoutWords words
 
     columnSpacing: 24
     rowSpacing: 10
@@ -21,12 +22,12 @@ ColumnGrid {
             color: O.slate
         }
         OText {
-            text: "Web"
+            text: grid.words.web
             style: OType.Label
             color: O.slate
         }
         OText {
-            text: "Mac"
+            text: grid.words.mac
             style: OType.Label
             color: O.slate
         }
@@ -38,7 +39,7 @@ ColumnGrid {
         Item {
             id: flip
 
-            required property var modelData
+            required property layoutFlip modelData
 
             OText {
                 objectName: "topic"

@@ -26,16 +26,15 @@ Item {
             model: questionnaire.chapter.questions
 
             Item {
-                id: question
+                id: asked
 
-                required property string modelData
+                required property layoutQuestion question
                 required property int index
-                readonly property var answer: questionnaire.chapter.answers[index]
 
                 objectName: "question" + index
                 width: questions.width
                 implicitHeight: Math.max(words.implicitHeight, chips.height)
-                enabled: questionnaire.chapter.enabledQuestions[index]
+                enabled: question.open
                 opacity: enabled ? 1 : 0.35
                 Behavior on opacity { OAnimation { motion: questionnaire.chapter.answersChange } }
 
@@ -45,7 +44,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 12 - chips.width
                     wrapMode: Text.WordWrap
-                    text: question.modelData
+                    text: asked.question.text
                     style: OType.Body
                 }
                 Row {
@@ -57,15 +56,15 @@ Item {
 
                     OChip {
                         objectName: "yes"
-                        label: "Yes"
-                        on: question.answer === true
-                        onClicked: questionnaire.chapter.answer(question.index, true)
+                        label: questionnaire.chapter.words.yes
+                        on: asked.question.yes
+                        onClicked: questionnaire.chapter.answer(asked.index, true)
                     }
                     OChip {
                         objectName: "no"
-                        label: "No"
-                        on: question.answer === false
-                        onClicked: questionnaire.chapter.answer(question.index, false)
+                        label: questionnaire.chapter.words.no
+                        on: asked.question.no
+                        onClicked: questionnaire.chapter.answer(asked.index, false)
                     }
                 }
             }
@@ -99,7 +98,7 @@ Item {
 
                 OHandNote {
                     objectName: "verdictNote"
-                    text: "answer the first one."
+                    text: questionnaire.chapter.words.noVerdict
                     size: 26
                     tilt: -3
                     color: O.magma
@@ -112,24 +111,24 @@ Item {
                 Face {
                     id: face
 
-                    required property var modelData
+                    required property layoutVerdict verdict
 
                     objectName: "verdict"
-                    shown: modelData.title === questionnaire.chapter.verdictTitle
+                    shown: verdict.shown
 
                     Column {
                         width: parent.width
                         spacing: 8
 
                         OText {
-                            text: "Verdict"
+                            text: questionnaire.chapter.words.verdict
                             style: OType.Label
                             color: O.slate
                         }
                         OText {
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            text: face.modelData.title
+                            text: face.verdict.title
                             size: 28
                             weight: Font.Bold
                             tracking: -0.8
@@ -137,7 +136,7 @@ Item {
                         OText {
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            text: face.modelData.lede
+                            text: face.verdict.lede
                             style: OType.Body
                             color: O.inkSoft
                         }
@@ -149,7 +148,7 @@ Item {
                                 id: again
                                 objectName: "askAgain"
                                 y: 6
-                                text: "Ask Again"
+                                text: questionnaire.chapter.words.askAgain
                                 kind: OButtonStyle.Secondary
                                 small: true
                                 onClicked: questionnaire.chapter.askAgain()

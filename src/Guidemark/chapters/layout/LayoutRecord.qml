@@ -1,4 +1,5 @@
 import QtQuick
+import Guidemark
 import OrmselUI
 // Last: the book's Layout page would hide the layouts' attached Layout.
 import QtQuick.Layouts
@@ -30,7 +31,7 @@ Rectangle {
             model: record.fields
 
             OText {
-                required property var modelData
+                required property layoutField modelData
                 required property int index
 
                 Layout.row: index
@@ -46,7 +47,7 @@ Rectangle {
             Row {
                 id: value
 
-                required property var modelData
+                required property layoutField modelData
                 required property int index
 
                 Layout.row: index

@@ -67,17 +67,17 @@ Rectangle {
                 OPlainButton {
                     id: tab
 
-                    required property var modelData
-                    readonly property bool selected: modelData.label === card.chapter.facet
+                    required property layoutFacet facet
+                    readonly property bool selected: facet.selected
                     property color ink: selected ? O.white : O.ink
 
-                    objectName: "tab" + modelData.label
+                    objectName: "tab" + facet.label
                     anchors.verticalCenter: parent.verticalCenter
                     leftPadding: 12
                     rightPadding: 12
                     topPadding: 8
                     bottomPadding: 8
-                    onClicked: card.chapter.select(modelData.label)
+                    onClicked: card.chapter.select(facet.label)
                     Behavior on ink { enabled: card.visible; OColorAnimation { motion: card.tabMotion } }
 
                     background: Rectangle {
@@ -92,7 +92,7 @@ Rectangle {
 
                         OText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: tab.modelData.label
+                            text: tab.facet.label
                             size: 14
                             weight: Font.DemiBold
                             color: tab.ink
@@ -100,8 +100,8 @@ Rectangle {
                         OText {
                             objectName: "count"
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: tab.modelData.counted
-                            text: tab.modelData.count
+                            visible: tab.facet.counted
+                            text: tab.facet.count
                             style: OType.Mono
                             size: 11
                         }
@@ -133,8 +133,8 @@ Rectangle {
                         id: layer
                         objectName: "facet"
 
-                        required property var modelData
-                        readonly property bool shown: modelData.label === card.chapter.facet
+                        required property layoutFacet facet
+                        readonly property bool shown: facet.selected
 
                         width: texts.width
                         height: shown ? facetText.implicitHeight : 0
@@ -147,7 +147,7 @@ Rectangle {
                             objectName: "facetText"
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            text: layer.modelData.body
+                            text: layer.facet.body
                             style: OType.Body
                         }
                     }

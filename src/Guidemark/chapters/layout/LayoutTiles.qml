@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Guidemark
 import OrmselUI
 
 // Three reference tiles in a row, sharing its width equally: a title (struck
@@ -18,7 +19,7 @@ Row {
         Rectangle {
             id: tile
 
-            required property var modelData
+            required property layoutTile modelData
 
             anchors.verticalCenter: parent.verticalCenter
             width: (row.width - row.spacing * 2) / 3

@@ -74,7 +74,7 @@ Item {
                 objectName: "titleField"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 380
-                placeholderText: "Title"
+                placeholderText: edit.chapter.words.titlePlaceholder // qmllint disable unqualified
                 text: edit.chapter.draft // qmllint disable unqualified
                 onTextEdited: edit.chapter.draft = text // qmllint disable unqualified
                 onAccepted: edit.chapter.commit() // qmllint disable unqualified
@@ -83,14 +83,14 @@ Item {
             OButton {
                 objectName: "saveTitle"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Save Title"
+                text: edit.chapter.words.saveTitle // qmllint disable unqualified
                 small: true
                 onClicked: edit.chapter.commit() // qmllint disable unqualified
             }
             OButton {
                 objectName: "cancelTitle"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Cancel"
+                text: edit.chapter.words.cancel // qmllint disable unqualified
                 kind: OButtonStyle.Secondary
                 small: true
                 onClicked: edit.chapter.cancel() // qmllint disable unqualified

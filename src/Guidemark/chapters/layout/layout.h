@@ -9,6 +9,7 @@
 // Layout.qml lays them out.
 
 #include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/rowmodel.h"
 #include "OrmselUI/curve.h"
 
 #include <QList>
@@ -47,59 +48,99 @@ public:
 // One reference tile: a title, struck through in magma when `struck`, over a lede.
 struct Tile {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString lede READ ledeText CONSTANT)
+    QML_VALUE_TYPE(layoutTile)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString lede MEMBER lede CONSTANT)
     Q_PROPERTY(bool struck MEMBER struck CONSTANT)
 
 public:
-    QStringView title;
-    QStringView lede;
+    QString title;
+    QString lede;
     bool struck = false;
 
-    QString titleText() const { return title.toString(); }
-    QString ledeText() const { return lede.toString(); }
+    friend bool operator==(const Tile&, const Tile&) = default;
 };
+
+// The words the page sets around its demonstrations: hand notes, column
+// heads, chips and buttons.
+struct Words {
+    Q_GADGET
+    QML_VALUE_TYPE(layoutWords)
+    Q_PROPERTY(QString yes MEMBER yes CONSTANT)
+    Q_PROPERTY(QString no MEMBER no CONSTANT)
+    Q_PROPERTY(QString noVerdict MEMBER noVerdict CONSTANT)
+    Q_PROPERTY(QString verdict MEMBER verdict CONSTANT)
+    Q_PROPERTY(QString askAgain MEMBER askAgain CONSTANT)
+    Q_PROPERTY(QString tabsNote MEMBER tabsNote CONSTANT)
+    Q_PROPERTY(QString titlePlaceholder MEMBER titlePlaceholder CONSTANT)
+    Q_PROPERTY(QString saveTitle MEMBER saveTitle CONSTANT)
+    Q_PROPERTY(QString cancel MEMBER cancel CONSTANT)
+    Q_PROPERTY(QString editHint MEMBER editHint CONSTANT)
+    Q_PROPERTY(QString web MEMBER web CONSTANT)
+    Q_PROPERTY(QString mac MEMBER mac CONSTANT)
+
+public:
+    QString yes;
+    QString no;
+    QString noVerdict;
+    QString verdict;
+    QString askAgain;
+    QString tabsNote;
+    QString titlePlaceholder;
+    QString saveTitle;
+    QString cancel;
+    QString editHint;
+    QString web;
+    QString mac;
+
+    friend bool operator==(const Words&, const Words&) = default;
+};
+const Words& words();
 
 // ---- section 01: the questionnaire -------------------------------------------
 
-inline constexpr std::array<QStringView, 3> kQuestions{
-    u"Is it a place someone would come back to, link to, or bookmark?",
-    u"Is it a task you do beside a place, while still seeing the place?",
-    u"Is it one brief question with one answer, after which you carry on?",
-};
+const std::array<QString, 3>& questions();
 
 // The answers in question order: none until answered, then yes or no.
 using Answers = std::array<std::optional<bool>, 3>;
 
-struct Verdict {
+// One question as its row shows it: answered yes, answered no or neither,
+// and open to an answer or closed.
+struct Question {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString lede READ ledeText CONSTANT)
+    QML_VALUE_TYPE(layoutQuestion)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(bool yes MEMBER yes CONSTANT)
+    Q_PROPERTY(bool no MEMBER no CONSTANT)
+    Q_PROPERTY(bool open MEMBER open CONSTANT)
 
 public:
-    QStringView title;
-    QStringView lede;
+    QString text;
+    bool yes = false;
+    bool no = false;
+    bool open = false;
 
-    QString titleText() const { return title.toString(); }
-    QString ledeText() const { return lede.toString(); }
+    friend bool operator==(const Question&, const Question&) = default;
+};
+
+struct Verdict {
+    Q_GADGET
+    QML_VALUE_TYPE(layoutVerdict)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString lede MEMBER lede CONSTANT)
+    // Whether the verdict box shows this one now.
+    Q_PROPERTY(bool shown MEMBER shown CONSTANT)
+
+public:
+    QString title;
+    QString lede;
+    bool shown = false;
+
+    friend bool operator==(const Verdict&, const Verdict&) = default;
 };
 
 // The four verdicts in the order the questions reach them.
-inline constexpr std::array kVerdicts{
-    Verdict{u"A route",
-            u"It is a place. It gets a URL, a title, back-button behaviour and a bookmark. On a Mac: a window, or a "
-            u"sidebar selection with its own title."},
-    Verdict{u"A panel",
-            u"It is a task beside a place. It slides in from the edge, keeps the place visible, and can be tucked "
-            u"away. On a Mac: an inspector."},
-    Verdict{u"A dialog",
-            u"Brief, suspended, resolve-or-dismiss. Esc closes, focus returns. On a Mac: a sheet, never a floating "
-            u"window."},
-    Verdict{u"Inline",
-            u"It is not a place, not a side task, not a question. Do it where the thing already is."},
-};
+const std::array<Verdict, 4>& verdicts();
 
 // The first yes on the path decides; three noes make it inline. An answer
 // behind the deciding one is never read, and an empty answer on the path
@@ -109,62 +150,49 @@ std::optional<Verdict> verdict(const Answers& answers);
 // A question is open once every question before it is answered no.
 bool questionEnabled(const Answers& answers, int index);
 
-inline constexpr std::array kKinds{
-    Tile{u"Route", u"Issues. A release. A customer. Settings. Anything with a name and a life."},
-    Tile{u"Panel", u"An incident while you work. Filters for a table. A preview of the row you clicked."},
-    Tile{u"Dialog", u"\u201CDelete this workspace?\u201D One question, two verbs, gone."},
-};
+const std::array<Tile, 3>& kinds();
 
 // ---- section 02: the tabs ------------------------------------------------------
 
-// One tab of the object card: its label, its count (a null view for none)
-// and the facet's text.
+// One tab of the object card: its label, its count (a null string for none),
+// the facet's text, and whether it is the tab selected.
 struct Facet {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString count READ countText CONSTANT)
+    QML_VALUE_TYPE(layoutFacet)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString count MEMBER count CONSTANT)
     Q_PROPERTY(bool counted READ counted CONSTANT)
-    Q_PROPERTY(QString body READ bodyText CONSTANT)
+    Q_PROPERTY(QString body MEMBER body CONSTANT)
+    Q_PROPERTY(bool selected MEMBER selected CONSTANT)
 
 public:
-    QStringView label;
-    QStringView count;
-    QStringView body;
+    QString label;
+    QString count;
+    QString body;
+    bool selected = false;
 
-    QString labelText() const { return label.toString(); }
-    QString countText() const { return count.toString(); }
     bool counted() const { return !count.isNull(); }
-    QString bodyText() const { return body.toString(); }
+    friend bool operator==(const Facet&, const Facet&) = default;
 };
 
-inline constexpr std::array kFacets{
-    Facet{u"Details", {}, u"Retries on 5xx, resumes from the last good row. Six issues. Billing untouched."},
-    Facet{u"Activity", u"6",
-          u"Opened by AZ \u00B7 reviewed by AZ \u00B7 fixed offset \u00B7 CI red \u00B7 KN fixed the fixture \u00B7 CI "
-          u"green \u00B7 merged by Talo."},
-    Facet{u"Files", u"14",
-          u"src/export/resume.ts \u00B7 src/export/retry.ts \u00B7 test/resume.spec.ts \u00B7 and eleven more."},
-};
+const std::array<Facet, 3>& facets();
 
 // The card's header, which stays whatever the title of section 03 becomes.
 struct CardHeader {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString number READ numberText CONSTANT)
-    Q_PROPERTY(QString name READ nameText CONSTANT)
-    Q_PROPERTY(QString state READ stateText CONSTANT)
+    QML_VALUE_TYPE(layoutCardHeader)
+    Q_PROPERTY(QString number MEMBER number CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString state MEMBER state CONSTANT)
 
 public:
-    QStringView number;
-    QStringView name;
-    QStringView state;
+    QString number;
+    QString name;
+    QString state;
 
-    QString numberText() const { return number.toString(); }
-    QString nameText() const { return name.toString(); }
-    QString stateText() const { return state.toString(); }
+    friend bool operator==(const CardHeader&, const CardHeader&) = default;
 };
-inline constexpr CardHeader kCard{u"#317", u"Cantrel export: resumable rows", u"merged \u00B7 09:41"};
+const CardHeader& card();
 
 // ---- section 03: edit in place ------------------------------------------------
 
@@ -181,72 +209,44 @@ std::optional<QString> savedTitle(QStringView draft);
 // or a note saying why the value is missing.
 struct Field {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString value READ valueText CONSTANT)
+    QML_VALUE_TYPE(layoutField)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
     Q_PROPERTY(bool missing MEMBER missing CONSTANT)
-    Q_PROPERTY(QString second READ secondText CONSTANT)
+    Q_PROPERTY(QString second MEMBER second CONSTANT)
     Q_PROPERTY(bool verb MEMBER verb CONSTANT)
 
 public:
-    QStringView label;
-    QStringView value;
+    QString label;
+    QString value;
     bool missing = false;
-    QStringView second = {};
+    QString second = {};
     bool verb = false;
 
-    QString labelText() const { return label.toString(); }
-    QString valueText() const { return value.toString(); }
-    QString secondText() const { return second.toString(); }
+    friend bool operator==(const Field&, const Field&) = default;
 };
 
-inline constexpr std::array kRecord{
-    Field{u"Name", u"Mirel Brannick"},
-    Field{u"Email", u"mirel.brannick@example.com"},
-    Field{u"Phone", u"no phone yet", true, u"Add a phone", true},
-    Field{u"Role", u"not set", true, u"Set a role", true},
-    Field{u"Last seen", u"unknown", true, u"we started tracking this on 2026-09-01"},
-    Field{u"Billing", u"hidden", true, u"you don\u2019t have the billing role"},
-};
-
-inline constexpr std::array kMissingKinds{
-    Tile{u"\u2014", u"Never. It could mean any of the three.", true},
-    Tile{u"empty", u"We know there is nothing. Offer the verb."},
-    Tile{u"unknown", u"We don\u2019t know. Say since when."},
-};
+const std::array<Field, 6>& record();
+const std::array<Tile, 3>& missingKinds();
 
 // ---- section 05: web and Mac ---------------------------------------------------
 
 struct Flip {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString topic READ topicText CONSTANT)
-    Q_PROPERTY(QString web READ webText CONSTANT)
-    Q_PROPERTY(QString mac READ macText CONSTANT)
+    QML_VALUE_TYPE(layoutFlip)
+    Q_PROPERTY(QString topic MEMBER topic CONSTANT)
+    Q_PROPERTY(QString web MEMBER web CONSTANT)
+    Q_PROPERTY(QString mac MEMBER mac CONSTANT)
 
 public:
-    QStringView topic;
-    QStringView web;
-    QStringView mac;
+    QString topic;
+    QString web;
+    QString mac;
 
-    QString topicText() const { return topic.toString(); }
-    QString webText() const { return web.toString(); }
-    QString macText() const { return mac.toString(); }
+    friend bool operator==(const Flip&, const Flip&) = default;
 };
 
-inline constexpr std::array kFlips{
-    Flip{u"Navigation", u"Top nav, next-chapter link, the URL.",
-         u"Sidebar selection, window title, \u2318-shortcuts in the Book menu."},
-    Flip{u"Width", u"Max-width containers, fluid type.",
-         u"The window is the container. Type is fixed; the reader resizes the window, not the font."},
-    Flip{u"Dark bands", u"The hero, the rule, the close.", u"Same, once per page. Never the window chrome."},
-    Flip{u"Motion", u"Reveals on scroll.", u"Reveals on appear, springs on state. The motion dial still applies."},
-    Flip{u"Dialogs", u"<dialog>, focus trapped.", u"A sheet. Esc closes. Never a floating NSWindow for a question."},
-    Flip{u"Panels", u"Slides from the edge with a tab.", u"An inspector column, or the incident panel over the window."},
-    Flip{u"Toasts", u"None. The corner, upper right.",
-         u"None. The corner, upper right. Never NSUserNotification for an FYI."},
-    Flip{u"Copy", u"Written to a stranger.", u"Written to Talo. This app runs on one Mac."},
-};
+const std::array<Flip, 8>& flips();
 
 // ---- for QML -------------------------------------------------------------------
 
@@ -259,37 +259,39 @@ class Chapter : public QObject {
 
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::layout::Sections sections READ sections CONSTANT)
+    Q_PROPERTY(ormsel::layout::Words words READ wordsForQml CONSTANT)
 
-    Q_PROPERTY(QStringList questions READ questions CONSTANT)
-    // Per question: true for yes, false for no, undefined while unanswered.
-    Q_PROPERTY(QVariantList answers READ answersForQml NOTIFY answersChanged)
-    Q_PROPERTY(QList<bool> enabledQuestions READ enabledQuestions NOTIFY answersChanged)
+    // The questions with their answers, as `question` rows.
+    Q_PROPERTY(ormsel::RowModel* questions READ questionsForQml CONSTANT)
     // How the latest change of the answers animates: a chip answers inside a
     // spring, "Ask Again" inside the default animation.
     Q_PROPERTY(ormsel::Curve answersChange READ answersChange NOTIFY answersChangeChanged)
-    Q_PROPERTY(QVariantList verdicts READ verdicts CONSTANT)
+    // Every verdict, as `verdict` rows, the one reached shown.
+    Q_PROPERTY(ormsel::RowModel* verdicts READ verdictsForQml CONSTANT)
     Q_PROPERTY(bool hasVerdict READ hasVerdict NOTIFY answersChanged)
     Q_PROPERTY(QString verdictTitle READ verdictTitle NOTIFY answersChanged)
     Q_PROPERTY(QString verdictLede READ verdictLede NOTIFY answersChanged)
-    Q_PROPERTY(QVariantList kinds READ kinds CONSTANT)
+    Q_PROPERTY(QVariantList kinds READ kindsForQml CONSTANT)
 
-    Q_PROPERTY(ormsel::layout::CardHeader card READ card CONSTANT)
-    Q_PROPERTY(QVariantList facets READ facets CONSTANT)
+    Q_PROPERTY(ormsel::layout::CardHeader card READ cardForQml CONSTANT)
+    // The tabs, as `facet` rows, the selected one marked.
+    Q_PROPERTY(ormsel::RowModel* facets READ facetsForQml CONSTANT)
     Q_PROPERTY(QString facet READ facet NOTIFY facetChanged)
 
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
 
-    Q_PROPERTY(QVariantList record READ record CONSTANT)
-    Q_PROPERTY(QVariantList missingKinds READ missingKinds CONSTANT)
-    Q_PROPERTY(QVariantList flips READ flips CONSTANT)
+    Q_PROPERTY(QVariantList record READ recordForQml CONSTANT)
+    Q_PROPERTY(QVariantList missingKinds READ missingKindsForQml CONSTANT)
+    Q_PROPERTY(QVariantList flips READ flipsForQml CONSTANT)
 
 public:
     explicit Chapter(QObject* parent = nullptr);
 
     static ChapterText text();
     static Sections sections();
+    static Words wordsForQml() { return words(); }
 
     const Answers& answers() const { return m_answers; }
     // A chip: sets one answer of an open question and leaves the others as
@@ -297,18 +299,17 @@ public:
     Q_INVOKABLE void answer(int index, bool yes);
     // "Ask Again": all three answers back to none.
     Q_INVOKABLE void askAgain();
-    static QStringList questions();
-    QVariantList answersForQml() const;
+    RowModel* questionsForQml() const { return m_questions; }
     QList<bool> enabledQuestions() const;
     Curve answersChange() const { return m_answersChange; }
-    static QVariantList verdicts() { return rowsForQml(kVerdicts); }
+    RowModel* verdictsForQml() const { return m_verdicts; }
     bool hasVerdict() const { return verdict(m_answers).has_value(); }
     QString verdictTitle() const;
     QString verdictLede() const;
-    static QVariantList kinds() { return rowsForQml(kKinds); }
+    static QVariantList kindsForQml() { return rowsForQml(kinds()); }
 
-    static CardHeader card() { return kCard; }
-    static QVariantList facets() { return rowsForQml(kFacets); }
+    static CardHeader cardForQml() { return card(); }
+    RowModel* facetsForQml() const { return m_facets; }
     QString facet() const { return m_facet; }
     // A tab: a label that names no tab, or the tab already selected, changes nothing.
     Q_INVOKABLE void select(const QString& label);
@@ -325,9 +326,9 @@ public:
     // Escape or "Cancel": the editor closes and the title stays.
     Q_INVOKABLE void cancel();
 
-    static QVariantList record() { return rowsForQml(kRecord); }
-    static QVariantList missingKinds() { return rowsForQml(kMissingKinds); }
-    static QVariantList flips() { return rowsForQml(kFlips); }
+    static QVariantList recordForQml() { return rowsForQml(record()); }
+    static QVariantList missingKindsForQml() { return rowsForQml(missingKinds()); }
+    static QVariantList flipsForQml() { return rowsForQml(flips()); }
 
 signals:
     void answersChanged();
@@ -342,13 +343,19 @@ signals:
 private:
     void setAnswers(const Answers& answers, const Curve& change);
     void setEditing(bool editing);
+    // Brings the question, verdict and tab rows to the state of the visit.
+    void showAnswers();
+    void showFacet();
 
     Answers m_answers{};
     Curve m_answersChange;
-    QString m_facet = kFacets.front().label.toString();
+    QString m_facet = facets().front().label;
     QString m_title = kStartTitle.toString();
     bool m_editing = false;
     QString m_draft;
+    RowModel* m_questions;
+    RowModel* m_verdicts;
+    RowModel* m_facets;
 };
 
 } // namespace ormsel::layout
