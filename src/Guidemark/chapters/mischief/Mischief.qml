@@ -62,7 +62,7 @@ ChapterShell {
                 model: page.chapter.places
 
                 Row {
-                    required property var modelData
+                    required property mischiefPlace modelData
 
                     spacing: 10
 

@@ -24,20 +24,19 @@ Row {
         rowSpacing: 6
 
         Repeater {
-            model: stickers.chapter.sheet
+            model: stickers.chapter.cells
 
             OPlainButton {
                 id: cell
 
-                required property string modelData
-                required property int index
-                readonly property bool stuck: stickers.chapter.stuck[index] ?? false
+                required property mischiefSheetCell sheetCell
+                readonly property bool stuck: sheetCell.stuck
 
-                objectName: "cell " + modelData
+                objectName: "cell " + sheetCell.file
                 width: 56
                 height: 56
                 padding: 4
-                onClicked: stickers.chapter.toggle(cell.modelData)
+                onClicked: stickers.chapter.toggle(cell.sheetCell.file)
 
                 background: Rectangle {
                     radius: 8
@@ -45,7 +44,7 @@ Row {
                     Behavior on color { OColorAnimation { motion: stickers.chapter.boardChange } }
                 }
                 contentItem: OArt {
-                    name: cell.modelData
+                    name: cell.sheetCell.file
                 }
             }
         }
@@ -132,7 +131,7 @@ Row {
             y: 24
             visible: calm.visible
             opacity: calm.opacity
-            text: "empty board. suspicious calm."
+            text: stickers.chapter.words.calm
             size: 24
             tilt: -3
             color: O.magma
@@ -151,7 +150,7 @@ Row {
             anchors.margins: 24
             visible: protest.visible
             opacity: protest.opacity
-            text: "that\u2019s a theme park."
+            text: stickers.chapter.words.themePark
             size: 30
             tilt: -6
             color: O.error
@@ -172,7 +171,7 @@ Row {
             enabled: !stickers.chapter.empty
             visible: peel.visible
             opacity: peel.opacity
-            text: "Peel Them All"
+            text: stickers.chapter.words.peel
             kind: OButtonStyle.Secondary
             small: true
             onClicked: stickers.chapter.peel()

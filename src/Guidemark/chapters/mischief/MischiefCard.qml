@@ -72,12 +72,12 @@ Item {
             spacing: 6
 
             OText {
-                text: "Release \u00b7 Tibbet"
+                text: card.chapter.words.cardLabel
                 style: OType.Label
                 color: O.slate
             }
             OText {
-                text: "v1.14 is live."
+                text: card.chapter.words.cardTitle
                 size: 26
                 weight: Font.Bold
                 tracking: -0.8
@@ -85,7 +85,7 @@ Item {
             OText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: "Six issues. Three customer-facing. Zero drama."
+                text: card.chapter.words.cardBody
                 style: OType.Small
                 color: O.inkSoft
             }
@@ -98,7 +98,7 @@ Item {
             anchors.margins: 16
             visible: note.visible
             opacity: note.opacity
-            text: "told you."
+            text: card.chapter.words.cardNote
             size: 26
             tilt: card.noteTilt
             color: O.magma

@@ -139,22 +139,58 @@ void StickerModel::left(const QString& key)
 
 // ---- section 04 -------------------------------------------------------------------
 
+const std::array<Where, 10>& where()
+{
+    static const std::array<Where, 10> places{
+        Where{u"Empty state"_s, true},
+        Where{u"Success moment"_s, true},
+        Where{u"The needs-you note, when empty"_s, true},
+        Where{u"A welcome, once"_s, true},
+        Where{u"A chapter opener"_s, true},
+        Where{u"A data table"_s, false},
+        Where{u"An error or failure"_s, false},
+        Where{u"An invoice or a price"_s, false},
+        Where{u"An incident"_s, false},
+        Where{u"A form field"_s, false},
+    };
+    return places;
+}
+
+
 Place place(const Where& where)
 {
     if (where.allowed)
-        return {where.place.toString(), true, u"\u2713"_s, Tokens::success(), Tokens::ink()};
-    return {where.place.toString(), false, u"\u2715"_s, Tokens::error(), Tokens::slate()};
+        return {where.place, true, u"\u2713"_s, Tokens::success(), Tokens::ink()};
+    return {where.place, false, u"\u2715"_s, Tokens::error(), Tokens::slate()};
+}
+
+const Words& words()
+{
+    static const Words words{
+        u"Release \u00b7 Tibbet"_s,
+        u"v1.14 is live."_s,
+        u"Six issues. Three customer-facing. Zero drama."_s,
+        u"told you."_s,
+        u"empty board. suspicious calm."_s,
+        u"that\u2019s a theme park."_s,
+        u"Peel Them All"_s,
+    };
+    return words;
 }
 
 // ---- the chapter ------------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : StoreChapter(parent), m_model(new StickerModel(this)) {}
+Chapter::Chapter(QObject* parent)
+    : StoreChapter(parent), m_model(new StickerModel(this)), m_cells(new RowModel("sheetCell", this))
+{
+    showCells();
+}
 
 QVariantList Chapter::places()
 {
     QVariantList rows;
-    for (const Where& where : kWhere)
-        rows << QVariant::fromValue(place(where));
+    for (const Where& row : where())
+        rows << QVariant::fromValue(place(row));
     return rows;
 }
 
@@ -201,7 +237,16 @@ void Chapter::setBoard(QList<Sticker> board, const Curve& change)
     }
     m_board = std::move(board);
     m_model->update(m_board, change);
+    showCells();
     emit boardChanged();
+}
+
+void Chapter::showCells()
+{
+    QList<SheetCell> rows;
+    for (const QString& name : sheet())
+        rows << SheetCell{name, onBoard(m_board, name)};
+    m_cells->setRows(rowsForQml(rows));
 }
 
 ChapterText Chapter::text()

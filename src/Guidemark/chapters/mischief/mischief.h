@@ -7,6 +7,7 @@
 // own: it never reads or changes the book's motion, and it talks to no store.
 
 #include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/rowmodel.h"
 #include "Guidemark/shell/storechapter.h"
 #include "OrmselCore/services.h"
 #include "OrmselUI/curve.h"
@@ -109,6 +110,21 @@ QList<Sticker> toggle(QList<Sticker> board, const QString& file, Random& random,
 bool onBoard(const QList<Sticker>& board, QStringView file);
 bool themePark(const QList<Sticker>& board);
 
+// One cell of the sticker sheet: its illustration, and whether that is on
+// the board.
+struct SheetCell {
+    Q_GADGET
+    QML_VALUE_TYPE(mischiefSheetCell)
+    Q_PROPERTY(QString file MEMBER file CONSTANT)
+    Q_PROPERTY(bool stuck MEMBER stuck CONSTANT)
+
+public:
+    QString file;
+    bool stuck = false;
+
+    friend bool operator==(const SheetCell&, const SheetCell&) = default;
+};
+
 // How a tap on the sheet animates, and how peeling them all does.
 Curve tapChange();
 Curve peelChange();
@@ -152,27 +168,16 @@ private:
 // ---- section 04: where they go ---------------------------------------------------
 
 struct Where {
-    QStringView place;
-    bool allowed;
+    QString place;
+    bool allowed = false;
 };
-inline constexpr std::array kWhere{
-    Where{u"Empty state", true},
-    Where{u"Success moment", true},
-    Where{u"The needs-you note, when empty", true},
-    Where{u"A welcome, once", true},
-    Where{u"A chapter opener", true},
-    Where{u"A data table", false},
-    Where{u"An error or failure", false},
-    Where{u"An invoice or a price", false},
-    Where{u"An incident", false},
-    Where{u"A form field", false},
-};
+const std::array<Where, 10>& where();
 
 // One row of the list as the page draws it: a tick in the success colour
 // beside an inked place, or a cross in the error colour beside a slate one.
 struct Place {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(mischiefPlace)
     Q_PROPERTY(QString place MEMBER place CONSTANT)
     Q_PROPERTY(bool allowed MEMBER allowed CONSTANT)
     Q_PROPERTY(QString mark MEMBER mark CONSTANT)
@@ -185,8 +190,35 @@ public:
     QString mark;
     QColor markColor;
     QColor textColor;
+
+    friend bool operator==(const Place&, const Place&) = default;
 };
 Place place(const Where& where);
+
+// The words on the card, on the board and on its button.
+struct Words {
+    Q_GADGET
+    QML_VALUE_TYPE(mischiefWords)
+    Q_PROPERTY(QString cardLabel MEMBER cardLabel CONSTANT)
+    Q_PROPERTY(QString cardTitle MEMBER cardTitle CONSTANT)
+    Q_PROPERTY(QString cardBody MEMBER cardBody CONSTANT)
+    Q_PROPERTY(QString cardNote MEMBER cardNote CONSTANT)
+    Q_PROPERTY(QString calm MEMBER calm CONSTANT)
+    Q_PROPERTY(QString themePark MEMBER themePark CONSTANT)
+    Q_PROPERTY(QString peel MEMBER peel CONSTANT)
+
+public:
+    QString cardLabel;
+    QString cardTitle;
+    QString cardBody;
+    QString cardNote;
+    QString calm;
+    QString themePark;
+    QString peel;
+
+    friend bool operator==(const Words&, const Words&) = default;
+};
+const Words& words();
 
 // ---- for QML -------------------------------------------------------------------
 
@@ -202,6 +234,7 @@ class Chapter : public ormsel::StoreChapter {
     Q_PROPERTY(ormsel::mischief::Sections sections READ sections CONSTANT)
     Q_PROPERTY(QVariantList rules READ rules CONSTANT)
     Q_PROPERTY(QVariantList places READ places CONSTANT)
+    Q_PROPERTY(ormsel::mischief::Words words READ wordsForQml CONSTANT)
 
     // [{value, label}, …], as OSegmented takes them.
     Q_PROPERTY(QVariantList doses READ doses CONSTANT)
@@ -216,9 +249,9 @@ class Chapter : public ormsel::StoreChapter {
     Q_PROPERTY(double noteTilt READ noteTilt NOTIFY doseChanged)
     Q_PROPERTY(bool artShown READ artShown NOTIFY doseChanged)
 
-    // The sheet's illustrations in order, and which of them are on the board.
-    Q_PROPERTY(QStringList sheet READ sheet CONSTANT)
-    Q_PROPERTY(QList<bool> stuck READ stuck NOTIFY boardChanged)
+    // The sheet's illustrations in order, as `sheetCell` rows that say which of
+    // them are on the board.
+    Q_PROPERTY(ormsel::RowModel* cells READ cells CONSTANT)
     Q_PROPERTY(ormsel::mischief::StickerModel* stickers READ stickers CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY boardChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY boardChanged)
@@ -233,6 +266,7 @@ public:
     static Sections sections();
     static QVariantList rules() { return rowsForQml(mischief::rules()); }
     static QVariantList places();
+    static Words wordsForQml() { return words(); }
     static QVariantList doses() { return motionOptions(); }
 
     Motion dose() const { return m_dose; }
@@ -249,6 +283,7 @@ public:
     static QStringList sheet();
     const QList<Sticker>& board() const { return m_board; }
     QList<bool> stuck() const;
+    RowModel* cells() const { return m_cells; }
     StickerModel* stickers() const { return m_model; }
     int count() const { return int(m_board.size()); }
     bool empty() const { return m_board.isEmpty(); }
@@ -267,12 +302,14 @@ signals:
 
 private:
     void setBoard(QList<Sticker> board, const Curve& change);
+    void showCells();
 
     Motion m_dose = Motion::Expressive;
     double m_noteTilt = *doseLook(Motion::Expressive).noteTilt;
     QList<Sticker> m_board;
     Curve m_change;
     StickerModel* m_model;
+    RowModel* m_cells;
 };
 
 } // namespace ormsel::mischief
