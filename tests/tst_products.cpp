@@ -116,7 +116,7 @@ void ProductsTest::everyProductsCodeAndColours()
 void ProductsTest::findTakesTheFirstOfAKey()
 {
     QCOMPARE(find(u"ixo")->name, u"Ormsel IXO");
-    QCOMPARE(find(u"outvox"), &kProducts[7]);
+    QCOMPARE(find(u"outvox"), &everyProduct()[7]);
     QCOMPARE(find(u"Ormsel IXO"), nullptr); // names are not keys
     QCOMPARE(find(u"Tibbet"), nullptr);
     QCOMPARE(find(u""), nullptr);
@@ -140,8 +140,8 @@ void ProductsTest::onlyANewKnownKeyChangesThePick()
 void ProductsTest::thePanelWearsThePickedColours_data()
 {
     QTest::addColumn<QString>("key");
-    for (const Product& product : kProducts)
-        QTest::newRow(product.key.toLatin1()) << product.key.toString();
+    for (const Product& product : everyProduct())
+        QTest::newRow(product.key.toLatin1()) << product.key;
 }
 
 // A tap on a chip: the chip turns ink, the Open button fills with the
@@ -165,23 +165,23 @@ void ProductsTest::thePanelWearsThePickedColours()
     const QColor textSafe = textSafeColor(product);
     QQuickItem* open = p.item(u"openButton"_s);
     QVERIFY2(near(p.ui.pixel(open, {4, open->height() / 2}), accent), qPrintable(accent.name()));
-    QCOMPARE(open->findChild<QQuickItem*>()->property("text").toString(), u"Open "_s + product.name.toString());
+    QCOMPARE(open->findChild<QQuickItem*>()->property("text").toString(), u"Open "_s + product.name);
 
     QQuickItem* today = p.item(u"today"_s);
     QVERIFY2(p.pixelsOf(today, textSafe) > 20, qPrintable(textSafe.name()));
     if (textSafe != Tokens::magma())
         QCOMPARE(p.pixelsOf(today, Tokens::magma()), 0);
 
-    QCOMPARE(p.item(u"chromeName"_s)->property("text").toString(), product.name.toString());
+    QCOMPARE(p.item(u"chromeName"_s)->property("text").toString(), product.name);
     QVERIFY(p.pixelsOf(p.item(u"chromeName"_s), Tokens::magma()) > 20);
     QCOMPARE(p.item(u"codeLine"_s)->property("text").toString(), codeLine(product));
 
     // Every other chip is soft again.
-    for (const Product& other : kProducts) {
+    for (const Product& other : everyProduct()) {
         if (other.key == product.key)
             continue;
-        QQuickItem* rest = p.item(u"chip "_s + other.key.toString());
-        QVERIFY2(near(p.ui.pixel(rest, {3, rest->height() / 2}), Tokens::soft()), qPrintable(other.key.toString()));
+        QQuickItem* rest = p.item(u"chip "_s + other.key);
+        QVERIFY2(near(p.ui.pixel(rest, {3, rest->height() / 2}), Tokens::soft()), qPrintable(other.key));
     }
 }
 

@@ -23,7 +23,7 @@ ChapterShell {
 
             Node {
                 width: parent.width
-                node: page.chapter.company
+                node: page.chapter.layers.company
             }
             Item {
                 id: branches
@@ -35,14 +35,14 @@ ChapterShell {
                     id: products
                     width: (parent.width - 12) / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    node: page.chapter.branches[0]
+                    node: page.chapter.layers.products
                 }
                 Node {
                     id: characters
                     x: products.width + 12
                     width: (parent.width - 12) / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    node: page.chapter.branches[1]
+                    node: page.chapter.layers.characters
                 }
             }
         }
@@ -67,7 +67,7 @@ ChapterShell {
             chapter: page.chapter
         }
         OHandNote {
-            text: "magma stays in the chrome."
+            text: page.chapter.words.note
             size: 24
             tilt: -3
             color: O.magma
@@ -88,7 +88,7 @@ ChapterShell {
     component Node: Rectangle {
         id: box
 
-        required property var node
+        required property productsNode node
 
         implicitHeight: lines.height + 2 * 18
         radius: 14

@@ -11,7 +11,7 @@ Column {
     id: panel
 
     required property ProductsChapter chapter
-    readonly property var picked: chapter.picked
+    readonly property productsView picked: chapter.picked
 
     // The product's two colours, as they move.
     property color accent: picked.accent
@@ -32,7 +32,7 @@ Column {
             OPlainButton {
                 id: chip
 
-                required property var modelData
+                required property productsView modelData
                 readonly property bool on: modelData.key === panel.chapter.pick
 
                 objectName: "chip " + modelData.key
@@ -124,14 +124,14 @@ Column {
                     }
                     OText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Ormsel"
+                        text: panel.chapter.words.parent
                         size: 14
                         weight: Font.DemiBold
                     }
                 }
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Home"
+                    text: panel.chapter.words.home
                     style: OType.Small
                     color: O.slate
                 }
@@ -145,7 +145,7 @@ Column {
                 }
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Account"
+                    text: panel.chapter.words.account
                     style: OType.Small
                     color: O.slate
                 }
@@ -212,9 +212,9 @@ Column {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     textFormat: Text.StyledText
-                    text: StyledRuns.join([{ text: "Three things need you " },
-                                           { text: "today", bold: true, color: panel.textSafe },
-                                           { text: "." }])
+                    text: StyledRuns.join([{ text: panel.chapter.words.needsYou },
+                                           { text: panel.chapter.words.today, bold: true, color: panel.textSafe },
+                                           { text: panel.chapter.words.end }])
                     size: 18
                     weight: Font.Medium
                 }
@@ -252,7 +252,7 @@ Column {
                             id: feedback
                             x: 14
                             y: 9
-                            text: "Send Feedback"
+                            text: panel.chapter.words.feedback
                             size: 14
                             weight: Font.DemiBold
                         }

@@ -9,10 +9,60 @@ using namespace Qt::StringLiterals;
 
 namespace ormsel::products {
 
+const Layers& layers()
+{
+    static const Layers layers{
+        Node{u"Ormsel"_s, u"the company. This book. Magma. The mushroom. The voice."_s, true},
+        // The second row, side by side.
+        Node{u"Products"_s,
+             u"Tibbet, Cantrel, Plaqo, Kinnet, IXO, Gleamor, Covrin, Outvox. Inherit the system. Own an accent and a "
+             u"name."_s,
+             false},
+        Node{u"Characters"_s,
+             u"Whatever lives inside a product and talks to its users. Owned by the product. Never a mushroom. Never "
+             u"an agent."_s,
+             false},
+    };
+    return layers;
+}
+
+const std::array<Product, 8>& everyProduct()
+{
+    static const std::array<Product, 8> products{
+        Product{u"tibbet"_s, u"Tibbet"_s,
+                u"Customer relationships on WhatsApp. Campaigns, consent, loyalty, one story."_s, 0x22C55F, 0x15803D},
+        Product{u"cantrel"_s, u"Cantrel"_s, u"Voice AI infrastructure. Calls in, summaries out."_s, std::nullopt,
+                std::nullopt},
+        Product{u"plaqo"_s, u"Plaqo"_s, u"Wallet cards. Absorbed into Tibbet loyalty, later."_s, 0xFD8763, 0xB8452F},
+        Product{u"kinnet"_s, u"Kinnet"_s, u"Shared knowledge, finally."_s, std::nullopt, std::nullopt},
+        Product{u"ixo"_s, u"Ormsel IXO"_s, u"Performing arts, the heart. Proof first."_s, 0xE87461, 0xC0492F},
+        Product{u"gleamor"_s, u"Gleamor"_s, u"Stage lighting, done properly."_s, 0x2563EB, 0x1D4ED8},
+        Product{u"covrin"_s, u"Covrin"_s, u"Agreements that read like agreements."_s, 0x0F4C8A, 0x0F4C8A},
+        Product{u"outvox"_s, u"Outvox"_s, u"The AI WhatsApp agent. Outbound, measured."_s, 0x22C55F, 0x15803D},
+    };
+    return products;
+}
+
+const Words& words()
+{
+    static const Words words{
+        u"Ormsel"_s,
+        u"Home"_s,
+        u"Account"_s,
+        u"Three things need you "_s,
+        u"today"_s,
+        u"."_s,
+        u"Send Feedback"_s,
+        u"magma stays in the chrome."_s,
+    };
+    return words;
+}
+
 const Product* find(QStringView key)
 {
-    const auto found = std::find_if(kProducts.begin(), kProducts.end(), [&](const Product& p) { return p.key == key; });
-    return found != kProducts.end() ? &*found : nullptr;
+    const auto& products = everyProduct();
+    const auto found = std::find_if(products.begin(), products.end(), [&](const Product& p) { return p.key == key; });
+    return found != products.end() ? &*found : nullptr;
 }
 
 QColor accentColor(const Product& product)
@@ -35,21 +85,21 @@ QString codeLine(const Product& product)
 ProductView view(const Product& product)
 {
     const bool accent = product.accent.has_value();
-    return {product.key.toString(),
-            product.name.toString(),
-            product.what.toString(),
+    return {product.key,
+            product.name,
+            product.what,
             accent,
             accent ? colorHex(*product.accent) : QColor(Qt::transparent),
             accentColor(product),
             textSafeColor(product),
             codeLine(product),
-            u"Open "_s + product.name.toString()};
+            u"Open "_s + product.name};
 }
 
 QVariantList Chapter::products()
 {
     QVariantList rows;
-    for (const Product& product : kProducts)
+    for (const Product& product : everyProduct())
         rows << QVariant::fromValue(view(product));
     return rows;
 }
@@ -58,7 +108,7 @@ ProductView Chapter::picked() const
 {
     // Only `choose` writes the pick, always with a key of the table.
     const Product* product = find(m_pick);
-    return view(product ? *product : kProducts.front());
+    return view(product ? *product : everyProduct().front());
 }
 
 void Chapter::choose(const QString& key)

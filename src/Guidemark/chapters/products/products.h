@@ -43,31 +43,35 @@ public:
 // One box of the diagram; the root box is drawn on ink.
 struct Node {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString text READ textText CONSTANT)
+    QML_VALUE_TYPE(productsNode)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(bool root MEMBER root CONSTANT)
 
 public:
-    QStringView title;
-    QStringView text;
-    bool root;
+    QString title;
+    QString text;
+    bool root = false;
 
-    QString titleText() const { return title.toString(); }
-    QString textText() const { return text.toString(); }
+    friend bool operator==(const Node&, const Node&) = default;
 };
-inline constexpr Node kCompany{u"Ormsel", u"the company. This book. Magma. The mushroom. The voice.", true};
-// The second row, side by side.
-inline constexpr std::array kBranches{
-    Node{u"Products",
-         u"Tibbet, Cantrel, Plaqo, Kinnet, IXO, Gleamor, Covrin, Outvox. Inherit the system. Own an accent and a "
-         u"name.",
-         false},
-    Node{u"Characters",
-         u"Whatever lives inside a product and talks to its users. Owned by the product. Never a mushroom. Never an "
-         u"agent.",
-         false},
+
+// The diagram: the company over the two layers side by side.
+struct Layers {
+    Q_GADGET
+    QML_VALUE_TYPE(productsLayers)
+    Q_PROPERTY(ormsel::products::Node company MEMBER company CONSTANT)
+    Q_PROPERTY(ormsel::products::Node products MEMBER products CONSTANT)
+    Q_PROPERTY(ormsel::products::Node characters MEMBER characters CONSTANT)
+
+public:
+    Node company;
+    Node products;
+    Node characters;
+
+    friend bool operator==(const Layers&, const Layers&) = default;
 };
+const Layers& layers();
 
 // ---- section 02: inherited and owned --------------------------------------------------
 
@@ -78,25 +82,15 @@ const std::array<Rule, 7>& inherit();
 // A product has both colours or neither: its accent, and a darker variant
 // of it that is safe for text. Both 0xRRGGBB.
 struct Product {
-    QStringView key;
-    QStringView name;
-    QStringView what;
+    QString key;
+    QString name;
+    QString what;
     std::optional<quint32> accent;
     std::optional<quint32> textSafe;
 };
 
 // Tibbet and Outvox share one pair, and Covrin's two colours are one.
-inline constexpr std::array<Product, 8> kProducts{{
-    {u"tibbet", u"Tibbet", u"Customer relationships on WhatsApp. Campaigns, consent, loyalty, one story.", 0x22C55F,
-     0x15803D},
-    {u"cantrel", u"Cantrel", u"Voice AI infrastructure. Calls in, summaries out.", std::nullopt, std::nullopt},
-    {u"plaqo", u"Plaqo", u"Wallet cards. Absorbed into Tibbet loyalty, later.", 0xFD8763, 0xB8452F},
-    {u"kinnet", u"Kinnet", u"Shared knowledge, finally.", std::nullopt, std::nullopt},
-    {u"ixo", u"Ormsel IXO", u"Performing arts, the heart. Proof first.", 0xE87461, 0xC0492F},
-    {u"gleamor", u"Gleamor", u"Stage lighting, done properly.", 0x2563EB, 0x1D4ED8},
-    {u"covrin", u"Covrin", u"Agreements that read like agreements.", 0x0F4C8A, 0x0F4C8A},
-    {u"outvox", u"Outvox", u"The AI WhatsApp agent. Outbound, measured.", 0x22C55F, 0x15803D},
-}};
+const std::array<Product, 8>& everyProduct();
 
 // The product each visit opens on.
 inline constexpr QStringView kFirstPick = u"tibbet";
@@ -113,7 +107,7 @@ QString codeLine(const Product& product);
 // A product as the picker and the panel draw it.
 struct ProductView {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(productsView)
     Q_PROPERTY(QString key MEMBER key CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString what MEMBER what CONSTANT)
@@ -135,8 +129,37 @@ public:
     QColor textSafe;
     QString code;
     QString open; // the Open button's label
+
+    friend bool operator==(const ProductView&, const ProductView&) = default;
 };
 ProductView view(const Product& product);
+
+// The words of the panel's mock product and of the note under it.
+struct Words {
+    Q_GADGET
+    QML_VALUE_TYPE(productsWords)
+    Q_PROPERTY(QString parent MEMBER parent CONSTANT)
+    Q_PROPERTY(QString home MEMBER home CONSTANT)
+    Q_PROPERTY(QString account MEMBER account CONSTANT)
+    Q_PROPERTY(QString needsYou MEMBER needsYou CONSTANT)
+    Q_PROPERTY(QString today MEMBER today CONSTANT)
+    Q_PROPERTY(QString end MEMBER end CONSTANT)
+    Q_PROPERTY(QString feedback MEMBER feedback CONSTANT)
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
+
+public:
+    QString parent;
+    QString home;
+    QString account;
+    QString needsYou; // before the word in the product's colour
+    QString today;
+    QString end;
+    QString feedback;
+    QString note;
+
+    friend bool operator==(const Words&, const Words&) = default;
+};
+const Words& words();
 
 // ---- section 04: open questions ------------------------------------------------------------
 
@@ -151,12 +174,12 @@ class Chapter : public QObject {
 
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::products::Sections sections READ sections CONSTANT)
-    Q_PROPERTY(ormsel::products::Node company READ company CONSTANT)
-    Q_PROPERTY(QVariantList branches READ branches CONSTANT)
+    Q_PROPERTY(ormsel::products::Layers layers READ layersForQml CONSTANT)
     Q_PROPERTY(QVariantList inherit READ inherit CONSTANT)
     Q_PROPERTY(QVariantList questions READ questions CONSTANT)
     // Every product in table order, for the picker's chips.
     Q_PROPERTY(QVariantList products READ products CONSTANT)
+    Q_PROPERTY(ormsel::products::Words words READ wordsForQml CONSTANT)
 
     Q_PROPERTY(QString pick READ pick NOTIFY pickChanged)
     Q_PROPERTY(ormsel::products::ProductView picked READ picked NOTIFY pickChanged)
@@ -168,11 +191,11 @@ public:
 
     static ChapterText text();
     static Sections sections();
-    static Node company() { return kCompany; }
-    static QVariantList branches() { return rowsForQml(kBranches); }
+    static Layers layersForQml() { return layers(); }
     static QVariantList inherit() { return rowsForQml(products::inherit()); }
     static QVariantList questions() { return rowsForQml(products::questions()); }
     static QVariantList products();
+    static Words wordsForQml() { return words(); }
 
     QString pick() const { return m_pick; }
     ProductView picked() const;
