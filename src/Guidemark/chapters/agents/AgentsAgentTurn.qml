@@ -8,7 +8,7 @@ import OrmselUI
 Item {
     id: agent
 
-    required property var turn
+    required property agentsTurn turn
 
     objectName: "turn-" + turn.trace
     implicitHeight: line.height

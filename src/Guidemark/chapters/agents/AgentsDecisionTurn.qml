@@ -8,7 +8,7 @@ import OrmselUI
 Item {
     id: decision
 
-    required property var turn
+    required property agentsTurn turn
     required property AgentsChapter chapter
 
     readonly property bool open: chapter.openMore === turn.trace

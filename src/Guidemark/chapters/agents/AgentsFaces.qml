@@ -18,7 +18,7 @@ Compare {
         Row {
             id: yes
 
-            required property var modelData
+            required property agentsBeside modelData
 
             spacing: 10
 
@@ -54,7 +54,7 @@ Compare {
         Row {
             id: never
 
-            required property var modelData
+            required property agentsCostume modelData
 
             spacing: 10
 

@@ -83,7 +83,7 @@ Item {
                     model: playground.chapter.vendors
 
                     OChip {
-                        required property var modelData
+                        required property agentsVendor modelData
                         objectName: "chip-" + modelData.word
                         label: modelData.name
                         on: modelData.value === playground.chapter.vendor
@@ -109,7 +109,7 @@ Item {
             Row {
                 id: row
 
-                required property var modelData
+                required property agentsVendor modelData
 
                 spacing: 12
 

@@ -106,30 +106,29 @@ Rectangle {
                 Loader {
                     id: slot
 
-                    required property var modelData
+                    required property agentsTurn modelData
 
-                    width: turns.width // qmllint disable unqualified
-                    sourceComponent: modelData.who === Who.You ? youTurn
-                                   : modelData.who === Who.Agent ? agentTurn
-                                   : modelData.who === Who.Tool ? toolTurn
-                                   : decisionTurn
-
-                    Component {
-                        id: youTurn
+                    // The views as properties, not ids: Qt 6.4's compiled
+                    // binding below fails with a TypeError looking up the id
+                    // of a Component inside this delegate.
+                    readonly property Component youTurn: Component {
                         AgentsYouTurn { turn: slot.modelData; actor: card.chapter.you } // qmllint disable unqualified
                     }
-                    Component {
-                        id: agentTurn
+                    readonly property Component agentTurn: Component {
                         AgentsAgentTurn { turn: slot.modelData } // qmllint disable unqualified
                     }
-                    Component {
-                        id: toolTurn
+                    readonly property Component toolTurn: Component {
                         AgentsToolTurn { turn: slot.modelData; chapter: card.chapter } // qmllint disable unqualified
                     }
-                    Component {
-                        id: decisionTurn
+                    readonly property Component decisionTurn: Component {
                         AgentsDecisionTurn { turn: slot.modelData; chapter: card.chapter } // qmllint disable unqualified
                     }
+
+                    width: turns.width // qmllint disable unqualified
+                    sourceComponent: modelData.byYou ? youTurn
+                                   : modelData.byAgent ? agentTurn
+                                   : modelData.toolCall ? toolTurn
+                                   : decisionTurn
                 }
             }
         }

@@ -7,9 +7,9 @@ import OrmselUI
 Item {
     id: you
 
-    required property var turn
+    required property agentsTurn turn
     // The agent spoken to; the tile itself is always the user's "T".
-    required property var actor
+    required property actor actor
 
     objectName: "turn-" + turn.trace
     implicitHeight: block.height

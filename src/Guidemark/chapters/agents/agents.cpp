@@ -21,6 +21,11 @@ QString namingLine(QStringView code)
     return u"session/"_s + upper + u"-\u2026 \u00B7 ["_s + upper + u"] in the PR title"_s;
 }
 
+VendorRow vendorRow(Vendor vendor)
+{
+    return {vendor, rawValue(vendor), name(vendor), treatment(vendor)};
+}
+
 const std::array<Beside, 2>& allowed()
 {
     static const std::array<Beside, 2> rows{
@@ -28,6 +33,15 @@ const std::array<Beside, 2>& allowed()
         Beside{cast::codex(), u"\u25CE"_s, u"KN \u00B7 09:17"_s},
     };
     return rows;
+}
+
+const std::array<Costume, 2>& costumes()
+{
+    static const std::array<Costume, 2> faces{
+        Costume{u"\U0001F916"_s, u"Claudia the Helper Bot"_s},
+        Costume{u"\U0001F60A"_s, u"\u201CI\u2019m so happy to help!\u201D"_s},
+    };
+    return faces;
 }
 
 const Actor& sessionAgent()
@@ -99,6 +113,20 @@ const QList<Turn>& session()
     return turns;
 }
 
+const SessionFrame& sessionFrame()
+{
+    static const SessionFrame frame{
+        u"QV-native-version-brand"_s,
+        u"session/QV-native-version-brand \u00B7 ormsel-personality \u00B7 2026-09-09"_s,
+        u"working"_s,
+        u"To QV"_s,
+        u"autosaves \u00B7 enter sends"_s,
+        u"Tell QV what you saw."_s,
+        u"Send To QV"_s,
+    };
+    return frame;
+}
+
 QString restTitle(QStringView more)
 {
     return u"The rest \u00B7 "_s + QString::number(text::graphemeLength(more)) + u" chars"_s;
@@ -117,7 +145,7 @@ QVariantList Chapter::vendors()
 {
     QList<VendorRow> rows;
     for (Vendor vendor : allCases<Vendor>())
-        rows << VendorRow{vendor};
+        rows << vendorRow(vendor);
     return rowsForQml(rows);
 }
 

@@ -52,20 +52,22 @@ QString namingLine(QStringView code);
 // One row of the vendor column, and the value a vendor chip reports.
 struct VendorRow {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(agentsVendor)
     Q_PROPERTY(ormsel::VendorWords::Vendor value MEMBER vendor CONSTANT)
     // The vendor's raw word, which names its chip.
-    Q_PROPERTY(QString word READ word CONSTANT)
-    Q_PROPERTY(QString name READ nameText CONSTANT)
-    Q_PROPERTY(QString treatment READ treatmentText CONSTANT)
+    Q_PROPERTY(QString word MEMBER word CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString treatment MEMBER treatment CONSTANT)
 
 public:
     Vendor vendor = Vendor::Claude;
+    QString word;
+    QString name;
+    QString treatment;
 
-    QString word() const { return rawValue(vendor); }
-    QString nameText() const { return name(vendor); }
-    QString treatmentText() const { return treatment(vendor); }
+    friend bool operator==(const VendorRow&, const VendorRow&) = default;
 };
+VendorRow vendorRow(Vendor vendor);
 
 // ---- section 02: who says "I" ---------------------------------------------------
 
@@ -77,7 +79,7 @@ const std::array<Rule, 4>& pronouns();
 // the vendor's logo outside the tile, and its code with a time.
 struct Beside {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(agentsBeside)
     Q_PROPERTY(ormsel::ActorView actor READ actorView CONSTANT)
     Q_PROPERTY(QString mark MEMBER mark CONSTANT)
     Q_PROPERTY(QString stamp MEMBER stamp CONSTANT)
@@ -88,27 +90,24 @@ public:
     QString stamp;
 
     ActorView actorView() const { return actor; }
+    friend bool operator==(const Beside&, const Beside&) = default;
 };
 const std::array<Beside, 2>& allowed();
 
 // A forbidden way: a face, and the character it would make of the agent.
 struct Costume {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString emoji READ emojiText CONSTANT)
-    Q_PROPERTY(QString text READ textText CONSTANT)
+    QML_VALUE_TYPE(agentsCostume)
+    Q_PROPERTY(QString emoji MEMBER emoji CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
 
 public:
-    QStringView emoji;
-    QStringView text;
+    QString emoji;
+    QString text;
 
-    QString emojiText() const { return emoji.toString(); }
-    QString textText() const { return text.toString(); }
+    friend bool operator==(const Costume&, const Costume&) = default;
 };
-inline constexpr std::array kCostumes{
-    Costume{u"\U0001F916", u"Claudia the Helper Bot"},
-    Costume{u"\U0001F60A", u"\u201CI\u2019m so happy to help!\u201D"},
-};
+const std::array<Costume, 2>& costumes();
 
 // ---- section 04: a rendered session -----------------------------------------------
 
@@ -170,48 +169,38 @@ const std::array<Rule, 5>& sessionRules();
 // The words around the turns: the header and the reply box.
 struct SessionFrame {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString workspace READ workspaceText CONSTANT)
-    Q_PROPERTY(QString branch READ branchText CONSTANT)
-    Q_PROPERTY(QString status READ statusText CONSTANT)
-    Q_PROPERTY(QString replyLabel READ replyLabelText CONSTANT)
-    Q_PROPERTY(QString replyNote READ replyNoteText CONSTANT)
-    Q_PROPERTY(QString replyPlaceholder READ replyPlaceholderText CONSTANT)
-    Q_PROPERTY(QString send READ sendText CONSTANT)
+    QML_VALUE_TYPE(agentsSessionFrame)
+    Q_PROPERTY(QString workspace MEMBER workspace CONSTANT)
+    Q_PROPERTY(QString branch MEMBER branch CONSTANT)
+    Q_PROPERTY(QString status MEMBER status CONSTANT)
+    Q_PROPERTY(QString replyLabel MEMBER replyLabel CONSTANT)
+    Q_PROPERTY(QString replyNote MEMBER replyNote CONSTANT)
+    Q_PROPERTY(QString replyPlaceholder MEMBER replyPlaceholder CONSTANT)
+    Q_PROPERTY(QString send MEMBER send CONSTANT)
 
 public:
-    QStringView workspace;
-    QStringView branch;
-    QStringView status;
-    QStringView replyLabel;
-    QStringView replyNote;
-    QStringView replyPlaceholder;
-    QStringView send;
+    QString workspace;
+    QString branch;
+    QString status;
+    QString replyLabel;
+    QString replyNote;
+    QString replyPlaceholder;
+    QString send;
 
-    QString workspaceText() const { return workspace.toString(); }
-    QString branchText() const { return branch.toString(); }
-    QString statusText() const { return status.toString(); }
-    QString replyLabelText() const { return replyLabel.toString(); }
-    QString replyNoteText() const { return replyNote.toString(); }
-    QString replyPlaceholderText() const { return replyPlaceholder.toString(); }
-    QString sendText() const { return send.toString(); }
+    friend bool operator==(const SessionFrame&, const SessionFrame&) = default;
 };
-inline constexpr SessionFrame kFrame{
-    u"QV-native-version-brand",
-    u"session/QV-native-version-brand \u00B7 ormsel-personality \u00B7 2026-09-09",
-    u"working",
-    u"To QV",
-    u"autosaves \u00B7 enter sends",
-    u"Tell QV what you saw.",
-    u"Send To QV",
-};
+const SessionFrame& sessionFrame();
 
 // One turn as QML reads it: absent texts read as empty, the tool call as its
 // three parts, the attachment with the title of its button.
 class TurnView {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(agentsTurn)
     Q_PROPERTY(ormsel::agents::WhoWords::Who who READ who CONSTANT)
+    // Which view shows the turn; a decision is none of the three.
+    Q_PROPERTY(bool byYou READ byYou CONSTANT)
+    Q_PROPERTY(bool byAgent READ byAgent CONSTANT)
+    Q_PROPERTY(bool toolCall READ toolCall CONSTANT)
     Q_PROPERTY(QString trace READ trace CONSTANT)
     Q_PROPERTY(QString time READ time CONSTANT)
     Q_PROPERTY(ormsel::ActorView actor READ actor CONSTANT)
@@ -229,6 +218,9 @@ public:
     TurnView(Turn turn) : m_turn(std::move(turn)) {}
 
     Who who() const { return m_turn.who(); }
+    bool byYou() const { return who() == Who::You; }
+    bool byAgent() const { return who() == Who::Agent; }
+    bool toolCall() const { return who() == Who::Tool; }
     QString trace() const { return m_turn.trace(); }
     QString time() const { return m_turn.time(); }
     ActorView actor() const { return m_turn.actor.value_or(Actor{}); }
@@ -259,7 +251,7 @@ class Chapter : public QObject {
     Q_PROPERTY(QVariantList vendors READ vendors CONSTANT)
     Q_PROPERTY(QVariantList pronouns READ pronouns CONSTANT)
     Q_PROPERTY(QVariantList allowed READ allowedForQml CONSTANT)
-    Q_PROPERTY(QVariantList costumes READ costumes CONSTANT)
+    Q_PROPERTY(QVariantList costumes READ costumesForQml CONSTANT)
     Q_PROPERTY(QVariantList session READ sessionForQml CONSTANT)
     Q_PROPERTY(QVariantList sessionRules READ sessionRules CONSTANT)
     Q_PROPERTY(ormsel::agents::SessionFrame frame READ frame CONSTANT)
@@ -286,10 +278,10 @@ public:
     static QVariantList vendors();
     static QVariantList pronouns() { return rowsForQml(agents::pronouns()); }
     static QVariantList allowedForQml() { return rowsForQml(allowed()); }
-    static QVariantList costumes() { return rowsForQml(kCostumes); }
+    static QVariantList costumesForQml() { return rowsForQml(costumes()); }
     static QVariantList sessionForQml();
     static QVariantList sessionRules() { return rowsForQml(agents::sessionRules()); }
-    static SessionFrame frame() { return kFrame; }
+    static SessionFrame frame() { return sessionFrame(); }
     static ActorView agent() { return sessionAgent(); }
     static ActorView you();
 
