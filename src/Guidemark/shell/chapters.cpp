@@ -25,6 +25,11 @@ Curve entrance(Motion motion)
     return Curve::timing(0.2, 0.8, 0.2, 1.0, 0.56);
 }
 
+Curve scrolling(Motion motion)
+{
+    return motion == Motion::Static ? Curve::instant() : Curve::pageScroll();
+}
+
 std::optional<qsizetype> chapterIndex(QStringView slug)
 {
     for (std::size_t i = 0; i < CHAPTERS.size(); ++i) {
