@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQml.Models
 // Qualified, because this book has a `Page` of its own.
@@ -25,7 +26,10 @@ T.ApplicationWindow {
         // As low as a desktop's menu bar.
         implicitWidth: contentWidth + leftPadding + rightPadding
         implicitHeight: 28
-        delegate: BarItem {}
+        delegate: BarItem {
+            id: barItem
+            shown: menuKeys.label(barItem.text, menuKeys.altHeld)
+        }
         contentItem: Row {
             Repeater { model: bar.contentModel }
         }
@@ -99,7 +103,7 @@ T.ApplicationWindow {
         // closes it, as any menu.
         onSummoned: {
             if (!bookMenu.visible) {
-                bar.itemAt(0).triggered()
+                (bar.itemAt(0) as T.MenuBarItem).triggered()
                 bookMenu.currentIndex = 0
             }
         }
@@ -110,6 +114,9 @@ T.ApplicationWindow {
     component BarItem: T.MenuBarItem {
         id: title
 
+        // The title as shown, as styled text.
+        property string shown
+
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: 28
         leftPadding: 12
@@ -117,7 +124,7 @@ T.ApplicationWindow {
         contentItem: Text {
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.StyledText
-            text: menuKeys.label(title.text, menuKeys.altHeld)
+            text: title.shown
             font: title.font
             color: title.palette.buttonText
         }
