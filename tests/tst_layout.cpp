@@ -113,6 +113,7 @@ private slots:
     void questionnaireOnThePage();
     void tabsOnThePage();
     void editingWithTheKeyboard();
+    void aLongTitleReopensFromItsStart();
     void aTitleKeepsItsPencilBesideIt_data();
     void aTitleKeepsItsPencilBesideIt();
     void textsStayPlain();
@@ -463,6 +464,33 @@ void LayoutTest::editingWithTheKeyboard()
         QVERIFY(!chapter->editing());
         QCOMPARE(chapter->title(), u"Rows that resume"_s);
     }
+}
+
+// A title longer than the field, opened again, shows from its first letter.
+void LayoutTest::aLongTitleReopensFromItsStart()
+{
+    OnePage p;
+    QVERIFY(p.open());
+    Chapter* chapter = p.chapter();
+    QQuickItem* title = p.find(u"titleButton"_s);
+    p.show(title);
+    const QString longTitle = u"Rows that resume where the reader left them, whatever the window's width"_s;
+    p.ui.click(title);
+    p.ui.click(p.find(u"titleField"_s));
+    p.ui.key(Qt::Key_A, Qt::ControlModifier);
+    p.ui.type(longTitle);
+    p.ui.key(Qt::Key_Return);
+    QCOMPARE(chapter->title(), longTitle);
+
+    p.ui.click(p.find(u"titleButton"_s));
+    QQuickItem* field = p.find(u"titleField"_s);
+    p.ui.frame();
+    QRectF first;
+    QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+    QRectF last;
+    QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, last), Q_ARG(int, int(longTitle.size())));
+    QVERIFY2(last.x() > field->width(), "the title is longer than its field");
+    QCOMPARE(first.x(), 0.0);
 }
 
 void LayoutTest::aTitleKeepsItsPencilBesideIt_data()

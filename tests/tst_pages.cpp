@@ -150,10 +150,12 @@ void Pages::tabShowsWhereTheKeyboardIs_data()
         QTest::addRow("%s", qPrintable(chapter.slug)) << chapter.slug;
 }
 
-// Tab walks the whole window, sidebar and page: every control it reaches
-// shows the one focus ring, its own, and nothing else shows one; a text
-// field and the select show focus in their own look instead. Before the
-// first key no ring shows at all.
+// Tab walks the whole window, sidebar and page, and Shift+Tab walks it back
+// the same way: every control it reaches shows the one focus ring, its own,
+// and nothing else shows one; a text field, an editor and the select show
+// focus in their own look instead. Before the first key no ring shows at all.
+// After each key the focused control stands whole in sight of the page (or
+// the sidebar) it scrolls in, and Tab through an editor types nothing.
 void Pages::tabShowsWhereTheKeyboardIs()
 {
     QFETCH(QString, page);
@@ -175,41 +177,92 @@ void Pages::tabShowsWhereTheKeyboardIs()
         rings(o.window->contentItem(), found);
         return found;
     };
+    std::function<void(QQuickItem*, QStringList&)> edited = [&](QQuickItem* from, QStringList& texts) {
+        if (from->inherits("QQuickTextEdit"))
+            texts << from->property("text").toString();
+        for (QQuickItem* child : from->childItems())
+            edited(child, texts);
+    };
+    auto editorTexts = [&] {
+        QStringList texts;
+        edited(o.window->contentItem(), texts);
+        return texts;
+    };
+    const QStringList typed = editorTexts();
     QVERIFY2(shown().isEmpty(), "a ring before the keyboard was used");
 
-    QQuickItem* first = nullptr;
-    QQuickItem* last = nullptr;
-    int reached = 0;
-    for (int i = 0; i < 400; ++i) {
-        QTest::keyClick(o.window.get(), Qt::Key_Tab);
-        o.settle();
-        QQuickItem* focus = o.window->activeFocusItem();
-        QVERIFY(focus);
-        // An editor keeps its Tab for the text: the walk steps over it.
-        if (focus == last) {
-            focus = focus->nextItemInFocusChain(true);
-            focus->forceActiveFocus(Qt::TabFocusReason);
-            o.settle();
+    auto describe = [](QQuickItem* focus) {
+        return QString::fromLatin1(focus->metaObject()->className()) + u" \""_s + focus->objectName() + u"\" \""_s +
+               focus->property("text").toString() + u'"';
+    };
+    // What of the control can show (a view it sits in clips it) lies within
+    // the view that scrolls it.
+    auto inSight = [](QQuickItem* focus) -> QString {
+        QRectF part = focus->mapRectToScene(focus->boundingRect());
+        QQuickItem* scroller = nullptr;
+        QRectF clipped = part;
+        for (QQuickItem* up = focus->parentItem(); up; up = up->parentItem()) {
+            if (up->inherits("QQuickFlickable")) {
+                scroller = up;
+                part = clipped;
+            }
+            if (up->clip())
+                clipped &= up->mapRectToScene(up->boundingRect());
         }
-        if (focus == first)
-            break;
-        first = first ? first : focus;
-        last = focus;
-        ++reached;
-
+        if (!scroller)
+            return {};
+        const QRectF view = scroller->mapRectToScene(scroller->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        if (part.isEmpty() || !view.contains(part))
+            return u"stands at %1..%2 beside a view of %3..%4"_s.arg(part.top()).arg(part.bottom()).arg(view.top()).arg(
+                view.bottom());
+        return {};
+    };
+    auto check = [&](QQuickItem* focus) {
         const bool ownLook = focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit") ||
                              focus->inherits("QQuickComboBox");
         const QList<QQuickItem*> lit = shown();
-        const QString where = QString::fromLatin1(focus->metaObject()->className()) + u" \""_s +
-                              focus->objectName() + u"\" \""_s + focus->property("text").toString() + u'"';
+        const QString where = describe(focus);
         if (ownLook) {
             QVERIFY2(lit.isEmpty(), qPrintable(where + u" shows a ring besides its own look"_s));
         } else {
             QVERIFY2(lit.size() == 1, qPrintable(where + u": %1 rings shown"_s.arg(lit.size())));
             QVERIFY2(focus->isAncestorOf(lit.first()), qPrintable(where + u": the ring shown is another's"_s));
         }
+        const QString away = inSight(focus);
+        QVERIFY2(away.isEmpty(), qPrintable(where + u" "_s + away));
+    };
+
+    QList<QQuickItem*> forwards;
+    for (int i = 0; i < 400; ++i) {
+        QTest::keyClick(o.window.get(), Qt::Key_Tab);
+        o.advance(0.3);
+        QQuickItem* focus = o.window->activeFocusItem();
+        QVERIFY(focus);
+        QVERIFY2(forwards.isEmpty() || focus != forwards.last(), qPrintable(describe(focus) + u" keeps Tab"_s));
+        if (!forwards.isEmpty() && focus == forwards.first())
+            break;
+        forwards << focus;
+        check(focus);
+        if (QTest::currentTestFailed())
+            return;
     }
-    QVERIFY2(first && reached > 13, "Tab goes past the sidebar into the page");
+    QVERIFY2(forwards.size() > 13, "Tab goes past the sidebar into the page");
+
+    // Back from the first, round to the last, and on back to the first:
+    // the same stops in the other order.
+    QList<QQuickItem*> backwards;
+    for (qsizetype i = 0; i < forwards.size(); ++i) {
+        QTest::keyClick(o.window.get(), Qt::Key_Backtab);
+        o.advance(0.3);
+        QQuickItem* focus = o.window->activeFocusItem();
+        QVERIFY(focus);
+        backwards.prepend(focus);
+        check(focus);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(backwards, forwards);
+    QCOMPARE(editorTexts(), typed);
 }
 
 void Pages::everyPageSettlesBelowTheLeastSize_data()

@@ -89,6 +89,9 @@ private slots:
     void theTitleFollowsThePage_data();
     void theTitleFollowsThePage();
     void theBookMenu();
+    void theBookMenuOpensFromTheKeyboard_data();
+    void theBookMenuOpensFromTheKeyboard();
+    void theDividerIsGrabbedBesideItsLine();
     void ctrlZeroGoesHomeFromAnyPage();
     void everyOtherPageShowsHome_data();
     void everyOtherPageShowsHome();
@@ -180,7 +183,7 @@ void ShellTest::theBookMenu()
     open(u"home"_s);
     auto* menu = m_open->window->findChild<QObject*>(u"bookMenu"_s);
     QVERIFY(menu);
-    QCOMPARE(menu->property("title").toString(), u"Book"_s);
+    QCOMPARE(menu->property("title").toString(), u"&Book"_s);
 
     const auto itemAt = [&](int index) {
         QQuickItem* entry = nullptr;
@@ -214,6 +217,99 @@ void ShellTest::theBookMenu()
     QQuickItem* keys = findItem(itemAt(13), u"keys"_s);
     QQuickItem* title = itemAt(13)->property("contentItem").value<QQuickItem*>()->childItems().first();
     QVERIFY(keys->mapToScene({0, 0}).x() >= title->mapToScene({title->width(), 0}).x() + 16);
+}
+
+void ShellTest::theBookMenuOpensFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("F10") << u"F10"_s;
+    QTest::newRow("Alt on its own") << u"Alt"_s;
+    QTest::newRow("Alt+B") << u"Alt+B"_s;
+}
+
+// The menu opens from the keyboard, its first item ready for the arrows; an
+// item chosen with the keys while the pointer rests on the title leaves the
+// title unlit. The title reads "Book", its B underlined only while Alt is held.
+void ShellTest::theBookMenuOpensFromTheKeyboard()
+{
+    QFETCH(QString, how);
+    open(u"home"_s);
+    QQuickWindow* window = m_open->window.get();
+    auto* menu = window->findChild<QObject*>(u"bookMenu"_s);
+    QObject* bar = window->property("menuBar").value<QObject*>();
+    QVERIFY(menu && bar);
+    QQuickItem* title = nullptr;
+    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, title), Q_ARG(int, 0));
+    QVERIFY(title);
+    QCOMPARE(visibleTexts(title), QStringList{u"Book"_s});
+    auto lit = [&] {
+        const QColor fill = title->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+        return fill.alpha() > 0;
+    };
+    QTest::mouseMove(window, centreOf(title));
+    m_open->frame();
+    QVERIFY(!lit());
+
+    if (how == u"F10") {
+        QTest::keyClick(window, Qt::Key_F10);
+    } else if (how == u"Alt") {
+        QTest::keyPress(window, Qt::Key_Alt);
+        m_open->frame();
+        QVERIFY2(visibleTexts(title).first().contains(u"<u>B</u>"_s), "Alt held shows the mnemonic");
+        QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
+    } else {
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+    }
+    m_open->frame();
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QVERIFY(lit());
+    QCOMPARE(visibleTexts(title), QStringList{u"Book"_s});
+
+    // Down to the second chapter, and Return.
+    if (menu->property("currentIndex").toInt() < 0)
+        QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(menu->property("currentIndex").toInt(), 0);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    m_open->frame();
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QCOMPARE(m_open->book->page(), u"communication"_s);
+    m_open->frame();
+    QVERIFY2(!lit(), "the title stays lit after the menu closed");
+
+    // Escape closes what the keys opened.
+    QTest::keyClick(window, Qt::Key_F10);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+}
+
+// The divider is a hairline, grabbed a few points either side of it.
+void ShellTest::theDividerIsGrabbedBesideItsLine()
+{
+    open(u"home"_s);
+    QQuickWindow* window = m_open->window.get();
+    QQuickItem* detail = item(u"detail"_s);
+    const int y = 400;
+    for (const qreal beside : {-3.0, 3.0}) {
+        const qreal before = detail->mapToScene({0, 0}).x();
+        // The hairline's one pixel, just left of the page.
+        const QPoint from(int(before - 1 + beside), y);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, from + QPoint(20, 0));
+        QTest::mouseMove(window, from + QPoint(40, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(40, 0));
+        m_open->frame();
+        QCOMPARE(detail->mapToScene({0, 0}).x(), before + 40);
+    }
+    // Further off, a press is the page's or the sidebar's.
+    const qreal before = detail->mapToScene({0, 0}).x();
+    const QPoint away(int(before + 12), y);
+    QTest::mousePress(window, Qt::LeftButton, {}, away);
+    QTest::mouseMove(window, away + QPoint(40, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, away + QPoint(40, 0));
+    m_open->frame();
+    QCOMPARE(detail->mapToScene({0, 0}).x(), before);
 }
 
 void ShellTest::ctrlZeroGoesHomeFromAnyPage()

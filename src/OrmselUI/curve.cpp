@@ -69,6 +69,15 @@ Curve Curve::timing(double x1, double y1, double x2, double y2, double seconds)
     return {QStringLiteral("timing"), milliseconds(seconds), {x1, y1, x2, y2, 1, 1}};
 }
 
+Curve Curve::scrollBarFade()
+{
+    const double whole = tokens::scrollBarLinger + tokens::scrollBarFade;
+    const double still = tokens::scrollBarLinger / whole;
+    return {QStringLiteral("linger"), milliseconds(whole),
+            {still / 3, 0, 2 * still / 3, 0, still, 0, still + (1 - still) / 3, 1.0 / 3, still + 2 * (1 - still) / 3,
+             2.0 / 3, 1, 1}};
+}
+
 Curve Curve::standard()
 {
     return spring(0.55, 1.0);

@@ -37,6 +37,10 @@ public:
     // The house spring and the quick ease of the tokens.
     static Curve house() { return spring(tokens::houseSpring.response, tokens::houseSpring.damping); }
     static Curve quick() { return easeOut(tokens::quickEase); }
+    // How a page moves when the keyboard scrolls it.
+    static Curve pageScroll() { return easeOut(tokens::pageScroll); }
+    // A scroll bar's way out: still for its linger, then a straight fade.
+    static Curve scrollBarFade();
 
     int duration() const { return m_duration; } // milliseconds
     QList<qreal> points() const { return m_points; }
@@ -66,9 +70,13 @@ class CurveFactory : public QObject {
     QML_SINGLETON
     Q_PROPERTY(ormsel::Curve house READ house CONSTANT)
     Q_PROPERTY(ormsel::Curve quick READ quick CONSTANT)
+    Q_PROPERTY(ormsel::Curve pageScroll READ pageScroll CONSTANT)
+    Q_PROPERTY(ormsel::Curve scrollBarFade READ scrollBarFade CONSTANT)
 public:
     static Curve house() { return Curve::house(); }
     static Curve quick() { return Curve::quick(); }
+    static Curve pageScroll() { return Curve::pageScroll(); }
+    static Curve scrollBarFade() { return Curve::scrollBarFade(); }
     using QObject::QObject;
     Q_INVOKABLE ormsel::Curve instant() const { return Curve::instant(); }
     Q_INVOKABLE ormsel::Curve spring(double response, double damping) const { return Curve::spring(response, damping); }

@@ -20,7 +20,13 @@ void GiveWay::setTo(QQuickItem* to)
 {
     if (to == m_to)
         return;
+    if (m_to)
+        disconnect(m_to, nullptr, this, nullptr);
     m_to = to;
+    if (to) {
+        connect(to, &QQuickItem::visibleChanged, this, &GiveWay::enter);
+        connect(to, &QQuickItem::opacityChanged, this, &GiveWay::enter);
+    }
     emit toChanged();
     leave();
 }
@@ -50,8 +56,24 @@ void GiveWay::leave()
     if (!m_away || !m_item || !m_to || !m_item->window())
         return;
     QQuickItem* focused = m_item->window()->activeFocusItem();
-    if (focused && m_item->isAncestorOf(focused))
+    if (focused && m_item->isAncestorOf(focused)) {
+        const QVariant reason = focused->property("focusReason");
+        m_byKeyboard = !reason.isValid() || reason.toInt() != Qt::MouseFocusReason;
         m_to->forceActiveFocus();
+    }
+    enter();
+}
+
+void GiveWay::enter()
+{
+    // Not before the view is wholly in: a key pressed twice must not reach
+    // a control the reader has not seen yet.
+    if (!m_away || !m_to || !m_to->window() || m_to->window()->activeFocusItem() != m_to || !m_to->isVisible() ||
+        m_to->opacity() < 1)
+        return;
+    QQuickItem* first = m_to->nextItemInFocusChain(true);
+    if (first && m_to->isAncestorOf(first))
+        first->forceActiveFocus(m_byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 } // namespace ormsel

@@ -3,9 +3,11 @@
 // Keeps the keyboard out of a view that gives way to another (a form to the
 // view of what it sent): an item that is faded out or hidden keeps its active
 // focus in Qt Quick and still takes keys. While `away`, focus anywhere inside
-// `item` goes to `to`, both when the view gives way and when Tab would enter
-// it while it fades. `to` need not be a control: the next Tab then starts the
-// window's loop afresh, as it does once a focused control is gone.
+// `item` goes to the first control of `to`, both when the view gives way and
+// when Tab would enter it while it fades; while `to` is still hidden or
+// fading in, to `to` itself, and on to its first control once it is wholly
+// shown. So the focus stays in the page's loop, and the next Tab goes on
+// from there.
 //
 //   OGiveWay { item: form; to: sentView; away: chapter.sent }
 
@@ -42,10 +44,13 @@ signals:
 private:
     void watch();
     void leave();
+    void enter();
 
     QPointer<QQuickItem> m_item;
     QPointer<QQuickItem> m_to;
     bool m_away = false;
+    // Whether the keyboard had brought the focus to the view that gave way.
+    bool m_byKeyboard = false;
     QMetaObject::Connection m_windowWatch;
     QMetaObject::Connection m_focusWatch;
 };

@@ -3,7 +3,8 @@
 // The design tokens: the fourteen colours, the three radii, the two page
 // measures, the house spring, the quick ease and the widths of the corner
 // where the store speaks. Defined here once; QML reads them as the singleton
-// `O`, and the curves made of them as `OAnim.house` and `OAnim.quick`.
+// `O`, and the curves made of them as `OAnim.house`, `OAnim.quick`,
+// `OAnim.pageScroll` and `OAnim.scrollBarFade`.
 
 #include <QColor>
 #include <QObject>
@@ -48,6 +49,13 @@ struct SpringTune {
 inline constexpr SpringTune houseSpring{0.5, 0.85};
 // The ease-out of a control answering the pointer or the keyboard, in seconds.
 inline constexpr double quickEase = 0.14;
+// The ease-out of a page the keyboard scrolls: to the control Tab reached,
+// a page down, its top or its end, in seconds.
+inline constexpr double pageScroll = 0.25;
+// A page's scroll bar shows while the page moves; once it stops, the bar
+// lingers, then fades out, in seconds.
+inline constexpr double scrollBarLinger = 0.45;
+inline constexpr double scrollBarFade = 0.2;
 
 // The corner: a bubble, the room its tail takes, the incident panel and its
 // tab, and how far the bubbles step in from the trailing edge while the

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQml.Models
 // Qualified, because this book has a `Page` of its own.
@@ -25,7 +26,10 @@ T.ApplicationWindow {
         // As low as a desktop's menu bar.
         implicitWidth: contentWidth + leftPadding + rightPadding
         implicitHeight: 28
-        delegate: BarItem {}
+        delegate: BarItem {
+            id: barItem
+            shown: menuKeys.label(barItem.text, menuKeys.altHeld)
+        }
         contentItem: Row {
             Repeater { model: bar.contentModel }
         }
@@ -34,7 +38,7 @@ T.ApplicationWindow {
         T.Menu {
             id: bookMenu
             objectName: "bookMenu"
-            title: "Book"
+            title: "&Book"
 
             implicitWidth: Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
             implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
@@ -91,9 +95,27 @@ T.ApplicationWindow {
         anchors.fill: parent
     }
 
-    // The menu bar's title: "Book", lit while its menu is open.
+    OMenuBarKeys {
+        id: menuKeys
+        window: window
+        title: bookMenu.title
+        // Opened through the bar, which places it under its title; Escape
+        // closes it, as any menu.
+        onSummoned: {
+            if (!bookMenu.visible) {
+                (bar.itemAt(0) as T.MenuBarItem).triggered()
+                bookMenu.currentIndex = 0
+            }
+        }
+    }
+
+    // The menu bar's title: "Book", lit while it is pressed or its menu is
+    // open, its mnemonic underlined while Alt is held.
     component BarItem: T.MenuBarItem {
         id: title
+
+        // The title as shown, as styled text.
+        property string shown
 
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: 28
@@ -101,11 +123,14 @@ T.ApplicationWindow {
         rightPadding: 16
         contentItem: Text {
             verticalAlignment: Text.AlignVCenter
-            text: title.text
+            textFormat: Text.StyledText
+            text: title.shown
             font: title.font
             color: title.palette.buttonText
         }
-        background: Rectangle { color: title.down || title.highlighted ? title.palette.mid : "transparent" }
+        // Not `highlighted`: the bar keeps its title highlighted after the
+        // menu closed while the pointer rests on it.
+        background: Rectangle { color: title.down || (title.menu && title.menu.visible) ? title.palette.mid : "transparent" }
     }
 
     // An item of the Book menu: its title, and its shortcut at the far end.

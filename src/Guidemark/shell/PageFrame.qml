@@ -26,6 +26,7 @@ OFoldPage {
 
     ScrollArea {
         anchors.fill: parent
+        strayKeys: true
 
         Flickable {
             id: page

@@ -13,9 +13,24 @@ T.SplitView {
     palette.windowText: O.ink
     palette.text: O.ink
 
+    // The divider: a hairline, grabbed as a desktop's split view is, a few
+    // points either side of it, with the resize cursor.
     handle: Rectangle {
+        id: divider
+
         implicitWidth: 1
         color: O.mist
+        containmentMask: grab
+
+        Item {
+            id: grab
+            objectName: "dividerGrab"
+            x: -4
+            width: 9
+            height: divider.height
+
+            HoverHandler { cursorShape: Qt.SplitHCursor }
+        }
     }
 
     Sidebar {

@@ -58,6 +58,7 @@ class Book : public QObject {
     Q_PROPERTY(QUrl view READ view NOTIFY pageChanged)
     Q_PROPERTY(ormsel::MotionWords::Motion motion READ motion WRITE setMotion NOTIFY motionChanged)
     Q_PROPERTY(ormsel::Curve entrance READ entrance NOTIFY motionChanged)
+    Q_PROPERTY(ormsel::Curve scrolling READ scrolling NOTIFY motionChanged)
 
 public:
     static inline const QString kMotionKey = QStringLiteral("op:motion");
@@ -87,6 +88,7 @@ public:
     // says so (once) where it complains.
     void setMotion(Motion motion);
     Curve entrance() const { return ormsel::entrance(m_motion); }
+    Curve scrolling() const { return ormsel::scrolling(m_motion); }
 
     // QML finds the book of its engine here; a book is given to an engine
     // before the engine loads anything that reads it.

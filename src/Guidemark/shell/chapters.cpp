@@ -54,6 +54,11 @@ const std::array<ChapterMeta, 12>& chapters()
     return rows;
 }
 
+Curve scrolling(Motion motion)
+{
+    return motion == Motion::Static ? Curve::instant() : Curve::pageScroll();
+}
+
 std::optional<qsizetype> chapterIndex(QStringView slug)
 {
     for (std::size_t i = 0; i < chapters().size(); ++i) {

@@ -43,6 +43,9 @@ QVariantList motionOptions();
 // in while they rise on the curve (0.2, 0.8, 0.2, 1).
 Curve entrance(Motion motion);
 
+// How a page moves when the keyboard scrolls it: at once with static motion.
+Curve scrolling(Motion motion);
+
 // One row of the chapter table. QML reads it as `chapterMeta`, with the
 // lines the book derives from it: the menu item and the kicker.
 struct ChapterMeta {

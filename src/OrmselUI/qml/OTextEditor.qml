@@ -5,8 +5,9 @@ import OrmselUI
 // Plain text over several lines in a white rounded box with a mist ring, its
 // height the caller's: the text wraps, scrolls inside, keeps the caret in
 // view, and lets the wheel go on to the page once it has nothing more to
-// scroll that way. It never owns the text: bind `text` to its owner and write
-// the user's edits back through `edited`.
+// scroll that way. Tab never types: Tab and Ctrl+Tab move the focus on,
+// with Shift back, as everywhere else on the page. It never owns the text:
+// bind `text` to its owner and write the user's edits back through `edited`.
 //
 //   OTextEditor {
 //       width: parent.width; height: 150; size: 15; weight: Font.Normal
@@ -54,6 +55,15 @@ Item {
             padding: 0
             selectByMouse: true
             onTextChanged: if (text !== editor.text) editor.edited(text)
+            Keys.onPressed: event => {
+                if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+                    return
+                const back = event.key === Qt.Key_Backtab || (event.modifiers & Qt.ShiftModifier)
+                const next = area.nextItemInFocusChain(!back)
+                if (next && next !== area)
+                    next.forceActiveFocus(back ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+                event.accepted = true
+            }
         }
     }
 

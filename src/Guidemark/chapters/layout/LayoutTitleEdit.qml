@@ -78,6 +78,8 @@ Item {
                 text: edit.chapter.draft // qmllint disable unqualified
                 onTextEdited: edit.chapter.draft = text // qmllint disable unqualified
                 onAccepted: edit.chapter.commit() // qmllint disable unqualified
+                // A title longer than the field shows from its first letter, not scrolled to its end.
+                Component.onCompleted: cursorPosition = 0
                 Keys.onEscapePressed: edit.chapter.cancel() // qmllint disable unqualified
             }
             OButton {
