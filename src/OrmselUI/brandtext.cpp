@@ -136,7 +136,7 @@ void BrandText::apply()
 {
     const QString shownFace = face();
     QFont font = QQuickText::font();
-    font.setFamily(familyOf(shownFace));
+    font.setFamilies(Fonts::withEmoji(familyOf(shownFace)));
     if (const int pixels = wholePixels(size()); pixels > 0)
         font.setPixelSize(pixels);
     font.setWeight(QFont::Weight(shownFace == u"hand" ? int(QFont::Normal) : weight()));
