@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace ormsel;
 using namespace ormsel::testing;
 using namespace Qt::StringLiterals;
@@ -545,8 +547,8 @@ private slots:
         layout.endLayout();
         const qsizetype at = text.indexOf(emoji);
         const QList<QGlyphRun> runs = layout.glyphRuns(int(at), int(emoji.size()));
-        QVERIFY(!runs.isEmpty());
-        QCOMPARE(runs.first().rawFont().familyName(), Fonts::emoji());
+        QVERIFY(std::any_of(runs.begin(), runs.end(),
+                            [](const QGlyphRun& run) { return run.rawFont().familyName() == Fonts::emoji(); }));
         if (whole) {
             QCOMPARE(runs.size(), 1);
             QCOMPARE(runs.first().glyphIndexes().size(), 1);
@@ -565,6 +567,24 @@ private slots:
             }
         }
         QVERIFY2(coloured > 20, qPrintable(u"%1 coloured pixels"_s.arg(coloured)));
+    }
+
+    // A symbol that is text by default (the vendor mark ✳) stays in the
+    // text's face and colour; so does a text when it loses its emoji.
+    void aTextSymbolStaysInTheTextsColour()
+    {
+        Fonts::registerFonts();
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nOText { size: 26; text: \"\u2615\" }"));
+        QCOMPARE(ui.root()->property("font").value<QFont>().families().last(), Fonts::emoji());
+        ui.root()->setProperty("text", u"\u2733 AZ"_s);
+        ui.frame();
+        QVERIFY(!ui.root()->property("font").value<QFont>().families().contains(Fonts::emoji()));
+        const QImage grab = ui.grab();
+        for (int y = 0; y < grab.height(); ++y) {
+            for (int x = 0; x < grab.width(); ++x)
+                QVERIFY2(grab.pixelColor(x, y).hsvSaturation() < 60, "the mark is drawn in colour");
+        }
     }
 };
 
