@@ -9,11 +9,17 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace ormsel;
 using namespace ormsel::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -486,6 +492,99 @@ private slots:
             }
         }
         QVERIFY2(colour, "the emoji is drawn without colour");
+    }
+
+    // The brand faces have no emoji. Left to fontconfig, an emoji came out as
+    // a grey outline from a monochrome face, and a sequence was split: a thumb
+    // and a brown square. Every face hands its emoji to the colour face.
+    void emojiInEveryFaceAreWholeAndInColour_data()
+    {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("emoji");
+        // Whether it is laid out as one glyph of the colour face.
+        QTest::addColumn<bool>("whole");
+        const auto text = [](const char* face) {
+            return QStringLiteral("OText { face: \"%1\"; size: 26; text: \"TEXT\" }").arg(QLatin1String(face));
+        };
+        const QString thumb = u"\U0001F44D\U0001F3FD"_s;
+        const QString flag = u"\U0001F3F3\uFE0F\u200D\U0001F308"_s;
+        // As the home page's struck line, the aside under a bubble and the
+        // tweet editor and its preview set them.
+        QTest::newRow("a struck line in the sans")
+            << text("sans") << u"Oopsie! Something went wrong \U0001F605"_s << u"\U0001F605"_s << true;
+        QTest::newRow("an aside in the sans") << text("sans") << u"\u2615"_s << u"\u2615"_s << true;
+        QTest::newRow("a skin tone in the editor")
+            << u"TextEdit { font: OFonts.oSans(26); text: \"TEXT\" }"_s << u"Nice "_s + thumb << thumb << true;
+        QTest::newRow("a skin tone in the preview") << text("sans") << u"Nice "_s + thumb << thumb << true;
+        QTest::newRow("a skin tone in the mono") << text("mono") << u"Nice "_s + thumb << thumb << true;
+        QTest::newRow("a skin tone in the hand") << text("hand") << u"Nice "_s + thumb << thumb << true;
+        // Qt 6.4 gives the variation selector of a flag to the first face
+        // that maps it, a monochrome one, and so lays the flag out in two
+        // runs; the colour face still draws both halves.
+        QTest::newRow("a joined flag in the sans") << text("sans") << u"Proud "_s + flag << flag << false;
+    }
+
+    void emojiInEveryFaceAreWholeAndInColour()
+    {
+        QFETCH(QString, qml);
+        QFETCH(QString, text);
+        QFETCH(QString, emoji);
+        QFETCH(bool, whole);
+        Fonts::registerFonts();
+        QuickHarness ui;
+        QVERIFY(ui.load(u"import QtQuick\nimport OrmselUI\nItem { width: 600; height: 80\n%1 }"_s
+                            .arg(QString(qml).replace(u"TEXT"_s, text))
+                            .toUtf8()));
+        auto* shown = ui.root()->childItems().value(0);
+        QVERIFY(shown);
+        const QFont font = shown->property("font").value<QFont>();
+
+        // Laid out in the text's own font, the emoji is one glyph of the colour face.
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const qsizetype at = text.indexOf(emoji);
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(at), int(emoji.size()));
+        QVERIFY(std::any_of(runs.begin(), runs.end(),
+                            [](const QGlyphRun& run) { return run.rawFont().familyName() == Fonts::emoji(); }));
+        if (whole) {
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().glyphIndexes().size(), 1);
+        }
+        // The words around it stay in their own face.
+        if (at > 0)
+            QVERIFY(layout.glyphRuns(0, 1).first().rawFont().familyName() != Fonts::emoji());
+
+        // Drawn, it shows colour where the text is ink.
+        const QImage grab = ui.grab();
+        int coloured = 0;
+        for (int y = 0; y < grab.height(); ++y) {
+            for (int x = 0; x < grab.width(); ++x) {
+                const QColor c = grab.pixelColor(x, y);
+                coloured += c.hsvSaturation() > 60 && c.value() > 60;
+            }
+        }
+        QVERIFY2(coloured > 20, qPrintable(u"%1 coloured pixels"_s.arg(coloured)));
+    }
+
+    // A symbol that is text by default (the vendor mark ✳) stays in the
+    // text's face and colour; so does a text when it loses its emoji.
+    void aTextSymbolStaysInTheTextsColour()
+    {
+        Fonts::registerFonts();
+        QuickHarness ui;
+        QVERIFY(ui.load("import QtQuick\nimport OrmselUI\nOText { size: 26; text: \"\u2615\" }"));
+        QCOMPARE(ui.root()->property("font").value<QFont>().families().last(), Fonts::emoji());
+        ui.root()->setProperty("text", u"\u2733 AZ"_s);
+        ui.frame();
+        QVERIFY(!ui.root()->property("font").value<QFont>().families().contains(Fonts::emoji()));
+        const QImage grab = ui.grab();
+        for (int y = 0; y < grab.height(); ++y) {
+            for (int x = 0; x < grab.width(); ++x)
+                QVERIFY2(grab.pixelColor(x, y).hsvSaturation() < 60, "the mark is drawn in colour");
+        }
     }
 };
 

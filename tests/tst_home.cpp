@@ -95,6 +95,8 @@ private slots:
     void theHeroEnds70BelowItsLowerColumn_data();
     void theHeroEnds70BelowItsLowerColumn();
     void theHeroNoteSetsItsLinesFromTheSameEdge();
+    void theHeroTitleKeepsClearOfTheArt_data();
+    void theHeroTitleKeepsClearOfTheArt();
     void voiceRowsStandAtTheirSizeUntilPressed_data();
     void voiceRowsStandAtTheirSizeUntilPressed();
     void theTagTakesThePickedVendorAndKeepsItsCode();
@@ -585,6 +587,45 @@ void HomeTest::theHeroNoteSetsItsLinesFromTheSameEdge()
     // "You, Claude, Codex." and the shorter "Against the world." start
     // together; centred, the second would start further in.
     QVERIFY2(std::abs(first - second) <= 2, qPrintable(u"%1 and %2"_s.arg(first).arg(second)));
+}
+
+void HomeTest::theHeroTitleKeepsClearOfTheArt_data()
+{
+    // The page beside the sidebar in a window at its least width and wider.
+    QTest::addColumn<int>("width");
+    QTest::newRow("window 980") << 980 - 230;
+    QTest::newRow("window 1100") << 1100 - 230;
+    QTest::newRow("window 1280") << 1280 - 230;
+}
+
+void HomeTest::theHeroTitleKeepsClearOfTheArt()
+{
+    // "Suspiciously" at 88 is wider than the words' column at the least
+    // width: broken only between words, it ran up to the hand note.
+    QFETCH(int, width);
+    HomePage home;
+    QVERIFY(home.open(false, width));
+    QQuickItem* words = home.item(u"heroWords"_s);
+    QQuickItem* art = home.item(u"heroArt"_s);
+    const double artLeft = art->mapToScene({0, 0}).x();
+    const QImage image = home.ui->grab();
+    const QColor magma = Tokens::magma();
+    for (QQuickItem* line : words->childItems().value(1)->childItems()) {
+        const double right = line->mapToScene({line->property("contentWidth").toDouble(), 0}).x();
+        QVERIFY2(right + 32 + 8 + 32 <= artLeft + 0.5, qPrintable(u"a title line ends at %1, the art starts at %2"_s
+                                                                       .arg(right).arg(artLeft)));
+        // Nor does any of its ink: nothing magma in the row's 32 after the
+        // column (the hand note, tilted, may reach into the spacer).
+        const QRectF box = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+        const double columnRight = words->mapToScene({words->width(), 0}).x();
+        for (int y = qCeil(box.top()); y < qFloor(box.bottom()); ++y) {
+            for (int x = qCeil(columnRight); x < qFloor(columnRight + 32); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                QVERIFY2(!(c.red() - c.green() > 60 && std::abs(c.red() - magma.red()) < 60),
+                         qPrintable(u"magma at %1, %2"_s.arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void HomeTest::voiceRowsStandAtTheirSizeUntilPressed_data()

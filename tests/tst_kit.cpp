@@ -46,6 +46,8 @@ private slots:
     void aPlainButtonIsAllSurface();
     void theClipFollowsEachRoundedCorner_data();
     void theClipFollowsEachRoundedCorner();
+    void nothingShowsPastTheCornersAtAFractionalPosition_data();
+    void nothingShowsPastTheCornersAtAFractionalPosition();
     void theEditorKeepsTheCaretInView();
     void theWheelGoesToThePageOnceTheEditorCannotScroll();
     void aShadowFadesFromItsStrengthToNothing();
@@ -172,6 +174,49 @@ Rectangle {
     QVERIFY(near(ui.pixel(box, {0, 50}), Tokens::mist()));
     QVERIFY(near(ui.pixel(box, {80, 99}), Tokens::mist()));
     QCOMPARE(ui.pixel(box, {80, 50}), Tokens::ink());
+}
+
+void Kit::nothingShowsPastTheCornersAtAFractionalPosition_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("on whole pixels") << QPointF(30, 30);
+    QTest::newRow("a quarter down") << QPointF(30, 30.25);
+    QTest::newRow("half way") << QPointF(30.5, 30.5);
+    QTest::newRow("three quarters") << QPointF(30.75, 30.75);
+}
+
+// Laid out at a fraction of a pixel, the box's first row of pixels is
+// partly its own: the ratio bar's ink showed grey across both top corners.
+void Kit::nothingShowsPastTheCornersAtAFractionalPosition()
+{
+    QFETCH(QPointF, at);
+    QuickHarness ui;
+    QVERIFY(ui.load(QStringLiteral(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 220; height: 160; color: O.white
+    ORoundedClip {
+        objectName: "box"
+        x: %1; y: %2; width: 160; height: 90
+        radius: 14; ground: O.white
+        Rectangle { anchors.fill: parent; color: O.ink }
+    }
+}
+)").arg(at.x()).arg(at.y()).toUtf8()));
+    const QImage image = ui.grab();
+    // Two and a half points in from a side, the arc is six points in from
+    // the other: the pixel on the box's edge there is wholly outside it.
+    const QRectF box(at, QSizeF(160, 90));
+    const QList<QPointF> corners{{box.left() + 2.5, box.top() + 0.25},  {box.right() - 2.5, box.top() + 0.25},
+                                 {box.left() + 0.25, box.top() + 2.5},  {box.left() + 2.5, box.bottom() - 0.25},
+                                 {box.right() - 2.5, box.bottom() - 0.25}};
+    for (const QPointF& probe : corners) {
+        const QColor shown = image.pixelColor(qFloor(probe.x()), qFloor(probe.y()));
+        QVERIFY2(shown == Tokens::white(), qPrintable(u"%1 at %2, %3"_s.arg(shown.name()).arg(probe.x()).arg(probe.y())));
+    }
+    // Along the straight edges the content still reaches the edge.
+    QCOMPARE(image.pixelColor(qFloor(box.center().x()), qFloor(box.top()) + 1), Tokens::ink());
 }
 
 // Typing past the last line that shows scrolls the editor with the caret;

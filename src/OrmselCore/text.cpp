@@ -1,6 +1,7 @@
 #include "OrmselCore/text.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <charconv>
@@ -77,6 +78,15 @@ QString graphemeLeft(QStringView text, qsizetype count)
 QString upperLeft(QStringView text, qsizetype count)
 {
     return graphemeLeft(text.toString().toUpper(), count);
+}
+
+bool showsEmoji(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (c == 0xFE0F || u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI_PRESENTATION))
+            return true;
+    }
+    return false;
 }
 
 bool isHorizontalSpace(char32_t c)

@@ -27,6 +27,12 @@ QString graphemeLeft(QStringView text, qsizetype count);
 // so the result never holds more than `count`.
 QString upperLeft(QStringView text, qsizetype count);
 
+// Whether the text holds a character shown as a colour picture by default
+// (an emoji such as ☕ or 😅, a skin tone, a flag's letters) or one asked to
+// be shown so (followed by U+FE0F). A character that is text by default, as
+// ✳ is, does not count.
+bool showsEmoji(QStringView text);
+
 // True for every Unicode space separator and the tab; never for line breaks.
 bool isHorizontalSpace(char32_t c);
 

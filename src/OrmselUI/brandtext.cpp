@@ -2,6 +2,8 @@
 
 #include "OrmselUI/strike.h"
 
+#include "OrmselCore/text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -36,6 +38,13 @@ int wholePixels(double size)
 BrandText::BrandText(QQuickItem* parent) : QQuickText(parent), m_step(typeStep(TypeStyle::None))
 {
     QQuickText::setTextFormat(PlainText);
+    // The colour face stands behind a text's own only while the text holds
+    // an emoji: a symbol that is text by default (a vendor's ✳) stays in the
+    // text's face and colour.
+    connect(this, &QQuickText::textChanged, this, [this] {
+        if (text::showsEmoji(text()) != m_emoji && isComponentComplete())
+            apply();
+    });
     // A strike colour that follows the text's own.
     connect(this, &QQuickText::colorChanged, this, [this] {
         if (m_strikeColor)
@@ -136,7 +145,9 @@ void BrandText::apply()
 {
     const QString shownFace = face();
     QFont font = QQuickText::font();
-    font.setFamily(familyOf(shownFace));
+    m_emoji = text::showsEmoji(text());
+    const QString family = familyOf(shownFace);
+    font.setFamilies(m_emoji ? Fonts::withEmoji(family) : QStringList{family});
     if (const int pixels = wholePixels(size()); pixels > 0)
         font.setPixelSize(pixels);
     font.setWeight(QFont::Weight(shownFace == u"hand" ? int(QFont::Normal) : weight()));

@@ -116,6 +116,8 @@ private:
     std::optional<double> m_lineSpacing;
     std::optional<bool> m_upper;
     bool m_struck = false;
+    // Whether the text holds an emoji, which the colour face draws.
+    bool m_emoji = false;
     std::optional<QColor> m_strikeColor;
     bool m_ownColor = false;
     bool m_ownBottomPadding = false;

@@ -119,6 +119,15 @@ QString Fonts::sansFamily()
     return s_hasSans ? sans() : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+QStringList Fonts::withEmoji(const QString& family)
+{
+    // Left to fontconfig, an emoji goes to the first face that has its base
+    // character, often a monochrome one, and a sequence splits across faces.
+    if (family == emoji())
+        return {family};
+    return {family, emoji()};
+}
+
 namespace {
 
 // A face is set in whole pixels, from 1 to far beyond any size the book shows;
@@ -127,7 +136,8 @@ inline constexpr double kMostPixels = 1 << 16;
 
 QFont face(const QString& family, double size, int weight)
 {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(Fonts::withEmoji(family));
     font.setPixelSize(qRound(std::clamp(finiteRoom(size), 1.0, kMostPixels)));
     font.setWeight(QFont::Weight(weight));
     return font;

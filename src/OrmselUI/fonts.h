@@ -110,6 +110,10 @@ public:
     // the fallback of the brand sans, fontconfig may pick a face that draws
     // them as black outlines.
     static QString emoji() { return QStringLiteral("Noto Color Emoji"); }
+    // `family`, then the colour emoji face for what it lacks: an emoji and its
+    // sequence (a skin tone, a joined pair, a flag) drawn whole and in colour
+    // by that face, every other character by `family`.
+    static QStringList withEmoji(const QString& family);
 
     // Registers every .ttf of the bundle's Resources/fonts and sets hasSans;
     // call once at start, before the first window. (`register` is a C++ keyword.)

@@ -3,11 +3,19 @@
 #include "OrmselCore/room.h"
 
 #include <QQmlInfo>
+#include <QSurfaceFormat>
 
 #include <algorithm>
 #include <array>
 
 namespace ormsel {
+
+void askForSmoothOutlines()
+{
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSamples(4);
+    QSurfaceFormat::setDefaultFormat(format);
+}
 
 namespace {
 

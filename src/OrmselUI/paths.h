@@ -14,6 +14,12 @@
 
 namespace ormsel {
 
+// Asks every window made from now on for multisampling, four samples a
+// pixel: the hardware renderers smooth a Shape's curved edge (a bubble's
+// tail, a rounded clip's corner) only so; the software renderer smooths them
+// anyway. Call before the first window.
+void askForSmoothOutlines();
+
 // One symbol on a 24 × 24 grid: an outline to stroke, or a shape to fill.
 struct Glyph {
     QStringView name;

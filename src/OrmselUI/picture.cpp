@@ -42,10 +42,13 @@ QSGNode* PictureItem::showPicture(QSGNode* old, const QImage& picture, const QRe
         return nullptr;
     QSGImageNode* image = window()->createImageNode();
     image->setOwnsTexture(true);
-    image->setTexture(window()->createTextureFromImage(picture));
+    // Drawn pixel for pixel, any filter shows the same pixels; turned or
+    // scaled (a sticker, a tilting illustration) only a smooth one keeps the
+    // outlines from stepping, and drawn smaller only its smaller copies do.
+    image->setTexture(window()->createTextureFromImage(picture, QQuickWindow::TextureHasMipmaps));
+    image->setFiltering(QSGTexture::Linear);
+    image->setMipmapFiltering(QSGTexture::Linear);
     image->setRect(rect);
-    // Sampled as a painted item's picture is, so that it shows the same pixels.
-    image->setFiltering(QSGTexture::Nearest);
     return image;
 }
 

@@ -1,4 +1,5 @@
 #include "Guidemark/shell/startup.h"
+#include "OrmselUI/paths.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -83,6 +84,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QQuickWindow::setDefaultAlphaBuffer(false);
+    ormsel::askForSmoothOutlines();
     // A platform named outside says for itself what went wrong.
     std::unique_ptr<DisplayGuard> guard;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

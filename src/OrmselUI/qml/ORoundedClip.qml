@@ -4,9 +4,9 @@ import OrmselUI
 
 // Shows what it holds inside a rounded outline: the ratio bar, a mock window,
 // a card with an illustration hanging over its corner. Qt Quick clips to
-// rectangles only, so the box clips to its rectangle and paints the four
-// corners outside the outline in `ground`, the colour of what lies behind it:
-// give it that colour. An optional stroke border is drawn on top.
+// rectangles only, so the box clips what it holds to its rectangle and paints
+// the four corners outside the outline in `ground`, the colour of what lies
+// behind it: give it that colour. An optional stroke border is drawn on top.
 //
 //   ORoundedClip {
 //       width: parent.width; height: 90; radius: 14; ground: O.white
@@ -26,16 +26,23 @@ Item {
 
     implicitWidth: holder.childrenRect.x + holder.childrenRect.width
     implicitHeight: holder.childrenRect.y + holder.childrenRect.height
-    clip: true
 
     Item {
         id: holder
         anchors.fill: parent
+        clip: true
     }
 
-    // The rectangle less the rounded outline: just the four corners.
+    // The rectangle less the rounded outline: just the four corners, reaching
+    // a pixel past the box. At a fractional position the clip takes in the
+    // whole pixel row or column the box's edge crosses, where a mask that
+    // ended on the edge would cover only part of it and let what it holds
+    // show past the corners.
     Shape {
-        anchors.fill: parent
+        x: -1
+        y: -1
+        width: box.width + 2
+        height: box.height + 2
         visible: box.radius > 0
         antialiasing: true
 
@@ -44,8 +51,8 @@ Item {
             fillColor: box.ground
             fillRule: ShapePath.OddEvenFill
             PathSvg {
-                path: "M0 0 H" + box.width + " V" + box.height + " H0 Z "
-                      + OPaths.roundedRect(0, 0, box.width, box.height, box.radius)
+                path: "M0 0 H" + (box.width + 2) + " V" + (box.height + 2) + " H0 Z "
+                      + OPaths.roundedRect(1, 1, box.width, box.height, box.radius)
             }
         }
     }

@@ -57,40 +57,5 @@ T.TextField {
         elide: Text.ElideRight
     }
 
-    // Carries the ring's colour: focus animates it; the pointer and an error change it at once.
-    Item {
-        id: ring
-        visible: false
-        property color color: look.ring
-        Behavior on color {
-            enabled: look.animated
-            OColorAnimation { motion: OAnim.quick }
-        }
-    }
-
-    background: Item {
-        // The halo: a 6-point line centred on the outline, half of it under the fill.
-        Rectangle {
-            property real line: look.halo
-            anchors.fill: parent
-            anchors.margins: -line / 2
-            radius: O.radius.s + line / 2
-            color: O.rose
-            visible: line > 0
-            Behavior on line { OAnimation { motion: OAnim.quick } }
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: O.radius.s
-            color: look.fill
-            border.width: look.dashed ? 0 : 1.5
-            border.color: ring.color
-        }
-        ODashedBorder {
-            anchors.fill: parent
-            visible: look.dashed
-            radius: O.radius.s
-            color: ring.color
-        }
-    }
+    background: OFieldFrame { look: look }
 }

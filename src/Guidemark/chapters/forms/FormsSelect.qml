@@ -65,35 +65,7 @@ T.ComboBox {
         rotation: 90
     }
 
-    // The ring's colour: focus animates it; the pointer changes it at once.
-    Item {
-        id: ring
-        visible: false
-        property color color: look.ring
-        Behavior on color {
-            enabled: look.animated
-            OColorAnimation { motion: OAnim.quick }
-        }
-    }
-
-    background: Item {
-        Rectangle {
-            property real line: look.halo
-            anchors.fill: parent
-            anchors.margins: -line / 2
-            radius: O.radius.s + line / 2
-            color: O.rose
-            visible: line > 0
-            Behavior on line { OAnimation { motion: OAnim.quick } }
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: O.radius.s
-            color: look.fill
-            border.width: 1.5
-            border.color: ring.color
-        }
-    }
+    background: OFieldFrame { look: look }
 
     delegate: T.ItemDelegate {
         id: row
