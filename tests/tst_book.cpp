@@ -328,15 +328,18 @@ void BookTest::withoutADisplayTheBookSaysSo_data()
 {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("said");
-    QTest::newRow("none named") << QString() << u"there is none here"_s;
-    // No server listens on so high a number here.
-    QTest::newRow("one named that nothing answers") << u":4093"_s << u"none could be opened at DISPLAY=:4093"_s;
+    QTest::addColumn<QString>("qtSaid");
+    QTest::newRow("none named") << QString() << u"there is none here"_s << QString();
+    // No server listens on so high a number here; what Qt said follows.
+    QTest::newRow("one named that nothing answers") << u":4093"_s << u"none could be opened at DISPLAY=:4093"_s
+                                                    << u"could not connect to display :4093"_s;
 }
 
 void BookTest::withoutADisplayTheBookSaysSo()
 {
     QFETCH(QString, display);
     QFETCH(QString, said);
+    QFETCH(QString, qtSaid);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
         environment.remove(QString::fromLatin1(name));
@@ -349,9 +352,15 @@ void BookTest::withoutADisplayTheBookSaysSo()
     const QString error = QString::fromLocal8Bit(book.readAllStandardError());
     QCOMPARE(book.exitStatus(), QProcess::NormalExit);
     QCOMPARE(book.exitCode(), EXIT_FAILURE);
-    QCOMPARE(error, u"Guidemark needs a display to open its window and "_s + said +
-                        u"; to take a picture instead, run it with QT_QPA_PLATFORM=offscreen "
-                        "SNAP_FILE=/tmp/page.png.\n"_s);
+    const QString sentence = u"Guidemark needs a display to open its window and "_s + said +
+                             u"; to take a picture instead, run it with QT_QPA_PLATFORM=offscreen "
+                             "SNAP_FILE=/tmp/page.png.\n"_s;
+    if (qtSaid.isNull()) {
+        QCOMPARE(error, sentence);
+        return;
+    }
+    QVERIFY2(error.startsWith(sentence + u"Qt said:\n"_s), qPrintable(error));
+    QVERIFY2(error.contains(u"  "_s + qtSaid + u'\n'), qPrintable(error));
 }
 
 void BookTest::startUpSchedulesNothingWithoutDemo()

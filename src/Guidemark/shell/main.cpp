@@ -29,8 +29,9 @@ bool hasDisplay()
 
 // A display that is named but does not answer ends in Qt's own abort while
 // the application is made. While one of these lives, that abort becomes the
-// same plain word and a failing exit, and what Qt said on the way is dropped
-// with it (or passed on, once the application is made).
+// same plain word and a failing exit, with what Qt said on the way after it
+// (so the cause can still be found), or what Qt said is passed on once the
+// application is made.
 class DisplayGuard {
 public:
     DisplayGuard() { s_before = qInstallMessageHandler(hold); }
@@ -66,6 +67,10 @@ private:
                                      : "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
         std::fprintf(stderr, "Guidemark needs a display to open its window and none could be opened at %s%s",
                      named.constData(), kTakeAPicture);
+        std::fputs("Qt said:\n", stderr);
+        for (const Held& message : std::as_const(s_held))
+            std::fprintf(stderr, "  %s\n", qUtf8Printable(message.text));
+        std::fprintf(stderr, "  %s\n", qUtf8Printable(text));
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
