@@ -7,9 +7,13 @@
 #include <QQuickWindow>
 #include <QSettings>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
+
+#include <xcb/xcb.h>
 
 Q_IMPORT_QML_PLUGIN(OrmselUIPlugin)
 Q_IMPORT_QML_PLUGIN(GuidemarkPlugin)
@@ -79,6 +83,42 @@ private:
     static inline QList<Held> s_held;
 };
 
+// An X server that has just lost its last client starts over, and for that
+// moment turns away whoever connects (a book started right after another one
+// quit, or was killed), though it answers again a few milliseconds later.
+// Until Qt has a connection of its own, one of these waits that moment out
+// and holds a connection open, so that the server has a client and does not
+// start over in the middle of Qt's. A server that never answers is left for
+// Qt to report.
+class XServerHold {
+public:
+    explicit XServerHold(const char* display)
+    {
+        using namespace std::chrono_literals;
+        const auto giveUp = std::chrono::steady_clock::now() + 2s;
+        for (;;) {
+            m_connection = xcb_connect(display, nullptr);
+            if (!xcb_connection_has_error(m_connection))
+                return;
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            if (std::chrono::steady_clock::now() >= giveUp)
+                return;
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    ~XServerHold()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+    XServerHold(const XServerHold&) = delete;
+    XServerHold& operator=(const XServerHold&) = delete;
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -90,9 +130,14 @@ int main(int argc, char* argv[])
     QQuickWindow::setDefaultAlphaBuffer(false);
     // A platform named outside says for itself what went wrong.
     std::unique_ptr<DisplayGuard> guard;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    std::unique_ptr<XServerHold> server;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         guard = std::make_unique<DisplayGuard>();
+        if (qEnvironmentVariableIsSet("DISPLAY"))
+            server = std::make_unique<XServerHold>(qgetenv("DISPLAY").constData());
+    }
     QGuiApplication app(argc, argv);
+    server.reset();
     guard.reset();
     QGuiApplication::setOrganizationName(QStringLiteral("Ormsel"));
     QGuiApplication::setApplicationName(QStringLiteral("Guidemark"));
