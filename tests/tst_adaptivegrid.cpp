@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace ormsel;
 
@@ -53,6 +55,12 @@ void AdaptiveGridTest::columnsFitTheWidth_data()
     QTest::newRow("a width not laid out yet") << qQNaN() << 230.0 << 12.0 << 1 << 0.0;
     QTest::newRow("an endless width") << qInf() << 230.0 << 12.0 << 1 << 0.0;
     QTest::newRow("a negative width") << -40.0 << 230.0 << 12.0 << 1 << 0.0;
+    // Counts beyond what an int holds stop at its largest.
+    QTest::newRow("billions of the narrowest columns")
+        << 3e9 << 1.0 << 0.0 << std::numeric_limits<int>::max() << 3e9 / std::numeric_limits<int>::max();
+    QTest::newRow("the largest width there is") << std::numeric_limits<qreal>::max() << 0.0 << 0.0
+                                                << std::numeric_limits<int>::max()
+                                                << std::numeric_limits<qreal>::max() / std::numeric_limits<int>::max();
 }
 
 void AdaptiveGridTest::columnsFitTheWidth()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,8 @@ private slots:
     void everyMotionAssignmentIsStoredAtOnce();
     void aMotionThatCannotBeSavedIsSaidOnceAndHolds_data();
     void aMotionThatCannotBeSavedIsSaidOnceAndHolds();
+    void aFileThatWasNotSettingsIsReplacedWithoutANotice_data();
+    void aFileThatWasNotSettingsIsReplacedWithoutANotice();
     void theChapterTable();
     void windowTitle_data();
     void windowTitle();
@@ -159,6 +162,63 @@ void BookTest::aMotionThatCannotBeSavedIsSaidOnceAndHolds()
     QCOMPARE(said.size(), 1);
 }
 
+void BookTest::aFileThatWasNotSettingsIsReplacedWithoutANotice_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("folderAfterReading");
+    QTest::addColumn<QString>("said");
+
+    QByteArray noise(3000, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    QTest::newRow("NULs without a section") << QByteArray(64, '\0') << false << QString();
+    QTest::newRow("random bytes") << noise << false << QString();
+    // A write that fails after such a read says why it failed, not what the
+    // file was when it was read.
+    QTest::newRow("a folder in its place by the time it is written")
+        << QByteArray(64, '\0') << true << u"a folder stands where the file should be"_s;
+}
+
+void BookTest::aFileThatWasNotSettingsIsReplacedWithoutANotice()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, folderAfterReading);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"defaults.ini"_s);
+    {
+        QFile corrupt(file);
+        QVERIFY(corrupt.open(QIODevice::WriteOnly));
+        corrupt.write(before);
+    }
+    QSettings defaults(file, QSettings::IniFormat);
+    QVERIFY(!defaults.value(Book::kMotionKey).isValid());
+    QCOMPARE(defaults.status(), QSettings::FormatError);
+    if (folderAfterReading)
+        QVERIFY(QFile::remove(file) && QDir(dir.path()).mkdir(u"defaults.ini"_s));
+
+    QStringList notices;
+    BookSetup setup{fixedEnvironment({}), &defaults, {}, Router()};
+    setup.complain = [&notices](const QString& line) { notices << line; };
+    Book book(std::move(setup));
+    QCOMPARE(book.motion(), Motion::Expressive);
+    book.setMotion(Motion::Static);
+    book.setMotion(Motion::Subtle);
+    QCOMPARE(book.motion(), Motion::Subtle);
+
+    if (said.isEmpty()) {
+        QCOMPARE(notices, QStringList());
+        const QSettings onDisk(file, QSettings::IniFormat);
+        QCOMPARE(onDisk.value(Book::kMotionKey), QVariant(u"subtle"_s));
+        QCOMPARE(onDisk.status(), QSettings::NoError);
+    } else {
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(said), qPrintable(notices.first()));
+        QVERIFY2(!notices.first().contains(u"not a settings file"_s), qPrintable(notices.first()));
+    }
+}
+
 void BookTest::theChapterTable()
 {
     QCOMPARE(chapters().size(), std::size_t(12));
@@ -268,15 +328,18 @@ void BookTest::withoutADisplayTheBookSaysSo_data()
 {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("said");
-    QTest::newRow("none named") << QString() << u"there is none here"_s;
-    // No server listens on so high a number here.
-    QTest::newRow("one named that nothing answers") << u":4093"_s << u"none could be opened at DISPLAY=:4093"_s;
+    QTest::addColumn<QString>("qtSaid");
+    QTest::newRow("none named") << QString() << u"there is none here"_s << QString();
+    // No server listens on so high a number here; what Qt said follows.
+    QTest::newRow("one named that nothing answers") << u":4093"_s << u"none could be opened at DISPLAY=:4093"_s
+                                                    << u"could not connect to display :4093"_s;
 }
 
 void BookTest::withoutADisplayTheBookSaysSo()
 {
     QFETCH(QString, display);
     QFETCH(QString, said);
+    QFETCH(QString, qtSaid);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
         environment.remove(QString::fromLatin1(name));
@@ -289,9 +352,15 @@ void BookTest::withoutADisplayTheBookSaysSo()
     const QString error = QString::fromLocal8Bit(book.readAllStandardError());
     QCOMPARE(book.exitStatus(), QProcess::NormalExit);
     QCOMPARE(book.exitCode(), EXIT_FAILURE);
-    QCOMPARE(error, u"Guidemark needs a display to open its window and "_s + said +
-                        u"; to take a picture instead, run it with QT_QPA_PLATFORM=offscreen "
-                        "SNAP_FILE=/tmp/page.png.\n"_s);
+    const QString sentence = u"Guidemark needs a display to open its window and "_s + said +
+                             u"; to take a picture instead, run it with QT_QPA_PLATFORM=offscreen "
+                             "SNAP_FILE=/tmp/page.png.\n"_s;
+    if (qtSaid.isNull()) {
+        QCOMPARE(error, sentence);
+        return;
+    }
+    QVERIFY2(error.startsWith(sentence + u"Qt said:\n"_s), qPrintable(error));
+    QVERIFY2(error.contains(u"  "_s + qtSaid + u'\n'), qPrintable(error));
 }
 
 void BookTest::startUpSchedulesNothingWithoutDemo()

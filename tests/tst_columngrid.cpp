@@ -41,6 +41,8 @@ void ColumnGridTest::columnsTakeTheirWidestCell_data()
     QTest::newRow("no room") << Rows{{60, 100}} << 0.0 << Widths{0, 0};
     QTest::newRow("a width not laid out yet") << Rows{{60, 100}} << qQNaN() << Widths{0, 0};
     QTest::newRow("a cell not laid out yet") << Rows{{qQNaN(), 100}, {50, 80}} << 500.0 << Widths{50, 100};
+    QTest::newRow("a cell beyond all measure fills what is left") << Rows{{1e21, 100}, {40, 60}} << 524.0
+                                                                  << Widths{400, 100};
 }
 
 void ColumnGridTest::columnsTakeTheirWidestCell()

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 using namespace ormsel;
 using namespace ormsel::forms;
@@ -348,6 +349,14 @@ void FormsTest::sharingTheRow_data()
     QTest::newRow("floors beyond the room") << QList<qreal>{300, 300} << QList<qreal>{200, 200} << qreal(100)
                                             << QList<qreal>{200, 200};
     QTest::newRow("nothing") << QList<qreal>{} << QList<qreal>{} << qreal(100) << QList<qreal>{};
+    // An ideal far beyond the row still gives way only as far as it fills it.
+    QTest::newRow("one ideal beyond all measure") << QList<qreal>{1e21, 100} << QList<qreal>{} << qreal(500)
+                                                  << QList<qreal>{400, 100};
+    QTest::newRow("the largest ideal there is")
+        << QList<qreal>{std::numeric_limits<qreal>::max(), 50, std::numeric_limits<qreal>::max()}
+        << QList<qreal>{} << qreal(450) << QList<qreal>{200, 50, 200};
+    QTest::newRow("a floor beside an ideal beyond measure") << QList<qreal>{1e300, 300} << QList<qreal>{0, 250}
+                                                           << qreal(1000) << QList<qreal>{700, 300};
 }
 
 void FormsTest::sharingTheRow()

@@ -5,7 +5,10 @@
 #include "Guidemark/shell/snap.h"
 #include "manualtime.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +17,7 @@
 #include <limits>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +44,68 @@ private:
     ManualTime& m_time;
 };
 
+// A picture of noise: it packs into several times what a pipe holds.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(42);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    return image;
+}
+
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+// A pipe with its reader's end open and never waiting; the writer opens it by name.
+struct Pipe {
+    Pipe()
+    {
+        path = dir.filePath(u"pipe"_s);
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkfifo(name.constData(), 0600) == 0)
+            reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    }
+    ~Pipe()
+    {
+        if (reader >= 0)
+            ::close(reader);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    int holds() const { return ::fcntl(reader, F_GETPIPE_SZ); }
+    // The writer has closed its end.
+    bool writerGone() const
+    {
+        pollfd end{reader, POLLIN, 0};
+        return ::poll(&end, 1, 0) == 1 && (end.revents & POLLHUP);
+    }
+    // Up to `most` bytes, what is there now; -1 when nothing is there yet and
+    // the writer still has the pipe open, 0 once it has closed it.
+    qsizetype take(QByteArray& into, qsizetype most)
+    {
+        QByteArray chunk(most, Qt::Uninitialized);
+        const ssize_t n = ::read(reader, chunk.data(), size_t(most));
+        if (n > 0)
+            into.append(chunk.constData(), n);
+        return n;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    int reader = -1;
+};
+
 } // namespace
 
 class SnapshotTest : public QObject {
@@ -59,6 +125,9 @@ private slots:
     void noWindowNoPicture();
     void aPipeIsWrittenIntoNeverReplaced_data();
     void aPipeIsWrittenIntoNeverReplaced();
+    void aReaderWhoNeverReadsLosesThePictureNotTheBook();
+    void aSlowReaderGetsTheWholePicture();
+    void closingTheBookLetsThePictureGo();
 
 private:
     void arm(Variables environment, Scheduler& scheduler);
@@ -274,6 +343,74 @@ void SnapshotTest::aPipeIsWrittenIntoNeverReplaced()
     ::close(reader);
     const QImage picture = QImage::fromData(bytes, "png");
     QCOMPARE(picture.size(), m_view->size() * m_view->devicePixelRatio());
+}
+
+// The book must not wait on a reader who never reads: the write returns with
+// the pipe full, the rest waits in the event loop, and once the reader has
+// taken nothing for a while the pipe is closed, the picture given up.
+void SnapshotTest::aReaderWhoNeverReadsLosesThePictureNotTheBook()
+{
+    Pipe pipe;
+    QVERIFY(pipe.reader >= 0);
+    const QByteArray picture = png(noise({400, 300}));
+    QVERIFY(picture.size() > 2 * pipe.holds());
+
+    ManualTime time;
+    QObject owner;
+    QVERIFY(Snap::writeInPlace(pipe.path, picture, time, &owner));
+    QCoreApplication::processEvents();
+    time.advance(Snap::kPatienceSeconds - 0.1);
+    QCoreApplication::processEvents();
+    QVERIFY(!pipe.writerGone());
+
+    time.advance(0.2);
+    QVERIFY(pipe.writerGone());
+    QByteArray got;
+    while (pipe.take(got, 1 << 16) > 0) {
+    }
+    QCOMPARE(got.size(), qsizetype(pipe.holds()));
+    QCOMPARE(time.pending(), std::size_t(0));
+}
+
+// Closing the book while a picture is on its way closes the pipe with it.
+void SnapshotTest::closingTheBookLetsThePictureGo()
+{
+    Pipe pipe;
+    QVERIFY(pipe.reader >= 0);
+    ManualTime time;
+    auto owner = std::make_unique<QObject>();
+    QVERIFY(Snap::writeInPlace(pipe.path, png(noise({400, 300})), time, owner.get()));
+    QVERIFY(!pipe.writerGone());
+    owner.reset();
+    QVERIFY(pipe.writerGone());
+    // What was to look for a reader who took nothing goes too.
+    time.advance(Snap::kPatienceSeconds);
+}
+
+// A reader who takes a little now and then, with pauses each shorter than the
+// patience but together far longer, gets every byte.
+void SnapshotTest::aSlowReaderGetsTheWholePicture()
+{
+    Pipe pipe;
+    QVERIFY(pipe.reader >= 0);
+    const QImage image = noise({400, 300});
+    const QByteArray picture = png(image);
+    QVERIFY(picture.size() > 2 * pipe.holds());
+
+    ManualTime time;
+    QObject owner;
+    QVERIFY(Snap::writeInPlace(pipe.path, picture, time, &owner));
+    QByteArray got;
+    qsizetype n = -1;
+    for (int turn = 0; turn < 10000 && n != 0; ++turn) {
+        n = pipe.take(got, 16 * 1024);
+        time.advance(Snap::kPatienceSeconds * 0.8);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(n, qsizetype(0));
+    QVERIFY(time.monotonic() > 4 * Snap::kPatienceSeconds);
+    QCOMPARE(got.size(), picture.size());
+    QCOMPARE(QImage::fromData(got, "png").convertToFormat(QImage::Format_RGB32), image);
 }
 
 QTEST_MAIN(SnapshotTest)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ormsel {
 
@@ -14,7 +15,8 @@ int columns(qreal width, qreal minimum, qreal spacing)
     const qreal step = std::max<qreal>(finiteRoom(minimum), 1) + finiteRoom(spacing);
     // A width that is exactly n columns wide must give n, whatever the rounding.
     const qreal fit = std::floor((finiteRoom(width) + finiteRoom(spacing)) / step + 1e-9);
-    return std::max(1, int(fit));
+    // A width out of all proportion to the minimum still names a count an int holds.
+    return int(std::clamp<qreal>(fit, 1, std::numeric_limits<int>::max()));
 }
 
 qreal columnWidth(qreal width, int columns, qreal spacing)

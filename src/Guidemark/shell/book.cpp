@@ -25,17 +25,34 @@ Motion storedMotion(QSettings* defaults)
     return fromRaw<Motion>(stored.toString()).value_or(Motion::Expressive);
 }
 
+// QSettings keeps the first error it met: a file that was not a settings
+// file when it was read still says FormatError after a write that replaced it
+// with a sound one. So an error is checked against what the file holds now.
+bool stored(const QSettings& settings, const QString& key, const QVariant& value, bool* notSettings)
+{
+    *notSettings = false;
+    if (settings.status() == QSettings::NoError)
+        return true;
+    // The file is read at the first value asked for, and only then is its status known.
+    const QSettings onDisk(settings.fileName(), settings.format());
+    const bool holds = onDisk.value(key) == value;
+    *notSettings = onDisk.status() == QSettings::FormatError;
+    return holds && onDisk.status() == QSettings::NoError;
+}
+
 // Qt says only that the settings could not be written; what stands at the
 // path, or in the way of it, says why.
-QString whyUnsaved(const QSettings& settings)
+QString whyUnsaved(const QSettings& settings, bool notSettings)
 {
-    if (settings.status() == QSettings::FormatError)
-        return u"what is there is not a settings file"_s;
     const QFileInfo file(settings.fileName());
     if (file.isDir())
         return u"a folder stands where the file should be"_s;
+    if (file.exists() && !file.isWritable())
+        return u"the file is read-only"_s;
+    if (notSettings)
+        return u"what is there is not a settings file"_s;
     if (file.exists())
-        return file.isWritable() ? u"it could not be written"_s : u"the file is read-only"_s;
+        return u"it could not be written"_s;
     QFileInfo up(file.path());
     while (!up.exists() && !up.isRoot())
         up = QFileInfo(up.path());
@@ -88,12 +105,14 @@ QString Book::title() const
 void Book::setMotion(Motion motion)
 {
     if (m_defaults) {
-        m_defaults->setValue(kMotionKey, rawValue(motion));
+        const QString value = rawValue(motion);
+        m_defaults->setValue(kMotionKey, value);
         m_defaults->sync();
-        if (m_defaults->status() != QSettings::NoError && !m_toldUnsaved && m_complain) {
+        bool notSettings = false;
+        if (!m_toldUnsaved && m_complain && !stored(*m_defaults, kMotionKey, value, &notSettings)) {
             m_toldUnsaved = true;
             m_complain(u"Guidemark could not save the motion setting in "_s + m_defaults->fileName() + u" ("_s +
-                       whyUnsaved(*m_defaults) + u"); it holds until the book closes."_s);
+                       whyUnsaved(*m_defaults, notSettings) + u"); it holds until the book closes."_s);
         }
     }
     if (motion == m_motion)

@@ -8,9 +8,13 @@
 #include <QQuickWindow>
 #include <QSettings>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
+
+#include <xcb/xcb.h>
 
 Q_IMPORT_QML_PLUGIN(OrmselUIPlugin)
 Q_IMPORT_QML_PLUGIN(GuidemarkPlugin)
@@ -30,8 +34,9 @@ bool hasDisplay()
 
 // A display that is named but does not answer ends in Qt's own abort while
 // the application is made. While one of these lives, that abort becomes the
-// same plain word and a failing exit, and what Qt said on the way is dropped
-// with it (or passed on, once the application is made).
+// same plain word and a failing exit, with what Qt said on the way after it
+// (so the cause can still be found), or what Qt said is passed on once the
+// application is made.
 class DisplayGuard {
 public:
     DisplayGuard() { s_before = qInstallMessageHandler(hold); }
@@ -67,12 +72,52 @@ private:
                                      : "WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
         std::fprintf(stderr, "Guidemark needs a display to open its window and none could be opened at %s%s",
                      named.constData(), kTakeAPicture);
+        std::fputs("Qt said:\n", stderr);
+        for (const Held& message : std::as_const(s_held))
+            std::fprintf(stderr, "  %s\n", qUtf8Printable(message.text));
+        std::fprintf(stderr, "  %s\n", qUtf8Printable(text));
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
 
     static inline QtMessageHandler s_before = nullptr;
     static inline QList<Held> s_held;
+};
+
+// An X server that has just lost its last client starts over, and for that
+// moment turns away whoever connects (a book started right after another one
+// quit, or was killed), though it answers again a few milliseconds later.
+// Until Qt has a connection of its own, one of these waits that moment out
+// and holds a connection open, so that the server has a client and does not
+// start over in the middle of Qt's. A server that never answers is left for
+// Qt to report.
+class XServerHold {
+public:
+    explicit XServerHold(const char* display)
+    {
+        using namespace std::chrono_literals;
+        const auto giveUp = std::chrono::steady_clock::now() + 2s;
+        for (;;) {
+            m_connection = xcb_connect(display, nullptr);
+            if (!xcb_connection_has_error(m_connection))
+                return;
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            if (std::chrono::steady_clock::now() >= giveUp)
+                return;
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    ~XServerHold()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+    XServerHold(const XServerHold&) = delete;
+    XServerHold& operator=(const XServerHold&) = delete;
+
+private:
+    xcb_connection_t* m_connection = nullptr;
 };
 
 } // namespace
@@ -87,9 +132,14 @@ int main(int argc, char* argv[])
     ormsel::askForSmoothOutlines();
     // A platform named outside says for itself what went wrong.
     std::unique_ptr<DisplayGuard> guard;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    std::unique_ptr<XServerHold> server;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         guard = std::make_unique<DisplayGuard>();
+        if (qEnvironmentVariableIsSet("DISPLAY"))
+            server = std::make_unique<XServerHold>(qgetenv("DISPLAY").constData());
+    }
     QGuiApplication app(argc, argv);
+    server.reset();
     guard.reset();
     QGuiApplication::setOrganizationName(QStringLiteral("Ormsel"));
     QGuiApplication::setApplicationName(QStringLiteral("Guidemark"));

@@ -24,14 +24,16 @@ QList<qreal> shareWidth(const QList<qreal>& ideal, const QList<qreal>& least, qr
     };
     auto total = [](const QList<qreal>& widths) { return std::accumulate(widths.begin(), widths.end(), qreal(0)); };
 
-    const qreal most = n ? *std::max_element(want.begin(), want.end()) : 0;
     if (total(want) <= available)
         return want;
     if (total(floor) >= available)
         return floor;
-    // The total grows with the cap, so a few halvings find the cap that fills
-    // the row to well under a hundredth of a point.
-    qreal low = 0, high = most;
+    // The total grows with the cap, and a cap as wide as the whole row already
+    // fills it, however far beyond it the widest ideal lies; so a few halvings
+    // from there find the cap that fills the row to well under a hundredth of
+    // a point.
+    const qreal most = *std::max_element(want.begin(), want.end());
+    qreal low = 0, high = std::min(most, available);
     for (int step = 0; step < 60; ++step) {
         const qreal cap = (low + high) / 2;
         (total(widthsAt(cap)) > available ? high : low) = cap;

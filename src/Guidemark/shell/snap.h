@@ -22,6 +22,8 @@ namespace ormsel {
 class Snap {
 public:
     static constexpr double kDefaultDelay = 2;
+    // How long a pipe's reader may take nothing before the picture is given up.
+    static constexpr double kPatienceSeconds = 5;
 
     using WindowFinder = std::function<QQuickWindow*()>;
 
@@ -38,7 +40,17 @@ public:
     // Draws the window as it is now and writes it to `path` as PNG, creating
     // or replacing the file; a device or a pipe there (or a link to one) is
     // written into and stays what it is. False when nothing was written.
-    static bool capture(QQuickWindow* window, const QString& path);
+    // Into a pipe the picture goes as its reader takes it, after this returns
+    // (true then says it is on its way), and `scheduler` says when a reader
+    // who takes nothing has had long enough.
+    static bool capture(QQuickWindow* window, const QString& path, Scheduler& scheduler = systemScheduler());
+
+    // Writes `bytes` into the device or pipe at `path` from the event loop,
+    // never waiting for it: what the target takes now goes at once, the rest
+    // as it makes room, and all of it is given up when it takes nothing for
+    // kPatienceSeconds or `owner` goes first. False when the target cannot be
+    // opened without waiting (a pipe with no reader) or fails at once.
+    static bool writeInPlace(const QString& path, const QByteArray& bytes, Scheduler& scheduler, QObject* owner);
 
     // The first visible window of the application, in window order.
     static QQuickWindow* firstVisibleWindow();
