@@ -38,7 +38,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QPointer>
@@ -52,9 +51,6 @@
 #include <functional>
 #include <ctime>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(OrmselUIPlugin)
-Q_IMPORT_QML_PLUGIN(GuidemarkPlugin)
 
 using namespace Qt::StringLiterals;
 using namespace ormsel;

@@ -3,16 +3,12 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(OrmselUIPlugin)
-Q_IMPORT_QML_PLUGIN(GuidemarkPlugin)
 
 namespace {
 
