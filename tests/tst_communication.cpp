@@ -545,6 +545,7 @@ void CommunicationTest::noteListsEveryNeedAndStraightensUnderThePointer()
     QVERIFY(ui.load(R"(
         import QtQuick
         import Guidemark
+        import Guidemark.chapters.communication
         Item {
             width: 420; height: 420
             NeedsNote { objectName: "note"; x: 50; y: 50; needs: Book.comm.needsModel }

@@ -668,7 +668,7 @@ void FormsTest::choicesFitTheColumn()
 {
     QFETCH(int, width);
     testing::QuickHarness ui;
-    QVERIFY(ui.load("import Guidemark\nFormsControls { width: " + QByteArray::number(width) +
+    QVERIFY(ui.load("import Guidemark\nimport Guidemark.chapters.forms\nFormsControls { width: " + QByteArray::number(width) +
                     "; chapter: FormsChapter {} }"));
     QQuickItem* row = ui.root();
     QVERIFY2(row->implicitWidth() > 969, "the row would want more than either column");

@@ -77,7 +77,8 @@ struct PageOnABook {
             qWarning() << "no chapter" << slug;
             return false;
         }
-        return ui.load("import Guidemark\n" + qml, {}, {{QStringLiteral("meta"), QVariant::fromValue(*row)}});
+        const QByteArray imports = "import Guidemark\nimport Guidemark.chapters." + slug.toUtf8() + '\n';
+        return ui.load(imports + qml, {}, {{QStringLiteral("meta"), QVariant::fromValue(*row)}});
     }
     QQuickItem* find(const QString& name) const { return ui.item(name); }
     Comm& comm() const { return *book.comm(); }

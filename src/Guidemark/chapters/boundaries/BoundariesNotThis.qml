@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.boundaries
 import OrmselUI
 
 // Eight temptations, struck through. The one under the pointer greys and

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.communication
 import OrmselUI
 
 // The needs-you list as a paper note taped to the page: a pale rose card with
