@@ -96,10 +96,10 @@ void CommunicationTest::everyCombinationOfThePickers()
     QFETCH(Outcome, outcome);
 
     Fixture f;
-    f.chapter.choose(int(Picker::subject), position(subject));
-    f.chapter.choose(int(Picker::source), position(source));
-    f.chapter.choose(int(Picker::ask), position(ask));
-    f.chapter.choose(int(Picker::outcome), outcome == Outcome::Ok ? 0 : 1);
+    f.chapter.choose(int(Picker::Subject), position(subject));
+    f.chapter.choose(int(Picker::Source), position(source));
+    f.chapter.choose(int(Picker::Ask), position(ask));
+    f.chapter.choose(int(Picker::Outcome), outcome == Outcome::Ok ? 0 : 1);
 
     const CommEvent e = f.chapter.derivedEvent();
     QCOMPARE(e.subject, subject);
@@ -205,10 +205,10 @@ void CommunicationTest::thePanelShowsWhereItLands()
     QFETCH(QStringList, buttons);
 
     Fixture f;
-    f.chapter.choose(int(Picker::subject), position(subject));
-    f.chapter.choose(int(Picker::source), position(source));
-    f.chapter.choose(int(Picker::ask), position(ask));
-    f.chapter.choose(int(Picker::outcome), outcome == Outcome::Ok ? 0 : 1);
+    f.chapter.choose(int(Picker::Subject), position(subject));
+    f.chapter.choose(int(Picker::Source), position(source));
+    f.chapter.choose(int(Picker::Ask), position(ask));
+    f.chapter.choose(int(Picker::Outcome), outcome == Outcome::Ok ? 0 : 1);
 
     QStringList lit = litChannels(f.chapter);
     std::sort(lit.begin(), lit.end());
@@ -275,8 +275,8 @@ void CommunicationTest::resolveClearsAndSaysItIsOver()
 {
     Fixture f;
     f.chapter.askPlaqo();                       // a decision bubble
-    f.chapter.choose(int(Picker::ask), position(Ask::Blocking));
-    f.chapter.choose(int(Picker::outcome), 1);  // Everything, It failed: an incident
+    f.chapter.choose(int(Picker::Ask), position(Ask::Blocking));
+    f.chapter.choose(int(Picker::Outcome), 1);  // Everything, It failed: an incident
     QCOMPARE(f.chapter.stakesText(), u"incident"_s);
     f.chapter.send();
     QVERIFY(f.comm.incident());
@@ -323,7 +323,7 @@ void CommunicationTest::aQuestionWaitsOnTheNote()
     f.chapter.askPlaqo();
     f.chapter.askPlaqo();
     QCOMPARE(f.comm.needs().size(), 2);
-    QCOMPARE(openNeeds(f.comm.needs()), 2);
+    QCOMPARE(f.comm.needsModel()->open(), 2);
     QCOMPARE(f.comm.needs().first().label,
              u"Plaqo data model: one document per card, or one per person with cards inside? I lean per-card. "
              u"Cheaper reads."_s);

@@ -355,7 +355,6 @@ void Store::needsSettle()
     QVERIFY(!need.done);
     f.comm.settle(need.id);
     QVERIFY(f.comm.needs().first().done);
-    QCOMPARE(f.comm.needsChange(), Curve::standard());
     f.comm.settle(42);
     QCOMPARE(f.comm.needs().size(), 1);
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import Guidemark
 import Guidemark.chapters.colour
-import OrmselUI
 
 // Chapter 06: the chips that copy themselves, the dose, the whites and the
 // contrast table. The dose lives in `chapter`, made afresh with each visit,

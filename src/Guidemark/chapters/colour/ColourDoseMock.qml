@@ -21,7 +21,7 @@ ORoundedClip {
     borderWidth: 1.5
     borderColor: O.mist
 
-    component Eased: OColorAnimation { motion: OAnim.easeOut(0.2) }
+    component Eased: OColorAnimation { motion: OAnim.restyle }
 
     Rectangle {
         id: side

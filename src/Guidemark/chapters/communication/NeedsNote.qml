@@ -20,7 +20,7 @@ Item {
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 28 + 24
     rotation: hover ? 0 : -1.5
-    Behavior on rotation { OAnimation { motion: OAnim.easeOut(0.3) } }
+    Behavior on rotation { OAnimation { motion: OAnim.straighten } }
 
     NeedsTally {
         id: tally

@@ -92,12 +92,6 @@ QString Chapter::verdictTitle() const
     return found ? found->titleText() : QString();
 }
 
-QString Chapter::verdictLede() const
-{
-    const auto found = verdict(m_answers);
-    return found ? found->ledeText() : QString();
-}
-
 void Chapter::select(const QString& label)
 {
     const bool known = std::any_of(kFacets.begin(), kFacets.end(), [&](const Facet& f) { return f.label == label; });

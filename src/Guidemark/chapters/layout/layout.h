@@ -297,7 +297,6 @@ class Chapter : public QObject {
     Q_PROPERTY(QVariantList verdicts READ verdicts CONSTANT)
     Q_PROPERTY(bool hasVerdict READ hasVerdict NOTIFY answersChanged)
     Q_PROPERTY(QString verdictTitle READ verdictTitle NOTIFY answersChanged)
-    Q_PROPERTY(QString verdictLede READ verdictLede NOTIFY answersChanged)
     Q_PROPERTY(QVariantList kinds READ kinds CONSTANT)
 
     Q_PROPERTY(ormsel::layout::CardHeader card READ card CONSTANT)
@@ -331,7 +330,6 @@ public:
     static QVariantList verdicts() { return rowsForQml(kVerdicts); }
     bool hasVerdict() const { return verdict(m_answers).has_value(); }
     QString verdictTitle() const;
-    QString verdictLede() const;
     static QVariantList kinds() { return rowsForQml(kKinds); }
 
     static CardHeader card() { return kCard; }
