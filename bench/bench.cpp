@@ -16,14 +16,21 @@
 // the worst within two, and an early turn's content within 50 ms; at most 120
 // MB after visiting every page twice, peak 130 MB; no processor tick at rest.
 //
-// `--start-up` runs the start-up alone and `--reader-switches` the reader's
-// page switches alone; with BENCH_TRACE=1 each turn prints the moments its
-// frames are animated, synchronised, rendered and shown.
+// Last, the store: the same thousand questions asked, settled and logged on a
+// store with ten questions open and on one with twenty thousand (goal: the
+// second within 20 times the first, since a change should cost the same
+// however long the lists are).
+//
+// `--start-up` runs the start-up alone, `--reader-switches` the reader's
+// page switches alone and `--store` the store alone; with BENCH_TRACE=1 each
+// turn prints the moments its frames are animated, synchronised, rendered and
+// shown.
 
 #include "Guidemark/shell/book.h"
 #include "Guidemark/shell/chapters.h"
 #include "Guidemark/shell/pagehost.h"
 #include "Guidemark/shell/startup.h"
+#include "OrmselUI/comm.h"
 #include "OrmselUI/paths.h"
 
 #include <QElapsedTimer>
@@ -32,7 +39,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QPointer>
@@ -47,9 +53,6 @@
 #include <ctime>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(OrmselUIPlugin)
-Q_IMPORT_QML_PLUGIN(GuidemarkPlugin)
-
 using namespace Qt::StringLiterals;
 using namespace ormsel;
 
@@ -61,6 +64,33 @@ QElapsedTimer g_sinceMain;
 double sinceMain() { return double(g_sinceMain.nsecsElapsed()) / 1e6; }
 constexpr int kSwitchRounds = 7;
 constexpr int kReaderRounds = 5;
+
+// A thousand questions asked, settled and logged, on a store with `open`
+// questions open already, in milliseconds.
+double storeCost(int open)
+{
+    const CommEvent question{Subject::Pr, u"asked"_s, Source::Agent, Ask::Required, Outcome::Ok, u"#317"_s};
+    const CommEvent fyi{Subject::Ci, u"finished"_s, Source::System, Ask::None, Outcome::Ok, u"#317"_s};
+    Comm comm;
+    for (int i = 0; i < open; ++i)
+        comm.send(question);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 1000; ++i) {
+        comm.send(question);
+        comm.settle(comm.needs().last().id);
+        comm.send(fyi);
+    }
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void measureStore()
+{
+    const double few = storeCost(10), many = storeCost(20000);
+    std::printf("Store: a thousand changes with 10 questions open %.1f ms, with 20,000 open %.1f ms: "
+                "%.1f times (goal at most 20)\n",
+                few, many, many / few);
+}
 
 // The software renderer, and the offscreen platform unless one is named: the
 // tour on the windowing platform names it.
@@ -760,6 +790,10 @@ int main(int argc, char** argv)
         measureStartUp(program);
         return 0;
     }
+    if (mode == "--store") {
+        measureStore();
+        return 0;
+    }
     measureStartUp(program);
     measureSwitches();
     measureReaderSwitches();
@@ -784,5 +818,7 @@ int main(int argc, char** argv)
         tour(u"--reader-tour"_s, u"xcb"_s);
     else
         std::puts("No display: run under xvfb-run for the tour on the windowing platform.");
+    std::puts("");
+    measureStore();
     return 0;
 }

@@ -33,7 +33,7 @@ struct AgentsPage {
 
     bool open(int width = 1100)
     {
-        const QByteArray qml = "import Guidemark\nAgents { width: " + QByteArray::number(width) + "; height: 4600 }";
+        const QByteArray qml = "import Guidemark\nimport Guidemark.chapters.agents\nAgents { width: " + QByteArray::number(width) + "; height: 4600 }";
         if (!ui.load(qml, {width, 4600}, {{u"meta"_s, QVariant::fromValue(*ormsel::chapter(u"agents"))}}))
             return false;
         ui.advance(1.5); // the sections' entrances

@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace ormsel;
@@ -41,6 +44,7 @@ private slots:
     void withoutADisplayTheBookSaysSo_data();
     void withoutADisplayTheBookSaysSo();
     void startUpSchedulesNothingWithoutDemo();
+    void aViewWithoutABookSaysItMadeOne();
     void bubblesSeedTheCorner();
     void anyOtherDemoOpensAnIncident_data();
     void anyOtherDemoOpensAnIncident();
@@ -374,6 +378,21 @@ void BookTest::startUpSchedulesNothingWithoutDemo()
     time.advance(10);
     QVERIFY(book->comm()->items().isEmpty());
     QVERIFY(book->comm()->log().isEmpty());
+}
+
+// A view made in an engine no book was attached to gets a book that
+// remembers nothing, and standard error says so.
+void BookTest::aViewWithoutABookSaysItMadeOne()
+{
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"no book was attached to this QML engine"_s));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Guidemark\nQtObject { property string page: Book.page }", QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    QCOMPARE(view->property("page").toString(), u"home"_s);
+    QVERIFY(Book::of(&engine));
 }
 
 void BookTest::bubblesSeedTheCorner()

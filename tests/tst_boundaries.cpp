@@ -28,7 +28,7 @@ struct Grid {
     Grid()
     {
         // Taller than the grid, so the pointer can rest below it.
-        if (ui.load("import Guidemark\nBoundariesNotThis { width: 1000; chapter: BoundariesChapter {} }", {1000, 300}))
+        if (ui.load("import Guidemark\nimport Guidemark.chapters.boundaries\nBoundariesNotThis { width: 1000; chapter: BoundariesChapter {} }", {1000, 300}))
             chapter = ui.root()->property("chapter").value<Chapter*>();
     }
 
@@ -59,7 +59,7 @@ struct Translator {
 
     Translator()
     {
-        if (ui.load("import Guidemark\nBoundariesTranslator { width: 900; chapter: BoundariesChapter {} }"))
+        if (ui.load("import Guidemark\nimport Guidemark.chapters.boundaries\nBoundariesTranslator { width: 900; chapter: BoundariesChapter {} }"))
             chapter = ui.root()->property("chapter").value<Chapter*>();
     }
     QQuickItem* row(int i) const { return ui.item(u"translation%1"_s.arg(i)); }

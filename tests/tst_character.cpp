@@ -25,7 +25,7 @@ struct CharacterPage {
 
     bool open(int width)
     {
-        const QByteArray qml = "import Guidemark\nCharacter { width: " + QByteArray::number(width) + "; height: 2400 }";
+        const QByteArray qml = "import Guidemark\nimport Guidemark.chapters.character\nCharacter { width: " + QByteArray::number(width) + "; height: 2400 }";
         return ui.load(qml, {width, 2400}, {{u"meta"_s, QVariant::fromValue(*chapter(u"character"))}});
     }
 
@@ -228,6 +228,7 @@ void CharacterTest::aRepeatedRoomKeepsItsBubbleAnotherBuildsANewOne()
     testing::QuickHarness ui;
     QVERIFY(ui.load(R"(
 import Guidemark
+import Guidemark.chapters.character
 CharacterRooms { width: 900; chapter: CharacterChapter {} }
 )", {900, 400}));
     auto* chapter = ui.root()->property("chapter").value<Chapter*>();
@@ -311,7 +312,7 @@ void CharacterTest::ratioBarNeverCutsItsWords()
 {
     QFETCH(int, width);
     testing::QuickHarness ui;
-    QVERIFY(ui.load("import Guidemark\nCharacterRatio { width: " + QByteArray::number(width) +
+    QVERIFY(ui.load("import Guidemark\nimport Guidemark.chapters.character\nCharacterRatio { width: " + QByteArray::number(width) +
                         "; chapter: CharacterChapter {} }",
                     {width, 90}));
     qreal sum = 0;

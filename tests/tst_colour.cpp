@@ -54,7 +54,7 @@ struct Section {
     Section() { Book::attach(ui.engine(), book); }
     bool open(const QByteArray& type, int width, int height)
     {
-        return ui.load("import Guidemark\n" + type + " { width: " + QByteArray::number(width) +
+        return ui.load("import Guidemark\nimport Guidemark.chapters.colour\n" + type + " { width: " + QByteArray::number(width) +
                            "; chapter: ColourChapter { comm: Book.comm } }",
                        QSize(width, height));
     }

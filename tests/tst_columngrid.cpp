@@ -62,6 +62,7 @@ void ColumnGridTest::theItemLinesUpItsRows()
     QVERIFY(ui.load(R"(
         import QtQuick
         import Guidemark
+        import Guidemark.chapters.layout
         Item {
             width: 400
             height: 300

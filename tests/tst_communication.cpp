@@ -2,8 +2,7 @@
 
 #include "Guidemark/shell/book.h"
 #include "OrmselUI/tokens.h"
-#include "manualtime.h"
-#include "quickharness.h"
+#include "chapterfixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,27 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A store on a clock that only moves when the test says so.
-struct Fixture {
-    testing::ManualTime time;
-    testing::ScriptedRandom random{{0.9, 0.5}};
-    Comm comm{time.services(&random)};
-    Chapter chapter;
-
-    Fixture() { chapter.setComm(&comm); }
-
-    // Bubbles and the panel run their buttons once the click is handled.
-    void press(const Ack& ack, int index)
-    {
-        comm.press(ack.id, index);
-        QCoreApplication::processEvents();
-    }
-    void run(const Ack& ack, int index)
-    {
-        comm.run(ack.id, index);
-        QCoreApplication::processEvents();
-    }
-};
+using Fixture = testing::ChapterOnAStore<Chapter>;
 
 template <Listed E>
 int position(E value)
@@ -64,14 +43,6 @@ QStringList litChannels(const Chapter& chapter)
     return lit;
 }
 
-QStringList rawChannels(const Plan& plan)
-{
-    QStringList names;
-    for (Channel channel : plan.channels)
-        names << rawValue(channel);
-    return names;
-}
-
 } // namespace
 
 class CommunicationTest : public QObject {
@@ -79,6 +50,8 @@ class CommunicationTest : public QObject {
 private slots:
     void everyCombinationOfThePickers_data();
     void everyCombinationOfThePickers();
+    void thePanelShowsWhereItLands_data();
+    void thePanelShowsWhereItLands();
     void startsAsTheUsersRelease();
     void actionsFollowTheStakes_data();
     void actionsFollowTheStakes();
@@ -113,8 +86,8 @@ void CommunicationTest::everyCombinationOfThePickers_data()
                 }
 }
 
-// The pickers describe the event; the panel shows its plan; Send It posts
-// exactly that event, with the buttons its stakes call for.
+// The pickers describe the event, show what is chosen, and Send It posts
+// exactly that event.
 void CommunicationTest::everyCombinationOfThePickers()
 {
     QFETCH(Subject, subject);
@@ -123,10 +96,10 @@ void CommunicationTest::everyCombinationOfThePickers()
     QFETCH(Outcome, outcome);
 
     Fixture f;
-    f.chapter.choose(int(Picker::subject), position(subject));
-    f.chapter.choose(int(Picker::source), position(source));
-    f.chapter.choose(int(Picker::ask), position(ask));
-    f.chapter.choose(int(Picker::outcome), outcome == Outcome::Ok ? 0 : 1);
+    f.chapter.choose(int(Picker::Subject), position(subject));
+    f.chapter.choose(int(Picker::Source), position(source));
+    f.chapter.choose(int(Picker::Ask), position(ask));
+    f.chapter.choose(int(Picker::Outcome), outcome == Outcome::Ok ? 0 : 1);
 
     const CommEvent e = f.chapter.derivedEvent();
     QCOMPARE(e.subject, subject);
@@ -145,23 +118,6 @@ void CommunicationTest::everyCombinationOfThePickers()
              (QList<int>{position(subject), position(source), position(ask), outcome == Outcome::Ok ? 0 : 1}));
     QCOMPARE(f.chapter.hints(), (QStringList{means(subject), means(source), means(ask), QString()}));
 
-    const Plan expected = plan(e);
-    QStringList lit = litChannels(f.chapter);
-    QStringList planned = rawChannels(expected);
-    std::sort(lit.begin(), lit.end());
-    std::sort(planned.begin(), planned.end());
-    QCOMPARE(lit, planned);
-    for (const QVariant& row : f.chapter.channelsForQml()) {
-        const auto chip = row.value<communication::ChannelChip>();
-        const QColor fill =
-            !chip.lit ? Tokens::soft() : expected.stakes == Stakes::Incident ? Tokens::ink() : Tokens::magma();
-        QCOMPARE(chip.fillColor(), fill);
-        QCOMPARE(chip.textColor(), chip.lit ? Tokens::white() : Tokens::slate());
-    }
-    QCOMPARE(f.chapter.stakesText(), rawValue(expected.stakes));
-    QCOMPARE(f.chapter.persistsText(), expected.persist ? u"yes"_s : u"no"_s);
-    QCOMPARE(f.chapter.reason(), expected.reason);
-
     f.chapter.send();
     QVERIFY(f.comm.last());
     const CommEvent& sent = f.comm.last()->event;
@@ -171,13 +127,107 @@ void CommunicationTest::everyCombinationOfThePickers()
     QCOMPARE(sent.outcome, outcome);
     QCOMPARE(sent.ref, e.ref);
     QCOMPARE(sent.by, e.by);
+}
 
-    const bool onScreen = expected.has(Channel::Corner) || expected.has(Channel::Bar);
+void CommunicationTest::thePanelShowsWhereItLands_data()
+{
+    QTest::addColumn<Subject>("subject");
+    QTest::addColumn<Source>("source");
+    QTest::addColumn<Ask>("ask");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QStringList>("channels");
+    QTest::addColumn<QString>("stakes");
+    QTest::addColumn<QString>("persists");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("buttons");
+
+    const QStringList none;
+    const QStringList decide{u"Makes Sense"_s, u"Push Back"_s};
+    using enum Subject;
+    using enum Source;
+    QTest::newRow("your release") << Release << You << Ask::None << Outcome::Ok
+                                  << QStringList{u"pop"_s, u"corner"_s, u"feed"_s, u"log"_s} << u"low"_s << u"no"_s
+                                  << u"You did it."_s << none;
+    QTest::newRow("your issue") << Issue << You << Ask::None << Outcome::Ok
+                                << QStringList{u"pop"_s, u"corner"_s, u"log"_s} << u"low"_s << u"no"_s
+                                << u"You did it."_s << none;
+    QTest::newRow("an agent's pull request worth a glance")
+        << Pr << Agent << Ask::Optional << Outcome::Ok << QStringList{u"corner"_s, u"feed"_s, u"log"_s} << u"low"_s
+        << u"yes"_s << u"An agent speaking about something worth a glance."_s << none;
+    QTest::newRow("an agent's release counts as a glance")
+        << Release << Agent << Ask::None << Outcome::Ok << QStringList{u"corner"_s, u"feed"_s, u"log"_s} << u"low"_s
+        << u"yes"_s << u"An agent speaking about something worth a glance."_s << none;
+    QTest::newRow("an agent's build, for the record")
+        << Ci << Agent << Ask::None << Outcome::Ok << QStringList{u"feed"_s, u"log"_s} << u"low"_s << u"yes"_s
+        << u"An agent speaking, for the record."_s << none;
+    QTest::newRow("the system's deploy") << Deploy << System << Ask::None << Outcome::Ok << QStringList{u"log"_s}
+                                         << u"low"_s << u"no"_s << u"The system noticed something. Log it."_s << none;
+    QTest::newRow("the system's workspace worth a glance")
+        << Workspace << System << Ask::Optional << Outcome::Ok << QStringList{u"corner"_s, u"log"_s} << u"low"_s
+        << u"no"_s << u"The system noticed something worth a glance."_s << none;
+    QTest::newRow("a signal about a build") << Ci << Signal << Ask::None << Outcome::Ok << QStringList{u"log"_s}
+                                            << u"low"_s << u"no"_s << u"A signal from outside. Relayed"_s << none;
+    QTest::newRow("a signal about a release")
+        << Release << Signal << Ask::None << Outcome::Ok << QStringList{u"corner"_s, u"log"_s} << u"low"_s << u"no"_s
+        << u"A signal from outside about something that matters."_s << none;
+    QTest::newRow("an agent needs an answer")
+        << Pr << Agent << Ask::Required << Outcome::Ok << QStringList{u"corner"_s, u"feed"_s, u"needs"_s}
+        << u"decision"_s << u"yes"_s << u"It needs a decision."_s << decide;
+    QTest::newRow("you need an answer") << Issue << You << Ask::Required << Outcome::Ok
+                                        << QStringList{u"corner"_s, u"needs"_s, u"log"_s} << u"decision"_s << u"yes"_s
+                                        << u"It needs a decision."_s << decide;
+    QTest::newRow("blocking but fine") << Deploy << System << Ask::Blocking << Outcome::Ok
+                                       << QStringList{u"corner"_s, u"needs"_s, u"log"_s} << u"decision"_s << u"yes"_s
+                                       << u"It wants everything, but nothing is broken"_s << decide;
+    QTest::newRow("blocking and failed") << Deploy << You << Ask::Blocking << Outcome::Failed
+                                         << QStringList{u"log"_s, u"bar"_s} << u"incident"_s << u"yes"_s
+                                         << u"Blocking means customers feel it."_s << QStringList{u"Resolve"_s};
+    QTest::newRow("a failed build") << Ci << System << Ask::None << Outcome::Failed
+                                    << QStringList{u"corner"_s, u"feed"_s, u"log"_s} << u"failure"_s << u"yes"_s
+                                    << u"It failed."_s << none;
+    QTest::newRow("a failed question is a failure")
+        << Workspace << Agent << Ask::Required << Outcome::Failed << QStringList{u"corner"_s, u"feed"_s, u"log"_s}
+        << u"failure"_s << u"yes"_s << u"It failed."_s << none;
+}
+
+// The panel lights the channels the event lands in, in the colour of its
+// stakes, and Send It puts it there, with the buttons its stakes call for.
+void CommunicationTest::thePanelShowsWhereItLands()
+{
+    QFETCH(Subject, subject);
+    QFETCH(Source, source);
+    QFETCH(Ask, ask);
+    QFETCH(Outcome, outcome);
+    QFETCH(QStringList, channels);
+    QFETCH(QString, stakes);
+    QFETCH(QString, persists);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, buttons);
+
+    Fixture f;
+    f.chapter.choose(int(Picker::Subject), position(subject));
+    f.chapter.choose(int(Picker::Source), position(source));
+    f.chapter.choose(int(Picker::Ask), position(ask));
+    f.chapter.choose(int(Picker::Outcome), outcome == Outcome::Ok ? 0 : 1);
+
+    QStringList lit = litChannels(f.chapter);
+    std::sort(lit.begin(), lit.end());
+    std::sort(channels.begin(), channels.end());
+    QCOMPARE(lit, channels);
+    for (const QVariant& row : f.chapter.channelsForQml()) {
+        const auto chip = row.value<communication::ChannelChip>();
+        const QColor fill = !chip.lit ? Tokens::soft() : stakes == u"incident"_s ? Tokens::ink() : Tokens::magma();
+        QCOMPARE(chip.fillColor(), fill);
+        QCOMPARE(chip.textColor(), chip.lit ? Tokens::white() : Tokens::slate());
+    }
+    QCOMPARE(f.chapter.stakesText(), stakes);
+    QCOMPARE(f.chapter.persistsText(), persists);
+    QVERIFY2(f.chapter.reason().startsWith(reason), qPrintable(f.chapter.reason()));
+
+    f.chapter.send();
+    const bool onScreen = channels.contains(u"corner"_s) || channels.contains(u"bar"_s);
     QCOMPARE(f.comm.items().size(), onScreen ? 1 : 0);
     if (onScreen) {
-        const QStringList buttons = expected.stakes == Stakes::Incident   ? QStringList{u"Resolve"_s}
-                                    : expected.stakes == Stakes::Decision ? QStringList{u"Makes Sense"_s, u"Push Back"_s}
-                                                                          : QStringList{};
         QCOMPARE(f.comm.items().first().actionLabels(), buttons);
         QCOMPARE(f.comm.items().first().by.name, source == Source::Agent ? u"Claude"_s : u"Ormsel"_s);
     }
@@ -225,8 +275,8 @@ void CommunicationTest::resolveClearsAndSaysItIsOver()
 {
     Fixture f;
     f.chapter.askPlaqo();                       // a decision bubble
-    f.chapter.choose(int(Picker::ask), position(Ask::Blocking));
-    f.chapter.choose(int(Picker::outcome), 1);  // Everything, It failed: an incident
+    f.chapter.choose(int(Picker::Ask), position(Ask::Blocking));
+    f.chapter.choose(int(Picker::Outcome), 1);  // Everything, It failed: an incident
     QCOMPARE(f.chapter.stakesText(), u"incident"_s);
     f.chapter.send();
     QVERIFY(f.comm.incident());
@@ -273,7 +323,7 @@ void CommunicationTest::aQuestionWaitsOnTheNote()
     f.chapter.askPlaqo();
     f.chapter.askPlaqo();
     QCOMPARE(f.comm.needs().size(), 2);
-    QCOMPARE(openNeeds(f.comm.needs()), 2);
+    QCOMPARE(f.comm.needsModel()->open(), 2);
     QCOMPARE(f.comm.needs().first().label,
              u"Plaqo data model: one document per card, or one per person with cards inside? I lean per-card. "
              u"Cheaper reads."_s);
@@ -442,19 +492,8 @@ void CommunicationTest::noteHeadlineCountsOpenNeeds()
 namespace {
 
 // The chapter as the book shows it, on a store whose time the test moves.
-struct OnePage {
-    testing::ManualTime time;
-    testing::ScriptedRandom random{{0.9, 0.5}};
-    testing::QuickHarness ui;
-    Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(&random), Router()}};
-
-    OnePage() { Book::attach(ui.engine(), book); }
-    bool open()
-    {
-        return ui.load("import Guidemark\nCommunication { width: 1100; height: 820 }", {},
-                       {{u"meta"_s, QVariant::fromValue(*chapter(u"communication"))}});
-    }
-    QQuickItem* find(const QString& name) const { return ui.item(name); }
+struct OnePage : testing::PageOnABook {
+    bool open() { return PageOnABook::open(u"communication", "Communication { width: 1100; height: 820 }"); }
 };
 
 } // namespace
@@ -506,6 +545,7 @@ void CommunicationTest::noteListsEveryNeedAndStraightensUnderThePointer()
     QVERIFY(ui.load(R"(
         import QtQuick
         import Guidemark
+        import Guidemark.chapters.communication
         Item {
             width: 420; height: 420
             NeedsNote { objectName: "note"; x: 50; y: 50; needs: Book.comm.needsModel }

@@ -55,7 +55,6 @@ private slots:
         const QColor color = colorHex(hex);
         QCOMPARE(color, expected);
         QCOMPARE(color.alpha(), 255);
-        QCOMPARE(Tokens::hex(hex), expected);
     }
 
     void lookupTriesBesideThenBuilt_data()

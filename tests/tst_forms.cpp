@@ -1,10 +1,7 @@
 #include "Guidemark/chapters/forms/forms.h"
 
-#include "Guidemark/shell/book.h"
-#include "Guidemark/shell/router.h"
 #include "Guidemark/shell/sharerow.h"
-#include "manualtime.h"
-#include "quickharness.h"
+#include "chapterfixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,14 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A chapter on a store whose time moves only when the test says.
-struct Fixture {
-    testing::ManualTime time;
-    testing::ScriptedRandom random{{0.9, 0.5}};
-    Comm comm{time.services(&random)};
-    Chapter chapter;
-
-    Fixture() { chapter.setComm(&comm); }
-
+struct Fixture : testing::ChapterOnAStore<Chapter> {
     QStringList said() const
     {
         QStringList lines;
@@ -39,21 +29,12 @@ struct Fixture {
 };
 
 // The page as the book shows it, with its own store.
-struct OnePage {
-    testing::ManualTime time;
-    testing::ScriptedRandom random{{0.9, 0.5}};
-    testing::QuickHarness ui;
-    Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(&random), Router()}};
-
-    OnePage() { Book::attach(ui.engine(), book); }
+struct OnePage : testing::PageOnABook {
     bool open(int width = 1100)
     {
-        const QByteArray qml = "import Guidemark\nForms { width: " + QByteArray::number(width) + "; height: 6000 }";
-        return ui.load(qml, {}, {{u"meta"_s, QVariant::fromValue(*ormsel::chapter(u"forms"))}});
+        return PageOnABook::open(u"forms", "Forms { width: " + QByteArray::number(width) + "; height: 6000 }");
     }
     Chapter* chapter() const { return qvariant_cast<Chapter*>(ui.root()->property("chapter")); }
-    QQuickItem* find(const QString& name) const { return ui.item(name); }
-
     // The choice or toggle row titled `title` under the item named `under`.
     QQuickItem* row(const QString& under, const QString& title) const
     {
@@ -729,7 +710,7 @@ void FormsTest::choicesFitTheColumn()
 {
     QFETCH(int, width);
     testing::QuickHarness ui;
-    QVERIFY(ui.load("import Guidemark\nFormsControls { width: " + QByteArray::number(width) +
+    QVERIFY(ui.load("import Guidemark\nimport Guidemark.chapters.forms\nFormsControls { width: " + QByteArray::number(width) +
                     "; chapter: FormsChapter {} }"));
     QQuickItem* row = ui.root();
     QVERIFY2(row->implicitWidth() > 969, "the row would want more than either column");

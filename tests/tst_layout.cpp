@@ -54,7 +54,7 @@ struct OnePage {
     OnePage() { Book::attach(ui.engine(), book); }
     bool open(int width = 1100)
     {
-        const QByteArray qml = "import Guidemark\nLayout { width: " + QByteArray::number(width) +
+        const QByteArray qml = "import Guidemark\nimport Guidemark.chapters.layout\nLayout { width: " + QByteArray::number(width) +
                                "; height: 900 }";
         if (!ui.load(qml, {}, {{u"meta"_s, QVariant::fromValue(*ormsel::chapter(u"layout"))}}))
             return false;

@@ -45,7 +45,7 @@ struct MischiefPage {
     MischiefPage() { Book::attach(ui.engine(), book); }
     bool open(int width = 1200)
     {
-        if (!ui.load("import Guidemark\nMischief { width: " + QByteArray::number(width) + "; height: 4200 }",
+        if (!ui.load("import Guidemark\nimport Guidemark.chapters.mischief\nMischief { width: " + QByteArray::number(width) + "; height: 4200 }",
                      {width, 4200}, {{u"meta"_s, QVariant::fromValue(*ormsel::chapter(u"mischief"))}}))
             return false;
         ui.advance(1.0); // the entrances

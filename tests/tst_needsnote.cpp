@@ -32,6 +32,7 @@ struct NotePage {
         return ui.load(R"(
             import QtQuick
             import Guidemark
+            import Guidemark.chapters.communication
             Item {
                 width: 420; height: 900
                 NeedsNote { objectName: "note"; x: 50; y: 50; needs: Book.comm.needsModel }

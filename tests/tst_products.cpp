@@ -23,7 +23,7 @@ struct ProductsPage {
 
     bool open()
     {
-        if (!ui.load("import Guidemark\nProducts { width: 1200; height: 3600 }", {1200, 3600},
+        if (!ui.load("import Guidemark\nimport Guidemark.chapters.products\nProducts { width: 1200; height: 3600 }", {1200, 3600},
                      {{u"meta"_s, QVariant::fromValue(*ormsel::chapter(u"products"))}}))
             return false;
         ui.advance(1.0);

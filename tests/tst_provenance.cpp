@@ -1,11 +1,9 @@
 #include "Guidemark/chapters/provenance/provenance.h"
 
-#include "Guidemark/shell/book.h"
 #include "OrmselCore/text.h"
 #include "OrmselUI/fonts.h"
 #include "OrmselUI/tokens.h"
-#include "manualtime.h"
-#include "quickharness.h"
+#include "chapterfixture.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -23,18 +21,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A store on a clock that only moves when the test says so, and one visit.
-struct Fixture {
-    testing::ManualTime time;
-    testing::ScriptedRandom random{{0.9, 0.5}};
-    Comm comm{time.services(&random)};
+struct Fixture : testing::OnAStore {
     std::unique_ptr<Chapter> chapter = visit();
 
-    std::unique_ptr<Chapter> visit()
-    {
-        auto page = std::make_unique<Chapter>();
-        page->setComm(&comm);
-        return page;
-    }
+    std::unique_ptr<Chapter> visit() { return OnAStore::visit<Chapter>(); }
     QStringList traces() const
     {
         QStringList list;
@@ -69,25 +59,16 @@ QString channelsOf(const Plan& plan)
 
 // The chapter as the book shows it, tall enough that every section is on
 // screen, on a store whose time the test moves.
-struct OnePage {
-    testing::ManualTime time;
-    testing::ScriptedRandom random{{0.9, 0.5}};
-    testing::QuickHarness ui;
-    Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(&random), Router()}};
-
-    OnePage() { Book::attach(ui.engine(), book); }
+struct OnePage : testing::PageOnABook {
     bool open(bool settle = true)
     {
-        if (!ui.load("import Guidemark\nProvenance { width: 1100; height: 4200 }", {},
-                     {{u"meta"_s, QVariant::fromValue(*chapter(u"provenance"))}}))
+        if (!PageOnABook::open(u"provenance", "Provenance { width: 1100; height: 4200 }"))
             return false;
         if (settle)
             ui.advance(1); // the entrances
         return true;
     }
-    QQuickItem* find(const QString& name) const { return ui.item(name); }
     QString text(const QString& name) const { return find(name)->property("text").toString(); }
-    Comm& comm() const { return *book.comm(); }
 };
 
 // The child of `parent` (at any depth) made from the QML type `type`.

@@ -95,6 +95,7 @@ private slots:
     void ctrlZeroGoesHomeFromAnyPage();
     void everyOtherPageShowsHome_data();
     void everyOtherPageShowsHome();
+    void theBuildMakesTheChaptersOfTheTable();
     void theSidebarLightsTheCurrentRow();
     void theCornerStackLiesOverThePageOnly();
 
@@ -347,6 +348,22 @@ void ShellTest::everyOtherPageShowsHome()
             on << u"row-"_s + row;
     }
     QCOMPARE(on, lit.isEmpty() ? QStringList() : QStringList{lit});
+}
+
+// The build makes a module of each chapter folder it lists; the table routes
+// to them. A chapter in one and not the other is either built and never
+// shown, or routed to a page that is not there.
+void ShellTest::theBuildMakesTheChaptersOfTheTable()
+{
+    QStringList built = QStringLiteral(GUIDEMARK_CHAPTERS).split(u',');
+    QStringList routed;
+    for (const Route& route : writtenChapters()) {
+        routed << route.slug;
+        QVERIFY2(QFile::exists(u':' + route.view.path()), qPrintable(route.view.toString()));
+    }
+    built.sort();
+    routed.sort();
+    QCOMPARE(built, routed);
 }
 
 void ShellTest::theSidebarLightsTheCurrentRow()

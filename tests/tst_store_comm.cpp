@@ -104,27 +104,27 @@ void Store::oneSequenceNumbersEveryRecord()
 
 void Store::viaIsDerivedFromTheSource_data()
 {
-    QTest::addColumn<int>("source");
+    QTest::addColumn<Source>("source");
     QTest::addColumn<bool>("speaker");
     QTest::addColumn<QVariant>("given");
     QTest::addColumn<QVariant>("via");
-    QTest::newRow("an agent by name and code") << int(Source::Agent) << true << QVariant() << QVariant(u"Claude AZ"_s);
-    QTest::newRow("an agent without a speaker is the house") << int(Source::Agent) << false << QVariant()
+    QTest::newRow("an agent by name and code") << Source::Agent << true << QVariant() << QVariant(u"Claude AZ"_s);
+    QTest::newRow("an agent without a speaker is the house") << Source::Agent << false << QVariant()
                                                              << QVariant(u"Ormsel HQ"_s);
-    QTest::newRow("the system") << int(Source::System) << false << QVariant() << QVariant(u"ormsel"_s);
-    QTest::newRow("the user") << int(Source::You) << false << QVariant() << QVariant(u"talo"_s);
-    QTest::newRow("a signal has none") << int(Source::Signal) << false << QVariant() << QVariant();
-    QTest::newRow("a given route stays") << int(Source::Signal) << false << QVariant(u"GitHub"_s)
+    QTest::newRow("the system") << Source::System << false << QVariant() << QVariant(u"ormsel"_s);
+    QTest::newRow("the user") << Source::You << false << QVariant() << QVariant(u"talo"_s);
+    QTest::newRow("a signal has none") << Source::Signal << false << QVariant() << QVariant();
+    QTest::newRow("a given route stays") << Source::Signal << false << QVariant(u"GitHub"_s)
                                          << QVariant(u"GitHub"_s);
 }
 
 void Store::viaIsDerivedFromTheSource()
 {
-    QFETCH(int, source);
+    QFETCH(Source, source);
     QFETCH(QVariant, given);
     QFETCH(QVariant, via);
     Fixture f;
-    CommEvent e = eventOf(Subject::Workspace, Source(source), Ask::Optional, Outcome::Ok);
+    CommEvent e = eventOf(Subject::Workspace, source, Ask::Optional, Outcome::Ok);
     QFETCH(bool, speaker);
     if (speaker)
         e.by = Actor{u"AZ"_s, Vendor::Claude, u"Claude"_s};
@@ -355,7 +355,6 @@ void Store::needsSettle()
     QVERIFY(!need.done);
     f.comm.settle(need.id);
     QVERIFY(f.comm.needs().first().done);
-    QCOMPARE(f.comm.needsChange(), Curve::standard());
     f.comm.settle(42);
     QCOMPARE(f.comm.needs().size(), 1);
 }

@@ -7,7 +7,6 @@
 #include "manualtime.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <numeric>
@@ -53,6 +52,39 @@ public:
 
 private:
     QAbstractItemModelTester m_tester;
+};
+
+// How much a model is told: the row signals it sends and the rows they span,
+// every row for a reset or a new layout.
+class Work : public QObject {
+public:
+    explicit Work(QAbstractItemModel* model)
+    {
+        const auto span = [this](int first, int last) {
+            ++m_sent;
+            m_rows += last - first + 1;
+        };
+        const auto all = [this, model] {
+            ++m_sent;
+            m_rows += model->rowCount();
+        };
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [span](const QModelIndex&, int first, int last) { span(first, last); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [span](const QModelIndex&, int first, int last) { span(first, last); });
+        connect(model, &QAbstractItemModel::rowsMoved, this,
+                [span](const QModelIndex&, int first, int last) { span(first, last); });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [span](const QModelIndex& from, const QModelIndex& to) { span(from.row(), to.row()); });
+        connect(model, &QAbstractItemModel::modelReset, this, all);
+        connect(model, &QAbstractItemModel::layoutChanged, this, all);
+    }
+    // The signals sent and the rows they spanned.
+    QList<int> done() const { return {m_sent, m_rows}; }
+
+private:
+    int m_sent = 0;
+    int m_rows = 0;
 };
 
 QList<int> rowIds(const QAbstractItemModel& model, int role)
@@ -177,30 +209,32 @@ void StoreModels::aChangeCostsTheSameHoweverManyQuestionsAreOpen()
 {
     // The same questions, settled and logged, on a store with ten questions
     // open (each a need and a bubble that stays) and on one with twenty
-    // thousand. A change that went over a whole list would take a thousand
-    // times longer on the second.
-    const auto cost = [](int open) {
+    // thousand. A change that went over a whole list would tell its model
+    // of rows it never changed, a thousand times more on the second; the
+    // time it takes is the bench's to measure.
+    const auto work = [](int open) {
         Fixture f;
         for (int i = 0; i < open; ++i)
             f.comm.send(kQuestion);
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < 1000; ++i) {
+        Work needs(f.comm.needsModel()), bubbles(f.comm.bubbleModel()), log(f.comm.logModel());
+        for (int i = 0; i < 100; ++i) {
             f.comm.send(kQuestion);
             f.comm.settle(f.comm.needs().last().id);
             f.comm.send(kFyi);
         }
-        const qint64 spent = clock.nsecsElapsed();
         // Each question asked is settled: as many open as before, every row in its place.
         [&] {
             QCOMPARE(f.comm.needsModel()->open(), open);
             QCOMPARE(rowIds(*f.comm.needsModel(), NeedModel::IdRole), ids(f.comm.needs()));
             QCOMPARE(rowIds(*f.comm.bubbleModel(), AckModel::IdRole), ids(f.comm.bubbles()));
         }();
-        return spent;
+        return QList<QList<int>>{needs.done(), bubbles.done(), log.done()};
     };
-    const qint64 few = cost(10), many = cost(20000);
-    QVERIFY2(many < 20 * few, qPrintable(u"%1 ms with 10 questions open, %2 ms with 20,000"_s.arg(few / 1e6).arg(many / 1e6)));
+    const QList<QList<int>> few = work(10);
+    QCOMPARE(work(20000), few);
+    // Something was asked of every model: a store that told none would pass the comparison too.
+    for (const QList<int>& model : few)
+        QVERIFY(model.first() > 0);
 }
 
 void StoreModels::anyNewLogReachesTheModelRowByRow_data()

@@ -778,7 +778,7 @@ void SurfacesTest::aSpeechBubblePopsOutOfItsTail()
     QFETCH(QMarginsF, room);
 
     QuickHarness ui;
-    QVERIFY(ui.load("import OrmselUI\nOSpeech { actor: ({code: \"AZ\", vendor: \"claude\", name: \"Claude\"}); "
+    QVERIFY(ui.load("import OrmselUI\nOSpeech { actor: ({code: \"AZ\", vendor: Vendor.Claude, name: \"Claude\"}); "
                     "text: \"Want the long version?\"; tail: SpeechLook." + tail.toUtf8() + " }"));
     QQuickItem* speech = ui.root();
     QQuickItem* body = named(speech, u"body"_s);

@@ -46,7 +46,7 @@ struct TypePage {
 
     bool open(const QByteArray& type, int width)
     {
-        if (!ui->load("import Guidemark\n" + type + " { width: " + QByteArray::number(width) +
+        if (!ui->load("import Guidemark\nimport Guidemark.chapters.type\n" + type + " { width: " + QByteArray::number(width) +
                       "; chapter: TypeChapter { objectName: \"visit\"; comm: Book.comm } }"))
             return false;
         ui->window()->resize(width, qCeil(ui->root()->height()) + 40);
@@ -320,7 +320,7 @@ void TypeTest::theWarningStandsBetweenFieldAndPanels()
     const auto restore = qScopeGuard([before] { Fonts::setHasSans(before); });
 
     TypePage page;
-    QVERIFY(page.ui->load("import Guidemark\nType { width: 1050; height: 4000 }", {1050, 4000},
+    QVERIFY(page.ui->load("import Guidemark\nimport Guidemark.chapters.type\nType { width: 1050; height: 4000 }", {1050, 4000},
                           {{u"meta"_s, QVariant::fromValue(*chapter(u"type"))}}));
     page.ui->advance(1.5);
     QQuickItem* field = page.item(u"specimenField"_s);

@@ -54,7 +54,7 @@ std::pair<int, int> inkSpan(QuickHarness& ui, QQuickItem* item)
 struct Section {
     explicit Section(const QByteArray& type, int width = 720)
     {
-        ok = ui.load("import Guidemark\n" + type + " { width: " + QByteArray::number(width) +
+        ok = ui.load("import Guidemark\nimport Guidemark.chapters.voice\n" + type + " { width: " + QByteArray::number(width) +
                      "; chapter: VoiceChapter { objectName: \"visit\" } }");
         if (ok)
             ui.window()->resize(width, qCeil(ui.root()->height()) + 40);
@@ -376,7 +376,7 @@ void VoiceTest::hebrewStartsAtTheRightEdge()
 void VoiceTest::theHebrewTitleReadsLeftToRight()
 {
     QuickHarness ui;
-    QVERIFY(ui.load("import Guidemark\nBookSection { width: 1200; property VoiceChapter visit: VoiceChapter {}\n"
+    QVERIFY(ui.load("import Guidemark\nimport Guidemark.chapters.voice\nBookSection { width: 1200; property VoiceChapter visit: VoiceChapter {}\n"
                     "head: visit.sections.bilingual }",
                     {1200, 400}));
     ui.advance(1.5);

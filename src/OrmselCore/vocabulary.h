@@ -63,7 +63,7 @@ Q_ENUM_NS(Channel)
 }
 
 // The raw values of each enumeration, in case order. `listed` says whether the
-// enumeration offers `allCases` and `id`; stakes and outcomes are not listed.
+// enumeration offers `allCases` and `id`; only the stakes are not listed.
 template <class E> struct Cases;
 
 template <> struct Cases<Vendor> {

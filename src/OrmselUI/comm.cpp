@@ -62,11 +62,6 @@ QHash<int, QByteArray> AckModel::roleNames() const
     return {{AckRole, "ack"}, {IdRole, "ackId"}, {ChangeRole, "change"}};
 }
 
-QVariant AckModel::get(int row) const
-{
-    return row >= 0 && row < m_rows.size() ? QVariant::fromValue(m_rows[row].ack) : QVariant();
-}
-
 void AckModel::append(const Ack& ack, Curve change)
 {
     const int row = int(m_rows.size());
@@ -208,7 +203,6 @@ void Comm::setLog(QList<LogLine> log)
         goPast(line.id);
     m_log = std::move(log);
     m_logModel->update(m_log);
-    emit logChanged();
 }
 
 bool Comm::serious() const
@@ -389,7 +383,6 @@ Plan Comm::send(const CommEvent& e, QList<Action> actions)
         addLogLine(p, said);
 
     m_last = Last{e, p, said.text};
-    emit lastChanged();
     return p;
 }
 
@@ -413,7 +406,6 @@ void Comm::putOnScreen(const Plan& p, Saying saying)
 void Comm::addFeed(const FeedItem& item)
 {
     m_feed << item;
-    emit feedChanged();
 }
 
 void Comm::addLogLine(const Plan& p, const Saying& said)
@@ -438,7 +430,6 @@ void Comm::addLogLine(const Plan& p, const Saying& said)
     while (m_log.size() > kLogLines)
         m_log.removeLast();
     m_logModel->addNewest(line, kLogLines);
-    emit logChanged();
 }
 
 Need Comm::need(const QString& label)
@@ -455,8 +446,6 @@ void Comm::addNeed(const Need& need)
         m_needRows.insert(need.id, m_needs.size());
     m_needs << need;
     m_needsModel->append(need);
-    m_needsChange = Curve::instant();
-    emit needsChanged();
 }
 
 void Comm::settle(int id)
@@ -467,8 +456,6 @@ void Comm::settle(int id)
     Need& need = m_needs[*found];
     need.done = true;
     m_needsModel->replace(*found, need);
-    m_needsChange = Curve::standard();
-    emit needsChanged();
 }
 
 std::optional<Action> Comm::actionOf(int ackId, int actionIndex) const

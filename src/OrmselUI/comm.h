@@ -40,7 +40,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     int count() const { return int(m_rows.size()); }
-    Q_INVOKABLE QVariant get(int row) const;
 
 signals:
     void countChanged();
@@ -107,9 +106,8 @@ public:
     bool serious() const;
     std::optional<Ack> incident() const;
     QList<Ack> bubbles() const;
-    // How the latest change of `items` animates, and of `needs`.
+    // How the latest change of `items` animates.
     Curve change() const { return m_change; }
-    Curve needsChange() const { return m_needsChange; }
     const Services& services() const { return m_services; }
 
     Ack say(Saying saying);
@@ -137,10 +135,6 @@ signals:
     // holds its curve when the rows and the incident move.
     void changeChanged();
     void itemsChanged();
-    void feedChanged();
-    void needsChanged();
-    void logChanged();
-    void lastChanged();
 
 private:
     int next();
@@ -173,7 +167,6 @@ private:
     // Bubbles whose button has been pressed and whose action has not run yet.
     QSet<int> m_pressed;
     Curve m_change;
-    Curve m_needsChange;
     AckModel* m_bubbles = nullptr;
     NeedModel* m_needsModel = nullptr;
     LogModel* m_logModel = nullptr;

@@ -63,7 +63,7 @@ private:
     QList<qreal> m_points = linear();
 };
 
-// The curves for QML: OAnim.house, OAnim.spring(0.4, 0.65) and friends.
+// The curves for QML: OAnim.house, OAnim.mark, OAnim.spring(0.4, 0.65) and friends.
 class CurveFactory : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(OAnim)
@@ -72,11 +72,30 @@ class CurveFactory : public QObject {
     Q_PROPERTY(ormsel::Curve quick READ quick CONSTANT)
     Q_PROPERTY(ormsel::Curve pageScroll READ pageScroll CONSTANT)
     Q_PROPERTY(ormsel::Curve scrollBarFade READ scrollBarFade CONSTANT)
+    // The kit's other motions, each named for what it is for (tokens.h).
+    Q_PROPERTY(ormsel::Curve indexHover READ indexHover CONSTANT)
+    Q_PROPERTY(ormsel::Curve rowWash READ rowWash CONSTANT)
+    Q_PROPERTY(ormsel::Curve instead READ instead CONSTANT)
+    Q_PROPERTY(ormsel::Curve restyle READ restyle CONSTANT)
+    Q_PROPERTY(ormsel::Curve straighten READ straighten CONSTANT)
+    Q_PROPERTY(ormsel::Curve pulse READ pulse CONSTANT)
+    Q_PROPERTY(ormsel::Curve breath READ breath CONSTANT)
+    Q_PROPERTY(ormsel::Curve mark READ mark CONSTANT)
+    Q_PROPERTY(ormsel::Curve segment READ segment CONSTANT)
 public:
     static Curve house() { return Curve::house(); }
     static Curve quick() { return Curve::quick(); }
     static Curve pageScroll() { return Curve::pageScroll(); }
     static Curve scrollBarFade() { return Curve::scrollBarFade(); }
+    static Curve indexHover() { return Curve::easeOut(tokens::indexHoverEase); }
+    static Curve rowWash() { return Curve::easeOut(tokens::rowWashEase); }
+    static Curve instead() { return Curve::easeOut(tokens::insteadEase); }
+    static Curve restyle() { return Curve::easeOut(tokens::restyleEase); }
+    static Curve straighten() { return Curve::easeOut(tokens::straightenEase); }
+    static Curve pulse() { return Curve::easeInOut(tokens::pulseEase); }
+    static Curve breath() { return Curve::easeInOut(tokens::breathEase); }
+    static Curve mark() { return Curve::spring(tokens::markSpring.response, tokens::markSpring.damping); }
+    static Curve segment() { return Curve::spring(tokens::segmentSpring.response, tokens::segmentSpring.damping); }
     using QObject::QObject;
     Q_INVOKABLE ormsel::Curve instant() const { return Curve::instant(); }
     Q_INVOKABLE ormsel::Curve spring(double response, double damping) const { return Curve::spring(response, damping); }

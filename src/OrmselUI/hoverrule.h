@@ -4,9 +4,9 @@
 // from one cell to the next may deliver the new cell's enter before the old
 // cell's leave, so a leave clears only the highlight it still holds.
 //
-//   HoverRule { id: hover }
-//   … HoverHandler { onHoveredChanged: hovered ? hover.enter(key) : hover.leave(key) }
-//   … color: hover.hot === key ? O.soft : …      // `lit`: whether any key is lit
+//   Q_PROPERTY(ormsel::HoverRule* hover READ hover CONSTANT)   // held by the chapter
+//   … HoverHandler { onHoveredChanged: hovered ? chapter.hover.enter(key) : chapter.hover.leave(key) }
+//   … color: chapter.hover.hot === key ? O.soft : …      // `lit`: whether any key is lit
 //
 // A key is whatever tells the cells apart: a slug, a position.
 

@@ -2,9 +2,10 @@
 
 // The design tokens: the fourteen colours, the three radii, the two page
 // measures, the house spring, the quick ease and the widths of the corner
-// where the store speaks. Defined here once; QML reads them as the singleton
-// `O`, and the curves made of them as `OAnim.house`, `OAnim.quick`,
-// `OAnim.pageScroll` and `OAnim.scrollBarFade`.
+// where the store speaks, and the few other motions of the kit. Defined here
+// once; QML reads them as the singleton `O`, and the curves made of them as
+// `OAnim.house`, `OAnim.quick`, `OAnim.pageScroll`, `OAnim.scrollBarFade` and
+// the others named below.
 
 #include <QColor>
 #include <QObject>
@@ -56,6 +57,26 @@ inline constexpr double pageScroll = 0.25;
 // lingers, then fades out, in seconds.
 inline constexpr double scrollBarLinger = 0.45;
 inline constexpr double scrollBarFade = 0.2;
+
+// The other motions the kit makes, each once, with what it is for. An ease
+// is its length in seconds; OAnim gives each as a curve of the same name.
+// A row of the home index lighting, and its arrow sliding in, under the pointer.
+inline constexpr double indexHoverEase = 0.15;
+// A sidebar row's wash under the pointer.
+inline constexpr double rowWashEase = 0.12;
+// A struck word giving way to the word said instead.
+inline constexpr double insteadEase = 0.18;
+// A tag or a mock surface taking the colours and outline of its new state.
+inline constexpr double restyleEase = 0.2;
+// A pinned note straightening under the pointer, and tilting back.
+inline constexpr double straightenEase = 0.3;
+// One half of a live state's pulse, and of the incident dot's slower breath.
+inline constexpr double pulseEase = 0.6;
+inline constexpr double breathEase = 0.8;
+// A radio's dot or a checkbox's fill and mark arriving: quick, with a bounce.
+inline constexpr SpringTune markSpring{0.18, 0.5};
+// A segment's label turning light or dark as the thumb reaches it.
+inline constexpr SpringTune segmentSpring{0.25, 0.85};
 
 // The corner: a bubble, the room its tail takes, the incident panel and its
 // tab, and how far the bubbles step in from the trailing edge while the
@@ -171,7 +192,6 @@ public:
         c.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
         return c;
     }
-    Q_INVOKABLE static QColor hex(quint32 value) { return colorHex(value); }
 };
 
 } // namespace ormsel

@@ -8,7 +8,8 @@
 // What the book copies lands in `pasteboard`, never on the machine's clipboard.
 // With `buildAhead`, the page area builds its pages ahead as the book does,
 // in slices on the test's time. Random draws come from `random` when given
-// (it must outlive the window).
+// (it must outlive the window). Any warning while it is open fails the test,
+// unless the test expects it (QTest::ignoreMessage).
 
 #include "Guidemark/shell/book.h"
 #include "Guidemark/shell/router.h"
@@ -35,6 +36,7 @@ struct BookWindow {
     BookWindow(const QString& page, const QString& motion, Router router = Router(), bool buildAhead = false,
                Random* random = nullptr)
     {
+        failOnWarnings();
         defaults.setValue(Book::kMotionKey, motion);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         book = new Book(BookSetup{fixedEnvironment({{QStringLiteral("SNAP_PAGE"), page}}), &defaults,

@@ -6,9 +6,20 @@
 
 #include <QPoint>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 namespace ormsel::testing {
+
+// From here to the end of the test function, any warning (the QML engine's
+// included) fails it, unless the test expects it with QTest::ignoreMessage.
+// Only Qt's animation timer may speak: the tests' still clock (animationclock.h)
+// takes the place of the render loop's driver, and the timer notes the swap.
+inline void failOnWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!QUnifiedTimer)")));
+}
 
 // The item of that objectName at or under `from` (none under none), the
 // first met going depth first in the order the children are drawn.

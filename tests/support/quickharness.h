@@ -2,7 +2,9 @@
 
 // Puts one piece of inline QML (it may `import OrmselUI`) into a window
 // offscreen and plays the user: moves the pointer, presses, clicks, types,
-// sends keys, and grabs the window to read the colours it draws. Qt Quick's
+// sends keys, and grabs the window to read the colours it draws. Any warning
+// while the harness is in use fails the test, unless the test says it
+// expects it (QTest::ignoreMessage). Qt Quick's
 // animations only move when the test calls advance(), so a hover fill or a
 // spring is checked at a known moment with no waiting.
 //
@@ -37,6 +39,7 @@ class QuickHarness {
 public:
     QuickHarness()
     {
+        failOnWarnings();
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
     ~QuickHarness() { m_window.reset(); }
@@ -48,6 +51,9 @@ public:
     // when it does not build.
     bool load(const QByteArray& qml, QSize size = {}, const QVariantMap& properties = {})
     {
+        // QtTest forgets the rule after each test function; a harness made
+        // for the whole test case states it again with each view it shows.
+        failOnWarnings();
         m_window.reset();
         m_root = nullptr;
         QQmlComponent component(&m_engine);

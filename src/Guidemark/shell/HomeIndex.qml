@@ -50,7 +50,7 @@ Item {
                     background: Rectangle {
                         radius: 12
                         color: entry.hot ? O.soft : O.alpha(O.soft, 0)
-                        Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.15) } }
+                        Behavior on color { OColorAnimation { motion: OAnim.indexHover } }
                     }
 
                     OText {
@@ -87,7 +87,7 @@ Item {
                         text: entry.modelData.line
                         style: OType.Small
                         color: entry.dim ? O.alpha(O.slate, 0.5) : O.inkSoft
-                        Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.15) } }
+                        Behavior on color { OColorAnimation { motion: OAnim.indexHover } }
                     }
                     OText {
                         id: arrow
@@ -101,9 +101,9 @@ Item {
                         opacity: entry.hot ? 1 : 0
                         transform: Translate {
                             x: entry.hot ? 0 : -8
-                            Behavior on x { OAnimation { motion: OAnim.easeOut(0.15) } }
+                            Behavior on x { OAnimation { motion: OAnim.indexHover } }
                         }
-                        Behavior on opacity { OAnimation { motion: OAnim.easeOut(0.15) } }
+                        Behavior on opacity { OAnimation { motion: OAnim.indexHover } }
                     }
                 }
                 OHairline {

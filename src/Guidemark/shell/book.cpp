@@ -154,7 +154,10 @@ Book* Book::create(QQmlEngine* engine, QJSEngine*)
     if (Book* book = of(engine))
         return book;
     // A component drawn on its own, outside the book (a test, a benchmark):
-    // a book that starts at home and remembers nothing.
+    // a book that starts at home and remembers nothing. Said once per engine,
+    // since a book that forgets the reader's settings should never pass unseen.
+    qInfo("guidemark: no book was attached to this QML engine; using one that starts at home and "
+          "remembers nothing");
     auto* book = new Book(BookSetup{}, engine);
     attach(*engine, *book);
     return book;

@@ -25,8 +25,6 @@ Curve entrance(Motion motion)
     return Curve::timing(0.2, 0.8, 0.2, 1.0, 0.56);
 }
 
-// The build lists the chapters from these rows: each row opens with its
-// number and its slug, so that CMake finds the chapter's folder.
 const std::array<ChapterMeta, 12>& chapters()
 {
     static const std::array<ChapterMeta, 12> rows{{

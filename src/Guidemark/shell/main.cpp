@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QSettings>
 
@@ -15,9 +14,6 @@
 #include <thread>
 
 #include <xcb/xcb.h>
-
-Q_IMPORT_QML_PLUGIN(OrmselUIPlugin)
-Q_IMPORT_QML_PLUGIN(GuidemarkPlugin)
 
 namespace {
 

@@ -155,8 +155,8 @@ Item {
                 SequentialAnimation on pulse {
                     running: incident.visible
                     loops: Animation.Infinite
-                    OAnimation { from: 0; to: 1; motion: OAnim.easeInOut(0.8) }
-                    OAnimation { from: 1; to: 0; motion: OAnim.easeInOut(0.8) }
+                    OAnimation { from: 0; to: 1; motion: OAnim.breath }
+                    OAnimation { from: 1; to: 0; motion: OAnim.breath }
                 }
             }
             Item {

@@ -10,7 +10,7 @@ import OrmselUI
 //
 //   OAgentMessage {
 //       width: 560
-//       actor: Book.comm.claude; time: "09:41"
+//       actor: chapter.agent; time: "09:41"       // a speaker from the cast
 //       text: "The migration ran clean on staging."
 //       aside: "finally!"; stamp: "Shipped"            // absent while undefined
 //       actions: [{label: "Promote", primary: true}, {label: "Hold", disabled: true}]

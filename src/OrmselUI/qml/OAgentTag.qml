@@ -33,9 +33,9 @@ Item {
         color: look.fill
         border.color: look.ring
         border.width: look.ringWidth
-        Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.2) } }
-        Behavior on border.color { OColorAnimation { motion: OAnim.easeOut(0.2) } }
-        Behavior on border.width { OAnimation { motion: OAnim.easeOut(0.2) } }
+        Behavior on color { OColorAnimation { motion: OAnim.restyle } }
+        Behavior on border.color { OColorAnimation { motion: OAnim.restyle } }
+        Behavior on border.width { OAnimation { motion: OAnim.restyle } }
     }
 
     OText {
@@ -45,6 +45,6 @@ Item {
         weight: Font.Bold
         tracking: look.tracking
         color: look.letterColor
-        Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.2) } }
+        Behavior on color { OColorAnimation { motion: OAnim.restyle } }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import OrmselUI
 
 // The book's action button: primary (magma), secondary (outlined) or ghost
@@ -7,7 +6,7 @@ import OrmselUI
 // ink. Under the pointer the fill changes and the button rises one point; a
 // press sets it back down. Disabled it draws at half opacity, and its fill
 // still follows the pointer.
-T.AbstractButton {
+OButtonBase {
     id: button
 
     property alias kind: look.kind
@@ -26,9 +25,6 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : 0.5
-
-    // A second click in quick succession is a click too, not a double click.
-    onDoubleClicked: clicked()
 
     OButtonStyle {
         id: look

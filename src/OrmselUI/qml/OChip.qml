@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import OrmselUI
 
 // A capsule that shows on or off and reports clicks; the caller owns `on`
 // and passes it back, so a click that changes nothing shows nothing.
-T.AbstractButton {
+OButtonBase {
     id: chip
 
     property string label
@@ -18,8 +17,6 @@ T.AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     focusPolicy: Qt.TabFocus
-
-    onDoubleClicked: clicked()
 
     OFocusRing { shown: chip.visualFocus; controlRadius: chip.height / 2 }
 

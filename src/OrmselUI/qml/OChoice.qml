@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import OrmselUI
 
 // One option of a choice: a radio circle or a checkbox square, a title and
 // an optional detail line; the whole row takes the click. The row never
 // changes `on` itself: the caller decides what a click means.
-T.AbstractButton {
+OButtonBase {
     id: choice
 
     property alias kind: look.kind
@@ -29,8 +28,6 @@ T.AbstractButton {
     implicitWidth: 30 + Math.max(OFonts.naturalWidth(titleText.font, titleText.text),
                                  choice.detail !== "" ? OFonts.naturalWidth(detailText.font, detailText.text) : 0)
     implicitHeight: implicitContentHeight
-
-    onDoubleClicked: clicked()
 
     OFocusRing { shown: choice.visualFocus }
 
@@ -62,7 +59,7 @@ T.AbstractButton {
                     radius: 5
                     color: O.magma
                     scale: choice.on ? 1 : 0.001
-                    Behavior on scale { OAnimation { motion: OAnim.spring(0.18, 0.5) } }
+                    Behavior on scale { OAnimation { motion: OAnim.mark } }
                 }
             }
 
@@ -81,7 +78,7 @@ T.AbstractButton {
                     radius: 6
                     color: O.ink
                     opacity: choice.on ? 1 : 0
-                    Behavior on opacity { OAnimation { motion: OAnim.spring(0.18, 0.5) } }
+                    Behavior on opacity { OAnimation { motion: OAnim.mark } }
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -97,7 +94,7 @@ T.AbstractButton {
                     weight: Font.ExtraBold
                     color: O.white
                     opacity: choice.on ? 1 : 0
-                    Behavior on opacity { OAnimation { motion: OAnim.spring(0.18, 0.5) } }
+                    Behavior on opacity { OAnimation { motion: OAnim.mark } }
                 }
             }
         }

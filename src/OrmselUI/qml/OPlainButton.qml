@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import OrmselUI
 
 // A button with no chrome of its own: what it shows is the caller's
@@ -14,7 +13,7 @@ import OrmselUI
 //       background: Rectangle { radius: 12; color: … }
 //       contentItem: OText { text: …; wrapMode: Text.WordWrap }
 //   }
-T.AbstractButton {
+OButtonBase {
     id: button
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -24,11 +23,6 @@ T.AbstractButton {
     padding: 0
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
-
-    // Once anything listens for a double click, the template swallows the
-    // second click of a quick pair; listening here gives it back, so two
-    // clicks always act twice.
-    onDoubleClicked: clicked()
 
     OFocusRing {
         shown: button.visualFocus

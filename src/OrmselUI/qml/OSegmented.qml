@@ -102,7 +102,7 @@ Item {
                     color: cell.on ? O.white : O.ink
                     Behavior on color {
                         enabled: glide.reporting
-                        OColorAnimation { motion: OAnim.spring(0.25, 0.85) }
+                        OColorAnimation { motion: OAnim.segment }
                     }
                 }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import OrmselUI
 
 // A selectable row of a navigation sidebar: any label (OText draws in ink),
@@ -9,7 +8,7 @@ import OrmselUI
 //
 //   OSidebarRow { width: parent.width; on: book.page === "type"; onClicked: book.page = "type"
 //       OText { text: "Type" } }
-T.AbstractButton {
+OButtonBase {
     id: row
 
     property bool on: false
@@ -24,8 +23,6 @@ T.AbstractButton {
     bottomPadding: 7
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-
-    onDoubleClicked: clicked()
 
     HoverHandler { id: hoverHandler }
 
@@ -44,7 +41,7 @@ T.AbstractButton {
             // The current row's wash wins, and a change of `on` shows at once.
             visible: !row.on
             opacity: row.hover ? 1 : 0
-            Behavior on opacity { OAnimation { motion: OAnim.easeOut(0.12) } }
+            Behavior on opacity { OAnimation { motion: OAnim.rowWash } }
         }
         Rectangle {
             anchors.fill: parent

@@ -59,8 +59,8 @@ Item {
     SequentialAnimation {
         running: look.pulses && appear.shown
         loops: Animation.Infinite
-        OAnimation { target: pulse; property: "value"; to: 0.3; motion: OAnim.easeInOut(0.6) }
-        OAnimation { target: pulse; property: "value"; to: 1; motion: OAnim.easeInOut(0.6) }
+        OAnimation { target: pulse; property: "value"; to: 0.3; motion: OAnim.pulse }
+        OAnimation { target: pulse; property: "value"; to: 1; motion: OAnim.pulse }
     }
 
     ORoundedClip {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import OrmselUI
 
 // An on/off switch row: a magma or grey track with a white knob that glides
@@ -8,7 +7,7 @@ import OrmselUI
 // click reports `flipped(!on)` and the caller writes it back.
 //
 //   OToggle { title: "Make them an admin"; on: form.admin; onFlipped: value => form.admin = value }
-T.AbstractButton {
+OButtonBase {
     id: toggle
 
     property string title
@@ -27,7 +26,6 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight
 
     onClicked: flipped(!on)
-    onDoubleClicked: flipped(!on)
 
     // Where the knob is, from 0 at the leading end to 1 at the trailing end;
     // the track's colour goes with it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.agents
 
 // Chapter 11: a tag to try, who says "I", a logo beside the name but never a
 // face, and a session as the book renders it. Nothing here reads or writes

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.agents
 import OrmselUI
 
 // A decision: the agent's question as an ink bubble with its verbs (which do

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.agents
 import OrmselUI
 
 // A logo may stand beside the name, outside the tile; a face never. The

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.agents
 import OrmselUI
 
 // The tag playground: a code and a vendor to try on the large tile, and the

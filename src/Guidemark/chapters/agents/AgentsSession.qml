@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.agents
 import OrmselUI
 
 // Qt 6.4's Loader cannot make a component bound to its file, so this file

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.agents
 import OrmselUI
 
 // A tool call folded into a wire line: a tap anywhere on it shows what came

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.boundaries
 import OrmselUI
 
 // Chapter 05: what the voice will not do. The temptations and their

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.boundaries
 import OrmselUI
 
 // Eight temptations, struck through. The one under the pointer greys and
@@ -45,7 +46,7 @@ AdaptiveGrid {
                 strikethrough: true
                 strikeColor: O.magma
                 color: cell.revealed ? O.slate : O.ink
-                Behavior on color { OColorAnimation { motion: OAnim.easeOut(0.18) } }
+                Behavior on color { OColorAnimation { motion: OAnim.instead } }
             }
             OText {
                 objectName: "instead"
@@ -58,9 +59,9 @@ AdaptiveGrid {
                 opacity: cell.revealed ? 1 : 0
                 transform: Translate {
                     y: cell.revealed ? 0 : 6
-                    Behavior on y { OAnimation { motion: OAnim.easeOut(0.18) } }
+                    Behavior on y { OAnimation { motion: OAnim.instead } }
                 }
-                Behavior on opacity { OAnimation { motion: OAnim.easeOut(0.18) } }
+                Behavior on opacity { OAnimation { motion: OAnim.instead } }
             }
         }
     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.boundaries
 import OrmselUI
 
 // Six corporate sentences, each a row that turns plain when clicked: struck

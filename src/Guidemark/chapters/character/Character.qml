@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.character
 import OrmselUI
 
 // Chapter 01: the company as a person. A statement, the measured traits, the

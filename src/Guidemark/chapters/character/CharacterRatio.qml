@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.character
 import OrmselUI
 
 // Clear, dry and weird as one bar of three segments, rounded at its outer

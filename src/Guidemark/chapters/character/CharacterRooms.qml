@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.character
 import OrmselUI
 
 // The room test: a chip per room, and the house voice's line for the room

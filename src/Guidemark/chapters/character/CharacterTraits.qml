@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.character
 import OrmselUI
 
 // Six traits as ink bars on a mist track. When the stack appears every bar

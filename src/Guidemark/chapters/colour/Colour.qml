@@ -1,6 +1,6 @@
 import QtQuick
 import Guidemark
-import OrmselUI
+import Guidemark.chapters.colour
 
 // Chapter 06: the chips that copy themselves, the dose, the whites and the
 // contrast table. The dose lives in `chapter`, made afresh with each visit,

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.colour
 import OrmselUI
 
 // The eleven chips, as many to a row as fit at 170 wide. A click copies the

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.colour
 import OrmselUI
 
 // The contrast table, filled column by column: each column is its heading

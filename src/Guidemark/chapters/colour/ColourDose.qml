@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.colour
 import OrmselUI
 
 // How much magma a screen can take: the slider, the same small screen at

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.colour
 import OrmselUI
 
 // The same small application screen at the chapter's dose: a sidebar and a
@@ -20,7 +21,7 @@ ORoundedClip {
     borderWidth: 1.5
     borderColor: O.mist
 
-    component Eased: OColorAnimation { motion: OAnim.easeOut(0.2) }
+    component Eased: OColorAnimation { motion: OAnim.restyle }
 
     Rectangle {
         id: side

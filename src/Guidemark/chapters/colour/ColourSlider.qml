@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Guidemark
+import Guidemark.chapters.colour
 import OrmselUI
 
 // The dose slider in the book's look: a mist track that fills with magma up

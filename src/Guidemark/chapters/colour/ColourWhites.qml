@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.colour
 import OrmselUI
 
 // The four whites side by side, equally wide: the two we allow, ringed in

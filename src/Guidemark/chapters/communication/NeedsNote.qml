@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.communication
 import OrmselUI
 
 // The needs-you list as a paper note taped to the page: a pale rose card with
@@ -19,7 +20,7 @@ Item {
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 28 + 24
     rotation: hover ? 0 : -1.5
-    Behavior on rotation { OAnimation { motion: OAnim.easeOut(0.3) } }
+    Behavior on rotation { OAnimation { motion: OAnim.straighten } }
 
     NeedsTally {
         id: tally

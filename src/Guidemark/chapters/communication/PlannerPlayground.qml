@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.communication
 import OrmselUI
 
 // Three facts and an outcome on the left; on the right, where the planner

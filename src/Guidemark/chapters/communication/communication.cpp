@@ -128,12 +128,12 @@ QList<Action> plaqoAnswers(Comm* comm)
 ExportLook exportLook(ExportState state)
 {
     switch (state) {
-    case ExportState::Idle: return {u"Export Report"_s, ButtonKind::Primary, true, Beside::nothing};
-    case ExportState::Busy: return {u"Exporting\u2026"_s, ButtonKind::Primary, false, Beside::nothing};
-    case ExportState::Broken: return {u"Retry From Row 1,204"_s, ButtonKind::Ghost, true, Beside::facts};
+    case ExportState::Idle: return {u"Export Report"_s, ButtonKind::Primary, true, Beside::Nothing};
+    case ExportState::Busy: return {u"Exporting\u2026"_s, ButtonKind::Primary, false, Beside::Nothing};
+    case ExportState::Broken: return {u"Retry From Row 1,204"_s, ButtonKind::Ghost, true, Beside::Facts};
     case ExportState::Ok: break;
     }
-    return {u"Exported \u2713"_s, ButtonKind::Primary, true, Beside::note};
+    return {u"Exported \u2713"_s, ButtonKind::Primary, true, Beside::Note};
 }
 
 CommEvent exportFailure()
@@ -159,11 +159,6 @@ CommEvent releaseApproved(bool go)
     return e;
 }
 
-int openNeeds(const QList<Need>& needs)
-{
-    return int(std::count_if(needs.begin(), needs.end(), [](const Need& need) { return !need.done; }));
-}
-
 QString needsHeadline(int open)
 {
     return u"Talo, we need you\nfor "_s + QString::number(open) + (open == 1 ? u" thing."_s : u" things."_s);
@@ -183,10 +178,10 @@ void Chapter::choose(int picker, int position)
         }
     };
     switch (Picker(picker)) {
-    case Picker::subject: take(m_subject, caseAt<Subject>(position)); break;
-    case Picker::source: take(m_source, caseAt<Source>(position)); break;
-    case Picker::ask: take(m_ask, caseAt<Ask>(position)); break;
-    case Picker::outcome:
+    case Picker::Subject: take(m_subject, caseAt<Subject>(position)); break;
+    case Picker::Source: take(m_source, caseAt<Source>(position)); break;
+    case Picker::Ask: take(m_ask, caseAt<Ask>(position)); break;
+    case Picker::Outcome:
         take(m_outcome, std::optional(position == 0 ? Outcome::Ok : Outcome::Failed));
         break;
     default: return;

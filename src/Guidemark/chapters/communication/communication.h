@@ -72,7 +72,7 @@ public:
     friend bool operator==(const Choice&, const Choice&) = default;
 };
 
-enum class Picker { subject, source, ask, outcome };
+enum class Picker { Subject, Source, Ask, Outcome };
 
 struct PickerSpec {
     Q_GADGET
@@ -143,7 +143,7 @@ Q_ENUM_NS(ExportState)
 
 // What stands beside the export button: Codex with the facts while it is
 // broken, the hand note once it worked.
-enum class Beside { nothing, facts, note };
+enum class Beside { Nothing, Facts, Note };
 
 struct ExportLook {
     QString label;
@@ -193,7 +193,6 @@ CommEvent releaseApproved(bool go);
 
 // ---- the needs-you note ----------------------------------------------------------
 
-int openNeeds(const QList<Need>& needs);
 // "Talo, we need you\nfor 2 things.": the count always on the second line.
 QString needsHeadline(int open);
 
@@ -321,8 +320,8 @@ public:
     QString exportLabel() const { return exportLook(m_export).label; }
     ButtonKind exportKind() const { return exportLook(m_export).kind; }
     bool exportEnabled() const { return exportLook(m_export).enabled; }
-    bool exportFactsShown() const { return exportLook(m_export).beside == Beside::facts; }
-    bool exportNoteShown() const { return exportLook(m_export).beside == Beside::note; }
+    bool exportFactsShown() const { return exportLook(m_export).beside == Beside::Facts; }
+    bool exportNoteShown() const { return exportLook(m_export).beside == Beside::Note; }
 
 signals:
     void eventChanged();

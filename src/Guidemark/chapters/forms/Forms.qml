@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.forms
 
 // Chapter 08: inputs in every state, the four kinds of choice control, one
 // real form and the rules in short. One state for the visit, in `chapter`:

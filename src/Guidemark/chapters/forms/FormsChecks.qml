@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
 import OrmselUI
+import Guidemark.chapters.forms
 // Last: the book's Layout page would hide the layouts' attached Layout.
 import QtQuick.Layouts
 

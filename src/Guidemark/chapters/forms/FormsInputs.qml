@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.forms
 import OrmselUI
 
 // Text inputs in every state: two that keep their constant whatever is typed

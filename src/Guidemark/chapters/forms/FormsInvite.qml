@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.forms
 import OrmselUI
 
 // Invite a teammate: the form, or once the invite went out, the sent view.

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.layout
 import OrmselUI
 
 // Chapter 09: where a thing lives on screen. The chapter keeps to itself: its

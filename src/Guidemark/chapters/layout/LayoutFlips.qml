@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.layout
 import OrmselUI
 
 // What flips between the web book and this window: a header row, then one

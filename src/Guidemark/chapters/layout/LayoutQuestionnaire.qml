@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.layout
 import OrmselUI
 
 // Three questions, each answered by a Yes and a No chip, beside the verdict

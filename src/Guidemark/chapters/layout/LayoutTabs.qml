@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.layout
 import OrmselUI
 
 // One object on a card: a header that stays, three tabs, and the text of the

@@ -235,12 +235,6 @@ QString Chapter::verdictTitle() const
     return found ? found->title : QString();
 }
 
-QString Chapter::verdictLede() const
-{
-    const auto found = verdict(m_answers);
-    return found ? found->lede : QString();
-}
-
 void Chapter::select(const QString& label)
 {
     const bool known = std::any_of(facets().begin(), facets().end(), [&](const Facet& f) { return f.label == label; });

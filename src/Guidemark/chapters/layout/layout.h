@@ -270,7 +270,6 @@ class Chapter : public QObject {
     Q_PROPERTY(ormsel::RowModel* verdicts READ verdictsForQml CONSTANT)
     Q_PROPERTY(bool hasVerdict READ hasVerdict NOTIFY answersChanged)
     Q_PROPERTY(QString verdictTitle READ verdictTitle NOTIFY answersChanged)
-    Q_PROPERTY(QString verdictLede READ verdictLede NOTIFY answersChanged)
     Q_PROPERTY(QVariantList kinds READ kindsForQml CONSTANT)
 
     Q_PROPERTY(ormsel::layout::CardHeader card READ cardForQml CONSTANT)
@@ -305,7 +304,6 @@ public:
     RowModel* verdictsForQml() const { return m_verdicts; }
     bool hasVerdict() const { return verdict(m_answers).has_value(); }
     QString verdictTitle() const;
-    QString verdictLede() const;
     static QVariantList kindsForQml() { return rowsForQml(kinds()); }
 
     static CardHeader cardForQml() { return card(); }

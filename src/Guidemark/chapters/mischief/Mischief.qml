@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.mischief
 import OrmselUI
 
 // Chapter 10: the dose of irregularity the brand allows. The card at the

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.mischief
 import OrmselUI
 
 // The sticker sheet beside the board. A cell sticks its illustration on the

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.mischief
 import OrmselUI
 
 // The release card at the chapter's dose: upright and plain at static; a

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.products
 import OrmselUI
 
 // Chapter 12: the company is not its products. Three layers, what a product

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.products
 import OrmselUI
 
 // The picker and the panel of the picked product. The chrome bar is the

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.provenance
 import OrmselUI
 
 // Chapter 03: six facts with their origins, a draft cut to the attention

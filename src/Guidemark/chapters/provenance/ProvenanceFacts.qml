@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.provenance
 import OrmselUI
 
 // Six facts, each on its origin's chip with the trace repeated at the row's

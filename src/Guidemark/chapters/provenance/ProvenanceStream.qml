@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.provenance
 import OrmselUI
 
 // The store's log as a stream, newest line first: when, from where, what was

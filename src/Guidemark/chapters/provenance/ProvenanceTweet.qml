@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.provenance
 import OrmselUI
 
 // The tweet rule, live: the draft in an editor with its meter on the left,

@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.type
 import OrmselUI
 
 // Chapter 07: the reader's line in the three faces, the scale, the weights,

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.type
 import OrmselUI
 
 // The reader's line in the three faces, side by side: each panel wraps it

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.type
 import OrmselUI
 
 // Where the handwriting goes, and where it never does: the notes lean by

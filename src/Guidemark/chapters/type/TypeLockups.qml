@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.type
 import OrmselUI
 
 // The lockup on its three grounds: white (with a hairline to hold it off

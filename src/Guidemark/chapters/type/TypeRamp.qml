@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.type
 import OrmselUI
 
 // The seven steps of the scale, one row each, its name and size, a sample

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.type
 import OrmselUI
 
 // The four weights side by side, each tile its specimen over its use; the

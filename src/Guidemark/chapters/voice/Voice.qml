@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.voice
 import OrmselUI
 
 // Chapter 04: vocabulary tiles that turn a corporate word into the plain

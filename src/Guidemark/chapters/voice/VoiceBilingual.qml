@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.voice
 import OrmselUI
 
 // The four lines in the language picked. In Hebrew the card turns right to

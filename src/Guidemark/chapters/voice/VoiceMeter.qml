@@ -1,5 +1,6 @@
 import QtQuick
 import Guidemark
+import Guidemark.chapters.voice
 import OrmselUI
 
 // A text to measure, and the meter under it: the word count (its digits

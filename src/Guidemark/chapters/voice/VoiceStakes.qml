@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.voice
 import OrmselUI
 
 // Four levels of stakes side by side, then the export said at the level

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Guidemark
+import Guidemark.chapters.voice
 import OrmselUI
 
 // One tile per word we avoid: a click strikes it out for the plain word, the
