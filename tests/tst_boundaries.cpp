@@ -40,7 +40,7 @@ struct Grid {
     {
         ui.advance(0.25);
         QList<int> shown;
-        for (int i = 0; i < int(kNotThis.size()); ++i) {
+        for (int i = 0; i < int(notThis().size()); ++i) {
             const qreal opacity = part(i, u"instead"_s)->opacity();
             const QColor label = part(i, u"label"_s)->property("color").value<QColor>();
             if (opacity == 1.0 && label == Tokens::slate())
@@ -102,12 +102,12 @@ private slots:
 
 void BoundariesTest::theTablesReadAsTheBookWritesThem()
 {
-    QCOMPARE(kNotThis.size(), 8u);
+    QCOMPARE(notThis().size(), 8u);
     QCOMPARE(translations().size(), 6u);
     QCOMPARE(refusals().size(), 8u);
     QCOMPARE(humourStaysHome().size(), 4u);
     QCOMPARE(refusals()[5].body, u"If it doesn\u2019t need Talo, it goes on the wire, not in his face.");
-    QCOMPARE(kNotThis[3].instead, u"We ship. We don\u2019t deck.");
+    QCOMPARE(notThis()[3].instead, u"We ship. We don\u2019t deck.");
 
     Chapter chapter;
     QCOMPARE(chapter.translated(), translatedRows({}));

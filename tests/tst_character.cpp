@@ -37,7 +37,7 @@ struct CharacterPage {
 
 double share(int row)
 {
-    return kTraits[std::size_t(row)].percent / 100.0;
+    return traits()[std::size_t(row)].percent / 100.0;
 }
 
 } // namespace
@@ -64,11 +64,11 @@ private slots:
 
 void CharacterTest::theTablesReadAsTheBookWritesThem()
 {
-    QCOMPARE(kTraits.size(), 6u);
+    QCOMPARE(traits().size(), 6u);
     QCOMPARE(mechanics().size(), 8u);
-    QCOMPARE(kRooms.size(), 6u);
+    QCOMPARE(rooms().size(), 6u);
     QCOMPARE(Chapter::rooms().size(), 6);
-    QCOMPARE(kRooms[1].line,
+    QCOMPARE(rooms()[1].line,
              u"Something broke. We know what, we\u2019re fixing it, and we\u2019re not calling it \u201Cdegraded "
              u"performance.\u201D");
     QCOMPARE(mechanics()[3].body, u"No \u201Cindustry-leading\u201D. The work speaks; the company shrugs.");
@@ -82,7 +82,7 @@ void CharacterTest::theTablesReadAsTheBookWritesThem()
 
 void CharacterTest::onlyCorporateIsDrawnInTheErrorColour()
 {
-    for (const Trait& trait : kTraits)
+    for (const Trait& trait : traits())
         QCOMPARE(trait.fill(), trait.name == u"Corporate" ? Tokens::error() : Tokens::ink());
 
     // And on screen: the 4 % bar is 4 % of its track, in the error colour.
@@ -212,7 +212,7 @@ void CharacterTest::roomsAreFoundByKey()
     const std::optional<Room> room = roomFor(key);
     QCOMPARE(room.has_value(), !line.isNull());
     if (room)
-        QCOMPARE(room->lineText(), line);
+        QCOMPARE(room->line, line);
 
     // Nothing is shown for a key no room has.
     Chapter chapter;
@@ -239,7 +239,7 @@ CharacterRooms { width: 900; chapter: CharacterChapter {} }
     QVERIFY(ui.item(u"room-pricing"_s)->property("on").toBool());
     QVERIFY(!ui.item(u"room-outage"_s)->property("on").toBool());
     QPointer<QQuickItem> bubble = ui.item(u"roomLine"_s);
-    QCOMPARE(bubble->property("text").toString(), kRooms[0].lineText());
+    QCOMPARE(bubble->property("text").toString(), rooms()[0].line);
     QCOMPARE(ui.item(u"roomNote"_s)->property("text").toString(), u"candid about money"_s);
     QCOMPARE(chapter->change(), Curve::instant());
 
@@ -254,7 +254,7 @@ CharacterRooms { width: 900; chapter: CharacterChapter {} }
     QCOMPARE(picked.count(), 1);
     QVERIFY(bubble.isNull());
     QQuickItem* fresh = ui.item(u"roomLine"_s);
-    QCOMPARE(fresh->property("text").toString(), kRooms[1].lineText());
+    QCOMPARE(fresh->property("text").toString(), rooms()[1].line);
     QCOMPARE(ui.item(u"roomNote"_s)->property("text").toString(), u"candid about failure"_s);
     QVERIFY(ui.item(u"room-outage"_s)->property("on").toBool());
     QVERIFY(!ui.item(u"room-pricing"_s)->property("on").toBool());

@@ -167,7 +167,7 @@ void ColourTest::verdictsReadTheExactRatio()
     QFETCH(bool, text);
     QFETCH(bool, large);
 
-    const Pair pair{foreground, background, u"probe"};
+    const Pair pair{foreground, background, u"probe"_s};
     QCOMPARE(pair.ratioText(), shown);
     QCOMPARE(pair.textVerdict(), mark(text));
     QCOMPARE(pair.largeVerdict(), mark(large));

@@ -610,7 +610,7 @@ void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
     QList<double> first;
     for (int i = 0; i < 4; ++i) {
         first << row(i)->height();
-        QCOMPARE(first[i], laidOut(i, never[i].value<home::Never>().badText()));
+        QCOMPARE(first[i], laidOut(i, never[i].value<home::Never>().bad));
     }
     const double below = home.item(u"speakers"_s)->y();
     for (const double step : {0.15, 0.15, 1.2}) {
@@ -622,7 +622,7 @@ void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
 
     // A press springs the row to the height of its fix.
     // The dashboard robot's two struck lines give way to a one-line fix.
-    const double fixedHeight = laidOut(2, never[2].value<home::Never>().fixedText());
+    const double fixedHeight = laidOut(2, never[2].value<home::Never>().fixed);
     QVERIFY(fixedHeight < first[2]);
     home.ui->click(row(2));
     home.ui->advance(0.1);

@@ -223,14 +223,14 @@ void VoiceTest::theTiersPaintTheirButtonsAndCard()
     QCOMPARE(card.text, cardText);
     QCOMPARE(card.weight, weight);
     QCOMPARE(card.rotation, rotation);
-    QCOMPARE(card.sampleText(), sample);
+    QCOMPARE(card.sample, sample);
 
     // The page picks by raw value; only the picked button is painted.
     Chapter chapter;
     chapter.setTier(tier);
     QCOMPARE(chapter.card(), card);
     const QVariantList looks = chapter.tierButtons();
-    for (const TierRow& row : kTiers)
+    for (const TierRow& row : tiers())
         QCOMPARE(looks[qsizetype(row.tier)].value<TierButton>(), tierButton(row.tier, row.tier == tier));
 }
 
@@ -356,7 +356,7 @@ void VoiceTest::hebrewStartsAtTheRightEdge()
         for (int i = 0; i < 4; ++i) {
             QQuickItem* line = page.ui.item(u"line%1"_s.arg(i));
             const QString expected =
-                lang == Lang::He ? kBilingual[std::size_t(i)].hebrew.toString() : kBilingual[std::size_t(i)].english.toString();
+                lang == Lang::He ? bilingual()[std::size_t(i)].hebrew : bilingual()[std::size_t(i)].english;
             QCOMPARE(line->property("text").toString(), expected);
             const auto [first, last] = inkSpan(page.ui, line);
             QVERIFY2(first >= 0, qPrintable(expected));
@@ -413,12 +413,12 @@ void VoiceTest::aPickedTierPaintsItsButtonAndCard()
     QCOMPARE(page.visit()->tier(), tier);
     page.ui.advance(1.5);
 
-    for (const TierRow& row : kTiers) {
+    for (const TierRow& row : tiers()) {
         QQuickItem* other = buttonOf(row.tier);
         QVERIFY(other->height() >= 110);
         const QColor expected = row.tier == tier ? button : Tokens::soft();
         QVERIFY2(near(page.ui.pixel(other, {other->width() / 2, other->height() - 4}), expected),
-                 qPrintable(row.title.toString()));
+                 qPrintable(row.title));
     }
     QQuickItem* detail = page.ui.item(u"tierCard"_s);
     QCOMPARE(detail->rotation(), tier == Tier::Low ? -1.0 : 0.0);

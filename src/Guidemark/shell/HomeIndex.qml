@@ -25,7 +25,7 @@ Item {
             Column {
                 id: entry
 
-                required property var modelData
+                required property chapterMeta modelData
                 readonly property bool hot: index.visit.hover.hot === modelData.slug
                 readonly property bool dim: index.visit.hover.lit && !hot
 

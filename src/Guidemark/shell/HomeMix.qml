@@ -20,7 +20,7 @@ Row {
             id: dose
             objectName: "dose" + index
 
-            required property var modelData
+            required property mixRow modelData
             required property int index
             readonly property var step: mix.visit.countUp[index]
             // The number shown, on its way to the share.

@@ -25,7 +25,7 @@ Item {
             Row {
                 id: post
 
-                required property var modelData
+                required property feedPost modelData
 
                 width: feed.width
                 spacing: 14

@@ -20,7 +20,7 @@ Compare {
         Column {
             id: say
 
-            required property var modelData
+            required property say modelData
 
             width: parent.width
             spacing: 4
@@ -46,7 +46,7 @@ Compare {
             id: row
             objectName: "never" + index
 
-            required property var modelData
+            required property neverLine modelData
             required property int index
             readonly property bool fixed: voice.visit.fixed[index]
 

@@ -58,7 +58,7 @@ T.ApplicationWindow {
                 model: Chapters.rows
                 delegate: BookItem {
                     id: item
-                    required property var modelData
+                    required property chapterMeta modelData
                     action: T.Action {
                         text: item.modelData.menu
                         onTriggered: Book.page = item.modelData.slug

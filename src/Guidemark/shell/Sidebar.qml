@@ -65,7 +65,7 @@ ScrollArea {
             SidebarRow {
                 id: row
 
-                required property var modelData
+                required property chapterMeta modelData
 
                 objectName: "row-" + modelData.slug
                 width: rows.width - 20

@@ -30,7 +30,7 @@ const QList<Post>& feed()
 
 QString neverLabel(qsizetype fixedCount)
 {
-    return fixedCount == qsizetype(kNever.size()) ? u"Never \u00B7 better. all four."_s
+    return fixedCount == qsizetype(never().size()) ? u"Never \u00B7 better. all four."_s
                                                    : u"Never \u00B7 click one. we\u2019ll fix it."_s;
 }
 
@@ -45,12 +45,12 @@ double ruleTilt(Motion motion)
     return motion == Motion::Static ? 0.0 : -0.6;
 }
 
-std::array<CountUp, kMix.size()> countUp(Motion motion)
+std::array<CountUp, kDoses> countUp(Motion motion)
 {
-    std::array<CountUp, kMix.size()> steps{};
-    for (std::size_t i = 0; i < kMix.size(); ++i) {
-        steps[i] = motion == Motion::Static ? CountUp{kMix[i].percent, 0.0, Curve::instant()}
-                                             : CountUp{kMix[i].percent, 0.1 * double(i), Curve::easeOut(1.1)};
+    std::array<CountUp, kDoses> steps{};
+    for (std::size_t i = 0; i < kDoses; ++i) {
+        steps[i] = motion == Motion::Static ? CountUp{doses()[i].percent, 0.0, Curve::instant()}
+                                             : CountUp{doses()[i].percent, 0.1 * double(i), Curve::easeOut(1.1)};
     }
     return steps;
 }
@@ -104,6 +104,43 @@ const std::array<Rule, 4>& settled()
     return rows;
 }
 
+const std::array<Dose, kDoses>& doses()
+{
+    static const std::array<Dose, kDoses> rows{{
+        Dose{70, u"Clear and capable"_s,
+             u"Information first. Strong hierarchy. No ambiguity about what happened, what matters, or what happens next."_s},
+        Dose{20, u"Dry wit"_s,
+             u"A raised eyebrow, not a comedy routine. Humour makes the surface feel alive. It never slows it down."_s},
+        Dose{10, u"Delightfully weird"_s,
+             u"A tilted card, a handwritten note, a line that makes you smirk. One surprise per viewport. Then stop."_s},
+    }};
+    return rows;
+}
+
+const std::array<Never, 4>& never()
+{
+    static const std::array<Never, 4> rows{{
+        Never{u"Corporate"_s, u"Leverage AI-powered insights to optimise your software development lifecycle."_s,
+              u"We make software for organisations with actual work to do."_s},
+        Never{u"Fake cheerful"_s, u"Oopsie! Something went wrong \U0001F605"_s,
+              u"That wasn\u2019t supposed to happen. We\u2019ve logged it. Take a look?"_s},
+        Never{u"Dashboard robot"_s, u"You have 4 pending items requiring administrative attention."_s,
+              u"Talo, four things need you. Two are quick."_s},
+        Never{u"Forced joke"_s, u"Houston, we have a problem! Our code monkeys are on it!"_s,
+              u"Something broke. We know what. Fixing it now."_s},
+    }};
+    return rows;
+}
+
+const std::array<QString, 8>& notThis()
+{
+    static const std::array<QString, 8> rows{
+        u"Corporate SaaS"_s, u"Startup-bro"_s, u"Cute AI company"_s, u"Consultancy"_s,
+        u"Generic SaaS"_s,   u"Forced funny"_s, u"Vague"_s,          u"Overly formal"_s,
+    };
+    return rows;
+}
+
 } // namespace ormsel::home
 
 namespace ormsel {
@@ -111,7 +148,7 @@ namespace ormsel {
 using namespace Qt::StringLiterals;
 
 HomeState::HomeState(QObject* parent)
-    : QObject(parent), m_counts(qsizetype(home::kMix.size()), 0), m_fixed(qsizetype(home::kNever.size()), false),
+    : QObject(parent), m_counts(qsizetype(home::doses().size()), 0), m_fixed(qsizetype(home::never().size()), false),
       m_hover(new HoverRule(this))
 {
 }
@@ -119,9 +156,9 @@ HomeState::HomeState(QObject* parent)
 QVariantList HomeState::mix()
 {
     QList<home::MixRow> rows;
-    for (std::size_t i = 0; i < home::kMix.size(); ++i) {
-        const home::Dose& dose = home::kMix[i];
-        rows << home::MixRow{dose.percent, dose.name.toString(), dose.line.toString(), home::doseColor(i)};
+    for (std::size_t i = 0; i < home::doses().size(); ++i) {
+        const home::Dose& dose = home::doses()[i];
+        rows << home::MixRow{dose.percent, dose.name, dose.line, home::doseColor(i)};
     }
     return rowsForQml(rows);
 }
@@ -133,7 +170,7 @@ QVariantList HomeState::says()
 
 QVariantList HomeState::never()
 {
-    return rowsForQml(home::kNever);
+    return rowsForQml(home::never());
 }
 
 QVariantList HomeState::feed()
@@ -143,7 +180,7 @@ QVariantList HomeState::feed()
 
 QStringList HomeState::notThis()
 {
-    return textsForQml(home::kNotThis);
+    return textsForQml(home::notThis());
 }
 
 QVariantList HomeState::settled()

@@ -55,13 +55,13 @@ Sections sectionHeads();
 // The personality in three doses: the share, its name, what it means.
 struct Dose {
     int percent;
-    QStringView name;
-    QStringView line;
+    QString name;
+    QString line;
 };
 // A dose as the page draws it, with the colour of its bar and counter.
 struct MixRow {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(mixRow)
     Q_PROPERTY(int percent MEMBER percent CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString line MEMBER line CONSTANT)
@@ -72,15 +72,10 @@ public:
     QString name;
     QString line;
     QColor color;
+    friend bool operator==(const MixRow&, const MixRow&) = default;
 };
-inline constexpr std::array kMix{
-    Dose{70, u"Clear and capable",
-         u"Information first. Strong hierarchy. No ambiguity about what happened, what matters, or what happens next."},
-    Dose{20, u"Dry wit",
-         u"A raised eyebrow, not a comedy routine. Humour makes the surface feel alive. It never slows it down."},
-    Dose{10, u"Delightfully weird",
-         u"A tilted card, a handwritten note, a line that makes you smirk. One surprise per viewport. Then stop."},
-};
+inline constexpr std::size_t kDoses = 3;
+const std::array<Dose, kDoses>& doses();
 
 // How the book sounds, by occasion.
 const std::array<Say, 4>& says();
@@ -88,35 +83,24 @@ const std::array<Say, 4>& says();
 // Lines that never go out, each with the line that goes out instead.
 struct Never {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString bad READ badText CONSTANT)
-    Q_PROPERTY(QString fixed READ fixedText CONSTANT)
+    QML_VALUE_TYPE(neverLine)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString bad MEMBER bad CONSTANT)
+    Q_PROPERTY(QString fixed MEMBER fixed CONSTANT)
 
 public:
-    QStringView label;
-    QStringView bad;
-    QStringView fixed;
+    QString label;
+    QString bad;
+    QString fixed;
 
-    QString labelText() const { return label.toString(); }
-    QString badText() const { return bad.toString(); }
-    QString fixedText() const { return fixed.toString(); }
+    friend bool operator==(const Never&, const Never&) = default;
 };
-inline constexpr std::array kNever{
-    Never{u"Corporate", u"Leverage AI-powered insights to optimise your software development lifecycle.",
-          u"We make software for organisations with actual work to do."},
-    Never{u"Fake cheerful", u"Oopsie! Something went wrong \U0001F605",
-          u"That wasn\u2019t supposed to happen. We\u2019ve logged it. Take a look?"},
-    Never{u"Dashboard robot", u"You have 4 pending items requiring administrative attention.",
-          u"Talo, four things need you. Two are quick."},
-    Never{u"Forced joke", u"Houston, we have a problem! Our code monkeys are on it!",
-          u"Something broke. We know what. Fixing it now."},
-};
+const std::array<Never, 4>& never();
 
 // A morning of messages to Talo, each with its speaker.
 struct Post {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(feedPost)
     Q_PROPERTY(ormsel::ActorView speaker READ speakerView CONSTANT)
     Q_PROPERTY(QString time MEMBER time CONSTANT)
     Q_PROPERTY(QString message MEMBER message CONSTANT)
@@ -127,14 +111,12 @@ public:
     QString message;
 
     ActorView speakerView() const { return speaker; }
+    friend bool operator==(const Post&, const Post&) = default;
 };
 const QList<Post>& feed();
 
 // What Ormsel must never sound like.
-inline constexpr std::array<QStringView, 8> kNotThis{
-    u"Corporate SaaS", u"Startup-bro", u"Cute AI company", u"Consultancy",
-    u"Generic SaaS",   u"Forced funny", u"Vague",          u"Overly formal",
-};
+const std::array<QString, 8>& notThis();
 
 // Questions the material used to disagree on, and how they were settled.
 const std::array<Rule, 4>& settled();
@@ -161,7 +143,7 @@ public:
 
     friend bool operator==(const CountUp&, const CountUp&) = default;
 };
-std::array<CountUp, kMix.size()> countUp(Motion motion);
+std::array<CountUp, kDoses> countUp(Motion motion);
 
 // The third dose, the weird one, is drawn in magma; the other two in ink.
 QColor doseColor(std::size_t position);

@@ -59,7 +59,7 @@ ChapterShell {
                 Rectangle {
                     id: panel
 
-                    required property var modelData
+                    required property rule modelData
 
                     anchors.verticalCenter: parent.verticalCenter
                     width: (panels.width - 3 * panels.spacing) / 4

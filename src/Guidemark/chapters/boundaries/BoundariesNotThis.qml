@@ -22,7 +22,7 @@ AdaptiveGrid {
             id: cell
             objectName: "notThis" + index
 
-            required property var modelData
+            required property notThisWord modelData
             required property int index
             readonly property bool revealed: grid.chapter.hover.hot === index
 

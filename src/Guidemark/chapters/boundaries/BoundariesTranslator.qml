@@ -21,7 +21,7 @@ Column {
             id: row
             objectName: "translation" + index
 
-            required property var modelData
+            required property plainWords modelData
             required property int index
             readonly property bool done: translator.chapter.translated[index] ?? false
 

@@ -127,4 +127,19 @@ const std::array<Rule, 4>& humourStaysHome()
     return rows;
 }
 
+const std::array<NotThis, 8>& notThis()
+{
+    static const std::array<NotThis, 8> rows{{
+        NotThis{u"Corporate SaaS"_s, u"A company with a point of view."_s},
+        NotThis{u"Startup-bro"_s, u"Confident without the gym."_s},
+        NotThis{u"Cute AI company"_s, u"Machines with names, not faces."_s},
+        NotThis{u"Consultancy"_s, u"We ship. We don\u2019t deck."_s},
+        NotThis{u"Generic"_s, u"Specific, every time."_s},
+        NotThis{u"Forced funny"_s, u"Dry, and only when it lands."_s},
+        NotThis{u"Vague"_s, u"Say the number."_s},
+        NotThis{u"Overly formal"_s, u"Formal enough to be trusted."_s},
+    }};
+    return rows;
+}
+
 } // namespace ormsel::boundaries

@@ -47,27 +47,17 @@ public:
 // A temptation, struck through, and what the brand is instead.
 struct NotThis {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString instead READ insteadText CONSTANT)
+    QML_VALUE_TYPE(notThisWord)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString instead MEMBER instead CONSTANT)
 
 public:
-    QStringView label;
-    QStringView instead;
+    QString label;
+    QString instead;
 
-    QString labelText() const { return label.toString(); }
-    QString insteadText() const { return instead.toString(); }
+    friend bool operator==(const NotThis&, const NotThis&) = default;
 };
-inline constexpr std::array kNotThis{
-    NotThis{u"Corporate SaaS", u"A company with a point of view."},
-    NotThis{u"Startup-bro", u"Confident without the gym."},
-    NotThis{u"Cute AI company", u"Machines with names, not faces."},
-    NotThis{u"Consultancy", u"We ship. We don\u2019t deck."},
-    NotThis{u"Generic", u"Specific, every time."},
-    NotThis{u"Forced funny", u"Dry, and only when it lands."},
-    NotThis{u"Vague", u"Say the number."},
-    NotThis{u"Overly formal", u"Formal enough to be trusted."},
-};
+const std::array<NotThis, 8>& notThis();
 
 // ---- section 02: the translator --------------------------------------------------
 
@@ -115,7 +105,7 @@ public:
 
     static ChapterText text();
     static Sections sections();
-    static QVariantList notThis() { return rowsForQml(kNotThis); }
+    static QVariantList notThis() { return rowsForQml(boundaries::notThis()); }
     static QVariantList translations() { return rowsForQml(boundaries::translations()); }
     static QVariantList refusals() { return rowsForQml(boundaries::refusals()); }
     static QVariantList humour() { return rowsForQml(boundaries::humourStaysHome()); }

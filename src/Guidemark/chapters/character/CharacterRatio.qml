@@ -29,7 +29,7 @@ ORoundedClip {
         id: segment
 
         // A row of the chapter's segments: percent, label and colours.
-        required property var row
+        required property ratioSegment row
         // What its words take with their padding.
         readonly property real need: words.implicitWidth
 

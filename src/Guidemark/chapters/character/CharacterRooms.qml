@@ -21,7 +21,7 @@ Column {
             model: rooms.chapter.rooms
 
             OChip {
-                required property var modelData
+                required property characterRoom modelData
                 objectName: "room-" + modelData.key
                 label: modelData.label
                 on: modelData.key === rooms.chapter.room
@@ -47,7 +47,7 @@ Column {
                     id: room
                     objectName: "said"
 
-                    required property var modelData
+                    required property characterRoom modelData
 
                     spacing: 20
 

@@ -23,9 +23,9 @@ Column {
             id: trait
             objectName: "trait" + index
 
-            required property var modelData
+            required property characterTrait modelData
             required property int index
-            readonly property var growth: traits.chapter.growth[index]
+            readonly property var growth: modelData.growth
             // How far the bar has grown, from 0 to 1.
             property real progress: traits.chapter.grown ? 1 : 0
 

@@ -33,8 +33,9 @@ Growth traitGrowth(Motion motion, int row)
 
 std::optional<Room> roomFor(QStringView key)
 {
-    const auto found = std::find_if(kRooms.begin(), kRooms.end(), [key](const Room& room) { return room.key == key; });
-    return found == kRooms.end() ? std::nullopt : std::optional(*found);
+    const auto& table = rooms();
+    const auto found = std::find_if(table.begin(), table.end(), [key](const Room& room) { return room.key == key; });
+    return found == table.end() ? std::nullopt : std::optional(*found);
 }
 
 Curve pickChange()
@@ -73,9 +74,17 @@ void Chapter::setMotion(Motion motion)
 QVariantList Chapter::growth() const
 {
     QVariantList rows;
-    for (int row = 0; row < int(kTraits.size()); ++row)
+    for (int row = 0; row < int(character::traits().size()); ++row)
         rows << QVariant::fromValue(traitGrowth(m_motion, row));
     return rows;
+}
+
+QVariantList Chapter::traitsForQml() const
+{
+    QList<Trait> rows(character::traits().begin(), character::traits().end());
+    for (int row = 0; row < int(rows.size()); ++row)
+        rows[row].growth = traitGrowth(m_motion, row);
+    return rowsForQml(rows);
 }
 
 void Chapter::grow()
@@ -149,6 +158,50 @@ const std::array<Rule, 8>& mechanics()
              u"it."_s},
         Rule{u"Deadpan on nonsense"_s,
              u"Complexity, pricing games, AI hype, corporate theatre: the flatter the delivery, the sharper the cut."_s},
+    }};
+    return rows;
+}
+
+const std::array<Trait, 6>& traits()
+{
+    static const std::array<Trait, 6> rows{{
+        Trait{u"Direct"_s, 95, u"never vague."_s},
+        Trait{u"Confident"_s, 90, u"never needy."_s},
+        Trait{u"Human"_s, 88, u"a teammate, not a brand."_s},
+        Trait{u"Witty"_s, 68, u"dry. not cute."_s},
+        Trait{u"Weird"_s, 12, u"on purpose. rarely."_s},
+        Trait{u"Corporate"_s, 4, u"absolutely not."_s},
+    }};
+    return rows;
+}
+
+const std::array<Room, 6>& rooms()
+{
+    static const std::array<Room, 6> rows{{
+        Room{u"pricing"_s, u"The pricing page"_s, u"The price is right there. Revolutionary, we know."_s, u"candid about money"_s},
+        Room{u"outage"_s, u"An outage"_s,
+             u"Something broke. We know what, we\u2019re fixing it, and we\u2019re not calling it \u201Cdegraded "
+             u"performance.\u201D"_s,
+             u"candid about failure"_s},
+        Room{u"onboarding"_s, u"First login"_s,
+             u"Very peaceful in here. Create your first idea and we\u2019ll take it from there."_s, u"low stakes. relax."_s},
+        Room{u"limit"_s, u"A feature it doesn\u2019t have"_s,
+             u"We don\u2019t do that yet. Here\u2019s the closest thing, and the honest date for the real thing."_s,
+             u"candid about limits"_s},
+        Room{u"invoice"_s, u"An invoice"_s, u"Your invoice for September. Twelve seats, no surprises, PDF attached."_s,
+             u"money is not funny"_s},
+        Room{u"hype"_s, u"An AI pitch"_s, u"It writes the boring parts. You keep the judgement. That\u2019s the whole pitch."_s,
+             u"deadpan on hype"_s},
+    }};
+    return rows;
+}
+
+const std::array<Segment, 3>& segments()
+{
+    static const std::array<Segment, 3> rows{{
+        Segment{70, u"clear and capable"_s, tokens::ink, tokens::white},
+        Segment{20, u"dry wit"_s, tokens::soft, tokens::ink},
+        Segment{10, u"weird"_s, tokens::magma, tokens::white},
     }};
     return rows;
 }

@@ -55,36 +55,6 @@ QString statement();
 
 // ---- section 02: the traits ---------------------------------------------------
 
-struct Trait {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString name READ nameText CONSTANT)
-    Q_PROPERTY(int percent MEMBER percent CONSTANT)
-    Q_PROPERTY(QString note READ noteText CONSTANT)
-    Q_PROPERTY(QColor fill READ fill CONSTANT)
-
-public:
-    QStringView name;
-    int percent;
-    QStringView note;
-
-    QString nameText() const { return name.toString(); }
-    QString noteText() const { return note.toString(); }
-    QColor fill() const;
-};
-inline constexpr std::array kTraits{
-    Trait{u"Direct", 95, u"never vague."},
-    Trait{u"Confident", 90, u"never needy."},
-    Trait{u"Human", 88, u"a teammate, not a brand."},
-    Trait{u"Witty", 68, u"dry. not cute."},
-    Trait{u"Weird", 12, u"on purpose. rarely."},
-    Trait{u"Corporate", 4, u"absolutely not."},
-};
-
-// The colour a trait's bar is filled with: the error colour for the one
-// trait the company refuses, ink for the rest.
-QColor traitFill(QStringView name);
-
 // How one bar grows from nothing to its length once the traits are shown:
 // `delay` after they appear, on `curve`. Each row starts 0.08 s after the one
 // above; with static motion every bar stands at its length at once.
@@ -104,6 +74,32 @@ public:
 };
 Growth traitGrowth(Motion motion, int row);
 
+struct Trait {
+    Q_GADGET
+    QML_VALUE_TYPE(characterTrait)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(int percent MEMBER percent CONSTANT)
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
+    Q_PROPERTY(QColor fill READ fill CONSTANT)
+    // How its bar grows in the book's motion; the table leaves it at once.
+    Q_PROPERTY(ormsel::character::Growth growth MEMBER growth CONSTANT)
+
+public:
+    QString name;
+    int percent;
+    QString note;
+    Growth growth;
+
+    QColor fill() const;
+    friend bool operator==(const Trait&, const Trait&) = default;
+};
+const std::array<Trait, 6>& traits();
+
+// The colour a trait's bar is filled with: the error colour for the one
+// trait the company refuses, ink for the rest.
+QColor traitFill(QStringView name);
+
+
 // ---- section 03: the mechanics ------------------------------------------------
 
 const std::array<Rule, 8>& mechanics();
@@ -112,39 +108,21 @@ const std::array<Rule, 8>& mechanics();
 
 struct Room {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString key READ keyText CONSTANT)
-    Q_PROPERTY(QString label READ labelText CONSTANT)
-    Q_PROPERTY(QString line READ lineText CONSTANT)
-    Q_PROPERTY(QString note READ noteText CONSTANT)
+    QML_VALUE_TYPE(characterRoom)
+    Q_PROPERTY(QString key MEMBER key CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString line MEMBER line CONSTANT)
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
 
 public:
-    QStringView key;
-    QStringView label;
-    QStringView line;
-    QStringView note;
+    QString key;
+    QString label;
+    QString line;
+    QString note;
 
-    QString keyText() const { return key.toString(); }
-    QString labelText() const { return label.toString(); }
-    QString lineText() const { return line.toString(); }
-    QString noteText() const { return note.toString(); }
+    friend bool operator==(const Room&, const Room&) = default;
 };
-inline constexpr std::array kRooms{
-    Room{u"pricing", u"The pricing page", u"The price is right there. Revolutionary, we know.", u"candid about money"},
-    Room{u"outage", u"An outage",
-         u"Something broke. We know what, we\u2019re fixing it, and we\u2019re not calling it \u201Cdegraded "
-         u"performance.\u201D",
-         u"candid about failure"},
-    Room{u"onboarding", u"First login",
-         u"Very peaceful in here. Create your first idea and we\u2019ll take it from there.", u"low stakes. relax."},
-    Room{u"limit", u"A feature it doesn\u2019t have",
-         u"We don\u2019t do that yet. Here\u2019s the closest thing, and the honest date for the real thing.",
-         u"candid about limits"},
-    Room{u"invoice", u"An invoice", u"Your invoice for September. Twelve seats, no surprises, PDF attached.",
-         u"money is not funny"},
-    Room{u"hype", u"An AI pitch", u"It writes the boring parts. You keep the judgement. That\u2019s the whole pitch.",
-         u"deadpan on hype"},
-};
+const std::array<Room, 6>& rooms();
 inline constexpr QStringView kFirstRoom = u"pricing";
 // How a picked room replaces the one before.
 Curve pickChange();
@@ -156,28 +134,24 @@ std::optional<Room> roomFor(QStringView key);
 
 struct Segment {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(ratioSegment)
     Q_PROPERTY(int percent MEMBER percent CONSTANT)
-    Q_PROPERTY(QString label READ labelText CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QColor background READ backgroundColor CONSTANT)
     Q_PROPERTY(QColor foreground READ foregroundColor CONSTANT)
 
 public:
     int percent;
-    QStringView label;
+    QString label;
     QRgb background;
     QRgb foreground;
 
-    QString labelText() const { return label.toString(); }
     QColor backgroundColor() const { return QColor::fromRgb(background); }
     QColor foregroundColor() const { return QColor::fromRgb(foreground); }
+    friend bool operator==(const Segment&, const Segment&) = default;
 };
 // In the order of their priority, which is also the order they stand in.
-inline constexpr std::array kSegments{
-    Segment{70, u"clear and capable", tokens::ink, tokens::white},
-    Segment{20, u"dry wit", tokens::soft, tokens::ink},
-    Segment{10, u"weird", tokens::magma, tokens::white},
-};
+const std::array<Segment, 3>& segments();
 inline constexpr qreal kSegmentMinimum = 60;
 inline constexpr qreal kSegmentSpacing = 4;
 
@@ -199,16 +173,14 @@ class Chapter : public QObject {
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::character::Sections sections READ sections CONSTANT)
     Q_PROPERTY(QString statement READ statement CONSTANT)
-    Q_PROPERTY(QVariantList traits READ traits CONSTANT)
+    // Each trait with how its bar grows in the book's motion.
+    Q_PROPERTY(QVariantList traits READ traitsForQml NOTIFY motionChanged)
     Q_PROPERTY(QVariantList mechanics READ mechanics CONSTANT)
     Q_PROPERTY(QVariantList rooms READ rooms CONSTANT)
     Q_PROPERTY(QVariantList segments READ segments CONSTANT)
     Q_PROPERTY(ormsel::ActorView hq READ hq CONSTANT)
 
-    // The book's motion, and how each bar
-    // grows in it, row by row.
     Q_PROPERTY(ormsel::MotionWords::Motion motion READ motion WRITE setMotion NOTIFY motionChanged)
-    Q_PROPERTY(QVariantList growth READ growth NOTIFY motionChanged)
     Q_PROPERTY(bool grown READ grown NOTIFY grownChanged)
 
     Q_PROPERTY(QString room READ room NOTIFY roomChanged)
@@ -225,14 +197,15 @@ public:
     static ChapterText text();
     static Sections sections();
     static QString statement() { return character::statement(); }
-    static QVariantList traits() { return rowsForQml(kTraits); }
+    QVariantList traitsForQml() const;
     static QVariantList mechanics() { return rowsForQml(character::mechanics()); }
-    static QVariantList rooms() { return rowsForQml(kRooms); }
-    static QVariantList segments() { return rowsForQml(kSegments); }
+    static QVariantList rooms() { return rowsForQml(character::rooms()); }
+    static QVariantList segments() { return rowsForQml(character::segments()); }
     static ActorView hq() { return Actor::hq(); }
 
     Motion motion() const { return m_motion; }
     void setMotion(Motion motion);
+    // How each bar grows in the book's motion, row by row.
     QVariantList growth() const;
     bool grown() const { return m_grown; }
     // The traits are shown: every bar heads for its length, once a visit.

@@ -21,7 +21,7 @@ AdaptiveGrid {
         Column {
             id: cell
 
-            required property var modelData
+            required property colourChip modelData
             required property int index
 
             spacing: 8
@@ -65,7 +65,7 @@ AdaptiveGrid {
     component Face: Item {
         id: tile
 
-        required property var chip
+        required property colourChip chip
 
         implicitHeight: Math.max(92 - 28, words.implicitHeight)
 

@@ -23,7 +23,7 @@ Grid {
     Repeater {
         model: table.pairs
         OText {
-            required property var modelData
+            required property contrastPair modelData
             text: modelData.use
             style: OType.Small
         }
@@ -36,7 +36,7 @@ Grid {
             id: pair
             objectName: "pair-" + modelData.use
 
-            required property var modelData
+            required property contrastPair modelData
 
             spacing: 8
 
@@ -72,7 +72,7 @@ Grid {
         model: table.pairs
         OText {
             objectName: "ratio-" + modelData.use
-            required property var modelData
+            required property contrastPair modelData
             text: modelData.ratio
             style: OType.Mono
             size: 12
@@ -84,7 +84,7 @@ Grid {
         model: table.pairs
         Verdict {
             objectName: "text-" + modelData.use
-            required property var modelData
+            required property contrastPair modelData
             verdict: modelData.text
         }
     }
@@ -94,7 +94,7 @@ Grid {
         model: table.pairs
         Verdict {
             objectName: "large-" + modelData.use
-            required property var modelData
+            required property contrastPair modelData
             verdict: modelData.large
         }
     }

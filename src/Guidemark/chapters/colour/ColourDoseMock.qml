@@ -70,7 +70,7 @@ ORoundedClip {
                     id: item
                     objectName: "nav-" + modelData.text
 
-                    required property var modelData
+                    required property mockNavItem modelData
 
                     width: sideColumn.width
                     height: label.implicitHeight + 12
@@ -137,7 +137,7 @@ ORoundedClip {
                     id: row
                     objectName: "row-" + modelData.title
 
-                    required property var modelData
+                    required property mockWorkRow modelData
 
                     width: mainColumn.width
                     height: Math.max(title.implicitHeight, badge.height) + 16

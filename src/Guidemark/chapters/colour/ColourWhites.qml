@@ -19,7 +19,7 @@ Row {
             id: tile
             objectName: "white-" + modelData.code
 
-            required property var modelData
+            required property colourWhite modelData
 
             width: (whites.width - whites.spacing * 3) / 4
             height: Math.max(110, words.implicitHeight + 32)

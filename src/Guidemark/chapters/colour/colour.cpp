@@ -134,9 +134,9 @@ Pasteboard& Chapter::pasteboard() const
 
 void Chapter::copy(int position)
 {
-    if (position < 0 || position >= int(kChips.size()))
+    if (position < 0 || position >= int(colour::chips().size()))
         return;
-    const Chip& chip = kChips[std::size_t(position)];
+    const Chip& chip = colour::chips()[std::size_t(position)];
     Pasteboard& board = pasteboard();
     board.clear();
     board.setText(code(chip.hex));
@@ -164,7 +164,7 @@ void Chapter::nudge(int steps)
 QStringList Chapter::contrastHeads()
 {
     QStringList heads;
-    for (QStringView head : kContrastHeads)
+    for (QStringView head : colour::contrastHeadings())
         heads << head.toString();
     return heads;
 }
@@ -200,6 +200,84 @@ Sections Chapter::sections()
                     u"Magma is a fill, not a body colour."_s},
     };
     return sections;
+}
+
+const std::array<Chip, 11>& chips()
+{
+    static const std::array<Chip, 11> rows{{
+        {u"Magma"_s, 0xE61924, u"The signature. Primary actions, one word, one strike per viewport."_s, 0xFFFFFF},
+        {u"Ink"_s, 0x0B0B0D, u"Text, marks, dark bands, decision bubbles."_s, 0xFFFFFF},
+        {u"White"_s, 0xFFFFFF, u"The canvas. Always. Never cream."_s, 0x0B0B0D},
+        {u"Slate"_s, 0x6B7280, u"Secondary text, timestamps, labels."_s, 0xFFFFFF},
+        {u"Mist"_s, 0xE5E7EB, u"Hairlines, borders, dividers."_s, 0x0B0B0D},
+        {u"Soft"_s, 0xF6F7F9, u"Quiet surfaces. The generic side of a comparison."_s, 0x0B0B0D},
+        {u"Rose"_s, 0xFFE5EA, u"The note, the marked row, a warm nudge."_s, 0x0B0B0D},
+        {u"Success"_s, 0x16A34A, u"Good stuff. A dot, a tick, never a wall."_s, 0xFFFFFF},
+        {u"Warning"_s, 0xF59E0B, u"Heads up. The bolt on a signal."_s, 0x0B0B0D},
+        {u"Error"_s, 0xEF4444, u"Fix this. Field errors, failure rings."_s, 0xFFFFFF},
+        {u"Info"_s, 0x3B82F6, u"Neutral notice. The \u201Cwatching\u201D state."_s, 0xFFFFFF},
+    }};
+    return rows;
+}
+
+const std::array<White, 4>& whites()
+{
+    static const std::array<White, 4> rows{{
+        {0xFFFFFF, u"#FFFFFF"_s, u"the canvas"_s, false},
+        {0xFAF7F2, u"#FAF7F2"_s, u"cream. no."_s, true},
+        {0xF5EFE6, u"#F5EFE6"_s, u"\u201Cpremium paper\u201D. no."_s, true},
+        {0x0B0B0D, u"#0B0B0D"_s, u"a band, once per page"_s, false},
+    }};
+    return rows;
+}
+
+const std::array<Pair, 7>& pairs()
+{
+    static const std::array<Pair, 7> rows{{
+        {0x0B0B0D, 0xFFFFFF, u"Body text"_s},
+        {0x6B7280, 0xFFFFFF, u"Secondary text"_s},
+        {0xFFFFFF, 0xE61924, u"Text on a Magma button"_s},
+        {0xE61924, 0xFFFFFF, u"Magma as text on white"_s},
+        {0xFFFFFF, 0x0B0B0D, u"Text on ink"_s},
+        {0xE61924, 0x0B0B0D, u"Magma on ink (the incident tag)"_s},
+        {0x0B0B0D, 0xFFE5EA, u"Text on the note"_s},
+    }};
+    return rows;
+}
+
+const std::array<NavItem, 4>& navItems()
+{
+    static const std::array<NavItem, 4> rows{{
+        {u"Pre-work"_s, true},
+        {u"Work"_s, false},
+        {u"Post-work"_s, false},
+        {u"Releases"_s, false},
+    }};
+    return rows;
+}
+
+const std::array<WorkRow, 3>& workRows()
+{
+    static const std::array<WorkRow, 3> rows{{
+        {u"Message retry reliability"_s, u"High"_s},
+        {u"Audience export cleanup"_s, u"Medium"_s},
+        {u"Plaqo membership MVP"_s, u"Blocked"_s},
+    }};
+    return rows;
+}
+
+MockWords mockWords()
+{
+    static const MockWords row{
+        u"Ormsel"_s, u"Talo, here\u2019s what needs a "_s, u"decision"_s, u"."_s, u"Approve Release"_s, u"Send It Back"_s,
+    };
+    return row;
+}
+
+const std::array<QString, 5>& contrastHeadings()
+{
+    static const std::array<QString, 5> rows{u"Use"_s, u"Pair"_s, u"Ratio"_s, u"Text"_s, u"Large / UI"_s};
+    return rows;
 }
 
 } // namespace ormsel::colour

@@ -63,42 +63,29 @@ public:
 // are printed in.
 struct Chip {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString name READ nameText CONSTANT)
+    QML_VALUE_TYPE(colourChip)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString code READ codeText CONSTANT)
-    Q_PROPERTY(QString job READ jobText CONSTANT)
+    Q_PROPERTY(QString job MEMBER job CONSTANT)
     Q_PROPERTY(QColor fill READ fill CONSTANT)
     Q_PROPERTY(QColor ink READ ink CONSTANT)
     Q_PROPERTY(double edge READ edge CONSTANT)
 
 public:
-    QStringView name;
+    QString name;
     quint32 hex;
-    QStringView job;
+    QString job;
     quint32 text;
 
-    QString nameText() const { return name.toString(); }
     QString codeText() const { return code(hex); }
-    QString jobText() const { return job.toString(); }
     QColor fill() const { return colorHex(hex); }
     QColor ink() const { return colorHex(text); }
     // Only white on white needs an edge to be seen: 1.5 in mist, else none.
     double edge() const { return hex == 0xFFFFFF ? 1.5 : 0; }
+    friend bool operator==(const Chip&, const Chip&) = default;
 };
 
-inline constexpr std::array<Chip, 11> kChips{{
-    {u"Magma", 0xE61924, u"The signature. Primary actions, one word, one strike per viewport.", 0xFFFFFF},
-    {u"Ink", 0x0B0B0D, u"Text, marks, dark bands, decision bubbles.", 0xFFFFFF},
-    {u"White", 0xFFFFFF, u"The canvas. Always. Never cream.", 0x0B0B0D},
-    {u"Slate", 0x6B7280, u"Secondary text, timestamps, labels.", 0xFFFFFF},
-    {u"Mist", 0xE5E7EB, u"Hairlines, borders, dividers.", 0x0B0B0D},
-    {u"Soft", 0xF6F7F9, u"Quiet surfaces. The generic side of a comparison.", 0x0B0B0D},
-    {u"Rose", 0xFFE5EA, u"The note, the marked row, a warm nudge.", 0x0B0B0D},
-    {u"Success", 0x16A34A, u"Good stuff. A dot, a tick, never a wall.", 0xFFFFFF},
-    {u"Warning", 0xF59E0B, u"Heads up. The bolt on a signal.", 0x0B0B0D},
-    {u"Error", 0xEF4444, u"Fix this. Field errors, failure rings.", 0xFFFFFF},
-    {u"Info", 0x3B82F6, u"Neutral notice. The \u201Cwatching\u201D state.", 0xFFFFFF},
-}};
+const std::array<Chip, 11>& chips();
 
 // What the house says in the corner once a chip is copied; Magma gets its rule.
 QString copiedLine(const Chip& chip);
@@ -110,9 +97,9 @@ inline constexpr QStringView kCopiedWord = u"Copied.";
 
 struct White {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString code READ codeText CONSTANT)
-    Q_PROPERTY(QString caption READ captionText CONSTANT)
+    QML_VALUE_TYPE(colourWhite)
+    Q_PROPERTY(QString code MEMBER code CONSTANT)
+    Q_PROPERTY(QString caption MEMBER caption CONSTANT)
     Q_PROPERTY(bool no MEMBER no CONSTANT)
     Q_PROPERTY(QColor fill READ fill CONSTANT)
     Q_PROPERTY(QColor ink READ ink CONSTANT)
@@ -120,24 +107,18 @@ struct White {
 
 public:
     quint32 rgb;
-    QStringView code;
-    QStringView caption;
+    QString code;
+    QString caption;
     bool no; // a white we never use: struck in magma, ringed in error
 
-    QString codeText() const { return code.toString(); }
-    QString captionText() const { return caption.toString(); }
     QColor fill() const { return colorHex(rgb); }
     // The ink band prints in white; every paper prints in ink.
     QColor ink() const;
     QColor ring() const;
+    friend bool operator==(const White&, const White&) = default;
 };
 
-inline constexpr std::array<White, 4> kWhites{{
-    {0xFFFFFF, u"#FFFFFF", u"the canvas", false},
-    {0xFAF7F2, u"#FAF7F2", u"cream. no.", true},
-    {0xF5EFE6, u"#F5EFE6", u"\u201Cpremium paper\u201D. no.", true},
-    {0x0B0B0D, u"#0B0B0D", u"a band, once per page", false},
-}};
+const std::array<White, 4>& whites();
 
 // ---- section 04: contrast -------------------------------------------------------
 
@@ -160,8 +141,8 @@ Verdict mark(bool passed);
 // every read; nothing typed in stands for it.
 struct Pair {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString use READ useText CONSTANT)
+    QML_VALUE_TYPE(contrastPair)
+    Q_PROPERTY(QString use MEMBER use CONSTANT)
     Q_PROPERTY(QColor foreground READ foregroundColor CONSTANT)
     Q_PROPERTY(QColor background READ backgroundColor CONSTANT)
     Q_PROPERTY(QString label READ label CONSTANT)
@@ -172,9 +153,8 @@ struct Pair {
 public:
     quint32 foreground;
     quint32 background;
-    QStringView use;
+    QString use;
 
-    QString useText() const { return use.toString(); }
     QColor foregroundColor() const { return colorHex(foreground); }
     QColor backgroundColor() const { return colorHex(background); }
     // "#0B0B0D on #FFFFFF"
@@ -184,22 +164,15 @@ public:
     QString ratioText() const;
     Verdict textVerdict() const { return mark(ratio() >= kTextContrast); }
     Verdict largeVerdict() const { return mark(ratio() >= kLargeContrast); }
+    friend bool operator==(const Pair&, const Pair&) = default;
 };
 
-inline constexpr std::array<Pair, 7> kPairs{{
-    {0x0B0B0D, 0xFFFFFF, u"Body text"},
-    {0x6B7280, 0xFFFFFF, u"Secondary text"},
-    {0xFFFFFF, 0xE61924, u"Text on a Magma button"},
-    {0xE61924, 0xFFFFFF, u"Magma as text on white"},
-    {0xFFFFFF, 0x0B0B0D, u"Text on ink"},
-    {0xE61924, 0x0B0B0D, u"Magma on ink (the incident tag)"},
-    {0x0B0B0D, 0xFFE5EA, u"Text on the note"},
-}};
+const std::array<Pair, 7>& pairs();
 
 // What each swatch prints, in the pair's foreground on its background.
 inline constexpr QStringView kSwatchSample = u"Aa";
 
-inline constexpr std::array<QStringView, 5> kContrastHeads{u"Use", u"Pair", u"Ratio", u"Text", u"Large / UI"};
+const std::array<QString, 5>& contrastHeadings();
 
 // ---- section 02: the dose -------------------------------------------------------
 
@@ -223,43 +196,33 @@ QString doseNote(double dose);
 // reaches first.
 struct NavItem {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString text READ textText CONSTANT)
+    QML_VALUE_TYPE(mockNavItem)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(bool lead MEMBER lead CONSTANT)
 
 public:
-    QStringView text;
+    QString text;
     bool lead;
 
-    QString textText() const { return text.toString(); }
+    friend bool operator==(const NavItem&, const NavItem&) = default;
 };
 
 struct WorkRow {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString status READ statusText CONSTANT)
+    QML_VALUE_TYPE(mockWorkRow)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString status MEMBER status CONSTANT)
 
 public:
-    QStringView title;
-    QStringView status;
+    QString title;
+    QString status;
 
-    QString titleText() const { return title.toString(); }
-    QString statusText() const { return status.toString(); }
+    friend bool operator==(const WorkRow&, const WorkRow&) = default;
 };
 
-inline constexpr std::array<NavItem, 4> kNavItems{{
-    {u"Pre-work", true},
-    {u"Work", false},
-    {u"Post-work", false},
-    {u"Releases", false},
-}};
+const std::array<NavItem, 4>& navItems();
 
-inline constexpr std::array<WorkRow, 3> kWorkRows{{
-    {u"Message retry reliability", u"High"},
-    {u"Audience export cleanup", u"Medium"},
-    {u"Plaqo membership MVP", u"Blocked"},
-}};
+const std::array<WorkRow, 3>& workRows();
 
 // The mock's words: the brand, the headline in three runs (the middle one
 // is the word that turns red first), its navigation, its work and its two
@@ -267,36 +230,29 @@ inline constexpr std::array<WorkRow, 3> kWorkRows{{
 struct MockWords {
     Q_GADGET
     QML_VALUE_TYPE(mockWords)
-    Q_PROPERTY(QString brand READ brandText CONSTANT)
-    Q_PROPERTY(QString headlineBefore READ headlineBeforeText CONSTANT)
-    Q_PROPERTY(QString headlineWord READ headlineWordText CONSTANT)
-    Q_PROPERTY(QString headlineAfter READ headlineAfterText CONSTANT)
-    Q_PROPERTY(QString approve READ approveText CONSTANT)
-    Q_PROPERTY(QString sendBack READ sendBackText CONSTANT)
+    Q_PROPERTY(QString brand MEMBER brand CONSTANT)
+    Q_PROPERTY(QString headlineBefore MEMBER headlineBefore CONSTANT)
+    Q_PROPERTY(QString headlineWord MEMBER headlineWord CONSTANT)
+    Q_PROPERTY(QString headlineAfter MEMBER headlineAfter CONSTANT)
+    Q_PROPERTY(QString approve MEMBER approve CONSTANT)
+    Q_PROPERTY(QString sendBack MEMBER sendBack CONSTANT)
     Q_PROPERTY(QVariantList nav READ nav CONSTANT)
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
 
 public:
-    QStringView brand;
-    QStringView headlineBefore;
-    QStringView headlineWord;
-    QStringView headlineAfter;
-    QStringView approve;
-    QStringView sendBack;
+    QString brand;
+    QString headlineBefore;
+    QString headlineWord;
+    QString headlineAfter;
+    QString approve;
+    QString sendBack;
 
-    QString brandText() const { return brand.toString(); }
-    QString headlineBeforeText() const { return headlineBefore.toString(); }
-    QString headlineWordText() const { return headlineWord.toString(); }
-    QString headlineAfterText() const { return headlineAfter.toString(); }
-    QString approveText() const { return approve.toString(); }
-    QString sendBackText() const { return sendBack.toString(); }
-    static QVariantList nav() { return rowsForQml(kNavItems); }
-    static QVariantList rows() { return rowsForQml(kWorkRows); }
+    static QVariantList nav() { return rowsForQml(colour::navItems()); }
+    static QVariantList rows() { return rowsForQml(colour::workRows()); }
+    friend bool operator==(const MockWords&, const MockWords&) = default;
 };
 
-inline constexpr MockWords kMockWords{
-    u"Ormsel", u"Talo, here\u2019s what needs a ", u"decision", u".", u"Approve Release", u"Send It Back",
-};
+MockWords mockWords();
 
 // Every colour of the mock screen at a dose fraction d (0 to 1). Each one
 // changes only strictly above its threshold; at the threshold itself the
@@ -383,16 +339,16 @@ public:
 
     static ChapterText text();
     static Sections sections();
-    static QVariantList chips() { return rowsForQml(kChips); }
+    static QVariantList chips() { return rowsForQml(colour::chips()); }
     static QString copiedWord() { return kCopiedWord.toString(); }
-    static QVariantList whites() { return rowsForQml(kWhites); }
+    static QVariantList whites() { return rowsForQml(colour::whites()); }
     static QStringList contrastHeads();
-    static QVariantList pairs() { return rowsForQml(kPairs); }
+    static QVariantList pairs() { return rowsForQml(colour::pairs()); }
     static QString swatchSample() { return kSwatchSample.toString(); }
     static QString doseLabel() { return kDoseLabel.toString(); }
     static double doseMin() { return kDoseMin; }
     static double doseMax() { return kDoseMax; }
-    static MockWords mockWords() { return kMockWords; }
+    static MockWords mockWords() { return colour::mockWords(); }
     QString doseValueText() const { return doseValue(m_dose); }
     QString doseNoteText() const { return doseNote(m_dose); }
     DoseMock mock() const { return doseMock(m_dose / 100); }

@@ -33,10 +33,10 @@ ChapterShell {
             OButton {
                 objectName: "askPlaqo"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Ask Me About Plaqo"
+                text: page.chapter.words.askPlaqo
                 kind: OButtonStyle.Secondary
                 onClicked: page.chapter.askPlaqo()
-                OReact { line: "Asking."; comm: Book.comm }
+                OReact { line: page.chapter.words.asking; comm: Book.comm }
             }
             OArt {
                 anchors.verticalCenter: parent.verticalCenter
@@ -67,7 +67,7 @@ ChapterShell {
         OButton {
             objectName: "openIncident"
             visible: !Book.comm.serious
-            text: "Open An Incident"
+            text: page.chapter.words.openIncident
             kind: OButtonStyle.Secondary
             onClicked: page.chapter.openIncident()
         }
@@ -78,12 +78,12 @@ ChapterShell {
             OButton {
                 objectName: "resolveIncident"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Resolve Incident"
+                text: page.chapter.words.resolveIncident
                 onClicked: page.chapter.resolveIncident()
             }
             OText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "or use the panel, to the right"
+                text: page.chapter.words.usePanel
                 style: OType.Small
                 color: O.slate
             }
@@ -99,7 +99,7 @@ ChapterShell {
             numbered: false
         }
         OHandNote {
-            text: "Nothing at the bottom. Ever."
+            text: page.chapter.words.nothingAtTheBottom
             size: 28
             tilt: -3
             color: O.magma
@@ -112,7 +112,7 @@ ChapterShell {
 
         OButton {
             objectName: "approveRelease"
-            text: "Approve Release v1.14"
+            text: page.chapter.words.approveRelease
             onClicked: page.chapter.approve()
 
             OConfirmSheet {

@@ -57,7 +57,7 @@ Item {
             shown: demo.chapter.exportNoteShown
             motion: OAnim.standard()
             OHandNote {
-                text: "told you it\u2019d resume."
+                text: demo.chapter.words.resumed
                 size: 26
                 tilt: -4
                 color: O.magma

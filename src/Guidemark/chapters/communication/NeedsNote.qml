@@ -65,7 +65,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "Nothing needs you."
+                text: tally.nothing
                 face: "hand"
                 size: 38
             }
@@ -73,7 +73,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: "Enjoy the suspicious calm."
+                text: tally.calm
                 style: OType.Small
                 color: O.slate
             }

@@ -26,7 +26,7 @@ Item {
             Column {
                 id: picker
 
-                required property var modelData
+                required property pickerSpec modelData
                 required property int index
                 readonly property int selected: playground.chapter.selected[index]
                 readonly property string hint: playground.chapter.hints[index] ?? ""
@@ -47,7 +47,7 @@ Item {
                         model: picker.modelData.choices
 
                         OChip {
-                            required property var modelData
+                            required property pickerChoice modelData
                             required property int index
                             label: modelData.label
                             on: index === picker.selected
@@ -87,7 +87,7 @@ Item {
             spacing: 14
 
             OText {
-                text: "Lands in"
+                text: playground.chapter.words.landsIn
                 style: OType.Label
                 color: O.slate
             }
@@ -126,7 +126,7 @@ Item {
 
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Stakes"
+                    text: playground.chapter.words.stakes
                     style: OType.Label
                     color: O.slate
                 }
@@ -139,7 +139,7 @@ Item {
                 }
                 OText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Persists"
+                    text: playground.chapter.words.persists
                     style: OType.Label
                     color: O.slate
                 }
@@ -160,7 +160,7 @@ Item {
             }
             OButton {
                 objectName: "sendIt"
-                text: "Send It"
+                text: playground.chapter.words.sendIt
                 onClicked: playground.chapter.send()
                 OReact { comm: Book.comm }
             }

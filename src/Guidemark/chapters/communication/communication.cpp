@@ -369,4 +369,45 @@ Sections Chapter::sections()
     return sections;
 }
 
+Words words()
+{
+    static const Words words{
+        u"Lands in"_s,
+        u"Stakes"_s,
+        u"Persists"_s,
+        u"Send It"_s,
+        u"Ask Me About Plaqo"_s,
+        u"Asking."_s,
+        u"told you it\u2019d resume."_s,
+        u"Open An Incident"_s,
+        u"Resolve Incident"_s,
+        u"or use the panel, to the right"_s,
+        u"Nothing at the bottom. Ever."_s,
+        u"Approve Release v1.14"_s,
+    };
+    return words;
+}
+
+QString NeedsTally::nothing()
+{
+    return u"Nothing needs you."_s;
+}
+
+QString NeedsTally::calm()
+{
+    return u"Enjoy the suspicious calm."_s;
+}
+
+Confirm gateCard()
+{
+    static const Confirm row{
+        u"Not green yet"_s,
+        u"PR #317 hasn’t merged. Ship v1.14 anyway?"_s,
+        u"I can merge it first and ship the moment CI agrees. Or you ship now and it goes out without the export fix."_s,
+        u"Ship Without It"_s,
+        u"Merge First, Then Ship"_s,
+    };
+    return row;
+}
+
 } // namespace ormsel::communication

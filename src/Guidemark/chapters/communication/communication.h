@@ -62,20 +62,21 @@ public:
 // (an empty hint shows no line).
 struct Choice {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(pickerChoice)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString hint MEMBER hint CONSTANT)
 
 public:
     QString label;
     QString hint;
+    friend bool operator==(const Choice&, const Choice&) = default;
 };
 
 enum class Picker { subject, source, ask, outcome };
 
 struct PickerSpec {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(pickerSpec)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QVariantList choices READ choicesForQml CONSTANT)
 
@@ -84,6 +85,7 @@ public:
     QList<Choice> choices;
 
     QVariantList choicesForQml() const { return rowsForQml(choices); }
+    friend bool operator==(const PickerSpec&, const PickerSpec&) = default;
 };
 // The four pickers in the order the page shows them.
 const std::array<PickerSpec, 4>& pickers();
@@ -106,7 +108,7 @@ CommEvent recoveryEvent();
 // plan is an incident, or unlit.
 struct ChannelChip {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(channelChip)
     Q_PROPERTY(QString label READ label CONSTANT)
     Q_PROPERTY(bool lit MEMBER lit CONSTANT)
     Q_PROPERTY(QColor text READ textColor CONSTANT)
@@ -121,6 +123,7 @@ public:
     QString label() const { return ormsel::label(channel); }
     QColor textColor() const { return QColor::fromRgb(text); }
     QColor fillColor() const { return QColor::fromRgb(fill); }
+    friend bool operator==(const ChannelChip&, const ChannelChip&) = default;
 };
 ChannelChip channelChip(Channel channel, const Plan& plan);
 
@@ -166,33 +169,23 @@ CommEvent incidentEvent();
 
 struct Confirm {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString kicker READ kickerText CONSTANT)
-    Q_PROPERTY(QString question READ questionText CONSTANT)
-    Q_PROPERTY(QString consequence READ consequenceText CONSTANT)
-    Q_PROPERTY(QString keep READ keepText CONSTANT)
-    Q_PROPERTY(QString go READ goText CONSTANT)
+    QML_VALUE_TYPE(confirmCard)
+    Q_PROPERTY(QString kicker MEMBER kicker CONSTANT)
+    Q_PROPERTY(QString question MEMBER question CONSTANT)
+    Q_PROPERTY(QString consequence MEMBER consequence CONSTANT)
+    Q_PROPERTY(QString keep MEMBER keep CONSTANT)
+    Q_PROPERTY(QString go MEMBER go CONSTANT)
 
 public:
-    QStringView kicker;
-    QStringView question;
-    QStringView consequence;
-    QStringView keep;
-    QStringView go;
+    QString kicker;
+    QString question;
+    QString consequence;
+    QString keep;
+    QString go;
 
-    QString kickerText() const { return kicker.toString(); }
-    QString questionText() const { return question.toString(); }
-    QString consequenceText() const { return consequence.toString(); }
-    QString keepText() const { return keep.toString(); }
-    QString goText() const { return go.toString(); }
+    friend bool operator==(const Confirm&, const Confirm&) = default;
 };
-inline constexpr Confirm kGate{
-    u"Not green yet",
-    u"PR #317 hasn’t merged. Ship v1.14 anyway?",
-    u"I can merge it first and ship the moment CI agrees. Or you ship now and it goes out without the export fix.",
-    u"Ship Without It",
-    u"Merge First, Then Ship",
-};
+Confirm gateCard();
 
 // The approved release, after "Ship Without It" (go false) or "Merge First,
 // Then Ship" (go true); only its detail tells the two apart.
@@ -203,6 +196,43 @@ CommEvent releaseApproved(bool go);
 int openNeeds(const QList<Need>& needs);
 // "Talo, we need you\nfor 2 things.": the count always on the second line.
 QString needsHeadline(int open);
+
+// ---- the page's own words --------------------------------------------------------
+
+// The buttons, labels and hand notes the page shows around the demonstrations.
+struct Words {
+    Q_GADGET
+    QML_VALUE_TYPE(communicationWords)
+    Q_PROPERTY(QString landsIn MEMBER landsIn CONSTANT)
+    Q_PROPERTY(QString stakes MEMBER stakes CONSTANT)
+    Q_PROPERTY(QString persists MEMBER persists CONSTANT)
+    Q_PROPERTY(QString sendIt MEMBER sendIt CONSTANT)
+    Q_PROPERTY(QString askPlaqo MEMBER askPlaqo CONSTANT)
+    Q_PROPERTY(QString asking MEMBER asking CONSTANT)
+    Q_PROPERTY(QString resumed MEMBER resumed CONSTANT)
+    Q_PROPERTY(QString openIncident MEMBER openIncident CONSTANT)
+    Q_PROPERTY(QString resolveIncident MEMBER resolveIncident CONSTANT)
+    Q_PROPERTY(QString usePanel MEMBER usePanel CONSTANT)
+    Q_PROPERTY(QString nothingAtTheBottom MEMBER nothingAtTheBottom CONSTANT)
+    Q_PROPERTY(QString approveRelease MEMBER approveRelease CONSTANT)
+
+public:
+    QString landsIn;
+    QString stakes;
+    QString persists;
+    QString sendIt;
+    QString askPlaqo;
+    QString asking; // the house's reaction to the question
+    QString resumed; // the hand note once the export worked
+    QString openIncident;
+    QString resolveIncident;
+    QString usePanel;
+    QString nothingAtTheBottom;
+    QString approveRelease;
+
+    friend bool operator==(const Words&, const Words&) = default;
+};
+Words words();
 
 // ---- for QML -------------------------------------------------------------------
 
@@ -215,6 +245,7 @@ class Chapter : public ormsel::StoreChapter {
     QML_NAMED_ELEMENT(CommunicationChapter)
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::communication::Sections sections READ sections CONSTANT)
+    Q_PROPERTY(ormsel::communication::Words words READ words CONSTANT)
     Q_PROPERTY(QVariantList places READ places CONSTANT)
     Q_PROPERTY(ormsel::communication::Confirm gateCard READ gateCard CONSTANT)
     Q_PROPERTY(QString exportFacts READ exportFacts CONSTANT)
@@ -272,9 +303,10 @@ public:
 
     static ChapterText text();
     static Sections sections();
+    static Words words() { return communication::words(); }
     static QVariantList places();
     static QStringList placeNames();
-    static Confirm gateCard() { return kGate; }
+    static Confirm gateCard() { return communication::gateCard(); }
     QString exportFacts() const { return kExportFacts.toString(); }
     ActorView codexView() const { return codex(); }
 
@@ -314,6 +346,9 @@ class NeedsTally : public QObject {
     QML_ELEMENT
     Q_PROPERTY(int open READ open WRITE setOpen NOTIFY changed)
     Q_PROPERTY(QString headline READ headline NOTIFY changed)
+    // What the note says while nothing needs you.
+    Q_PROPERTY(QString nothing READ nothing CONSTANT)
+    Q_PROPERTY(QString calm READ calm CONSTANT)
 
 public:
     using QObject::QObject;
@@ -321,6 +356,8 @@ public:
     int open() const { return m_open; }
     void setOpen(int open);
     QString headline() const { return needsHeadline(m_open); }
+    static QString nothing();
+    static QString calm();
 
 signals:
     void changed();

@@ -21,7 +21,7 @@ ChapterShell {
             chapter: page.chapter
         }
         OHandNote {
-            text: "a signal is relayed. an agent is accountable."
+            text: page.chapter.words.relayed
             size: 24
             tilt: -3
             color: O.magma
@@ -54,7 +54,7 @@ ChapterShell {
             }
             OText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "12 events \u00B7 four origins \u00B7 one PR from opened to \u201Cthanks\u201D"
+                text: page.chapter.words.day
                 style: OType.Mono
                 size: 11
             }

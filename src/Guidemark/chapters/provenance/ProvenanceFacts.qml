@@ -19,7 +19,7 @@ Column {
         Item {
             id: row
 
-            required property var modelData
+            required property provenanceFact modelData
 
             objectName: "fact " + modelData.trace
             width: facts.width

@@ -54,7 +54,7 @@ Rectangle {
             objectName: "nothingYet"
             x: 14
             y: 14
-            text: "Nothing on the wire yet."
+            text: stream.chapter.words.nothingYet
             style: OType.Small
             color: O.slate
         }

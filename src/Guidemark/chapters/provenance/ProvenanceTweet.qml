@@ -19,7 +19,7 @@ Item {
         spacing: 8
 
         OText {
-            text: "What an agent wants to say"
+            text: tweet.chapter.words.wants
             style: OType.Label
             color: O.slate
         }
@@ -95,7 +95,7 @@ Item {
 
             OText {
                 id: seesLabel
-                text: "What Talo sees"
+                text: tweet.chapter.words.sees
                 style: OType.Label
                 color: O.slate
             }
@@ -127,7 +127,7 @@ Item {
                         }
                         OText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Claude"
+                            text: tweet.chapter.words.speaker
                             size: 14
                             weight: Font.DemiBold
                         }
@@ -152,7 +152,7 @@ Item {
             }
             OHandNote {
                 id: note
-                text: "the question survives. the essay becomes a link."
+                text: tweet.chapter.words.survives
                 size: 22
                 tilt: -3
                 color: O.magma

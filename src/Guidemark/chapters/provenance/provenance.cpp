@@ -234,4 +234,31 @@ const std::array<Rule, 5>& rules()
     return rows;
 }
 
+const std::array<Fact, 6>& facts()
+{
+    static const std::array<Fact, 6> rows{{
+        Fact{u"PR #317 is open"_s, Source::Signal, u"github webhook"_s, u"tr_h1k2a1"_s},
+        Fact{u"6 issues in v1.14, 2 held back"_s, Source::Agent, {}, u"tr_h1k2a4"_s},
+        Fact{u"CI green in 2m 03s"_s, Source::Signal, u"ci"_s, u"tr_h1k2b0"_s},
+        Fact{u"Deploy of v1.14 started 09:41"_s, Source::System, {}, u"tr_h1k2b3"_s},
+        Fact{u"Renamed release to v1.14"_s, Source::You, {}, u"tr_h1k2b7"_s},
+        Fact{u"Mirel says the export works again"_s, Source::Signal, u"whatsapp"_s, u"tr_h1k2c1"_s},
+    }};
+    return rows;
+}
+
+Words words()
+{
+    static const Words words{
+        u"a signal is relayed. an agent is accountable."_s,
+        u"What an agent wants to say"_s,
+        u"What Talo sees"_s,
+        u"Claude"_s,
+        u"the question survives. the essay becomes a link."_s,
+        u"12 events \u00B7 four origins \u00B7 one PR from opened to \u201Cthanks\u201D"_s,
+        u"Nothing on the wire yet."_s,
+    };
+    return words;
+}
+
 } // namespace ormsel::provenance

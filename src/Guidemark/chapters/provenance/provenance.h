@@ -57,34 +57,26 @@ const Sections& sections();
 
 struct Fact {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString text READ textText CONSTANT)
+    QML_VALUE_TYPE(provenanceFact)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(ormsel::SourceWords::Source source MEMBER source CONSTANT)
     // The chip's label is the source's own word.
     Q_PROPERTY(QString label READ sourceWord CONSTANT)
     // undefined when the fact came by no wire, as the chip expects.
     Q_PROPERTY(QVariant via READ viaForQml CONSTANT)
-    Q_PROPERTY(QString trace READ traceText CONSTANT)
+    Q_PROPERTY(QString trace MEMBER trace CONSTANT)
 
 public:
-    QStringView text;
+    QString text;
     Source source;
-    QStringView via; // null for none
-    QStringView trace;
+    QString via; // null for none
+    QString trace;
 
-    QString textText() const { return text.toString(); }
     QString sourceWord() const { return rawValue(source); }
-    QVariant viaForQml() const { return via.isNull() ? QVariant() : QVariant(via.toString()); }
-    QString traceText() const { return trace.toString(); }
+    QVariant viaForQml() const { return via.isNull() ? QVariant() : QVariant(via); }
+    friend bool operator==(const Fact&, const Fact&) = default;
 };
-inline constexpr std::array kFacts{
-    Fact{u"PR #317 is open", Source::Signal, u"github webhook", u"tr_h1k2a1"},
-    Fact{u"6 issues in v1.14, 2 held back", Source::Agent, {}, u"tr_h1k2a4"},
-    Fact{u"CI green in 2m 03s", Source::Signal, u"ci", u"tr_h1k2b0"},
-    Fact{u"Deploy of v1.14 started 09:41", Source::System, {}, u"tr_h1k2b3"},
-    Fact{u"Renamed release to v1.14", Source::You, {}, u"tr_h1k2b7"},
-    Fact{u"Mirel says the export works again", Source::Signal, u"whatsapp", u"tr_h1k2c1"},
-};
+const std::array<Fact, 6>& facts();
 
 // ---- section 02: the tweet rule -----------------------------------------------
 
@@ -145,6 +137,33 @@ double timeColumn(const QLocale& locale, const QFont& font);
 
 const std::array<Rule, 5>& rules();
 
+// ---- the page's own words --------------------------------------------------------
+
+// The labels, captions and hand notes the page shows around the demonstrations.
+struct Words {
+    Q_GADGET
+    QML_VALUE_TYPE(provenanceWords)
+    Q_PROPERTY(QString relayed MEMBER relayed CONSTANT)
+    Q_PROPERTY(QString wants MEMBER wants CONSTANT)
+    Q_PROPERTY(QString sees MEMBER sees CONSTANT)
+    Q_PROPERTY(QString speaker MEMBER speaker CONSTANT)
+    Q_PROPERTY(QString survives MEMBER survives CONSTANT)
+    Q_PROPERTY(QString day MEMBER day CONSTANT)
+    Q_PROPERTY(QString nothingYet MEMBER nothingYet CONSTANT)
+
+public:
+    QString relayed; // the hand note under the four origins
+    QString wants;
+    QString sees;
+    QString speaker; // the name beside Claude's tag
+    QString survives; // the hand note beside what Talo sees
+    QString day; // what the replayed day holds
+    QString nothingYet; // the stream before anything arrived
+
+    friend bool operator==(const Words&, const Words&) = default;
+};
+Words words();
+
 // ---- for QML ---------------------------------------------------------------------
 
 // The state of one visit: the draft and what the budget makes of it, and
@@ -155,6 +174,7 @@ class Chapter : public ormsel::StoreChapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProvenanceChapter)
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
+    Q_PROPERTY(ormsel::provenance::Words words READ words CONSTANT)
     Q_PROPERTY(ormsel::provenance::Sections sections READ sectionsForQml CONSTANT)
     Q_PROPERTY(QVariantList facts READ facts CONSTANT)
     Q_PROPERTY(QVariantList rules READ rules CONSTANT)
@@ -201,8 +221,9 @@ public:
     Q_INVOKABLE static QString landingOf(const ormsel::LogLine& line) { return landing(line); }
 
     static ChapterText text();
+    static Words words() { return provenance::words(); }
     static Sections sectionsForQml() { return sections(); }
-    static QVariantList facts() { return rowsForQml(kFacts); }
+    static QVariantList facts() { return rowsForQml(provenance::facts()); }
     static QVariantList rules() { return rowsForQml(provenance::rules()); }
     static ActorView claudeView() { return claude(); }
     static int budget() { return TWEET; }

@@ -24,7 +24,7 @@ Column {
                 id: tier
                 objectName: "tier-" + modelData.value
 
-                required property var modelData
+                required property voiceTier modelData
                 required property int index
                 readonly property var look: stakes.chapter.tierButtons[index]
 

@@ -22,7 +22,7 @@ AdaptiveGrid {
             id: tile
             objectName: "tile" + index
 
-            required property var modelData
+            required property plainWords modelData
             required property int index
             readonly property bool plain: grid.chapter.flipped[index]
 

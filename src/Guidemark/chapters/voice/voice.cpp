@@ -49,14 +49,15 @@ QRgb barColor(int words)
 QStringList lines(Lang lang)
 {
     QStringList shown;
-    for (const Bilingual& row : kBilingual)
-        shown << (lang == Lang::He ? row.hebrew : row.english).toString();
+    for (const Bilingual& row : voice::bilingual())
+        shown << (lang == Lang::He ? row.hebrew : row.english);
     return shown;
 }
 
 const TierRow& tierRow(Tier tier)
 {
-    return *std::find_if(kTiers.begin(), kTiers.end(), [tier](const TierRow& row) { return row.tier == tier; });
+    const auto& rows = tiers();
+    return *std::find_if(rows.begin(), rows.end(), [tier](const TierRow& row) { return row.tier == tier; });
 }
 
 TierButton tierButton(Tier tier, bool selected)
@@ -70,7 +71,7 @@ TierButton tierButton(Tier tier, bool selected)
 
 TierCard tierCard(Tier tier)
 {
-    const QStringView sample = tierRow(tier).sample;
+    const QString& sample = tierRow(tier).sample;
     switch (tier) {
     case Tier::Low: return {sample, tokens::rose, tokens::ink, QFont::Medium, -1};
     case Tier::Decision:
@@ -138,7 +139,7 @@ QVariantList Chapter::languages()
     QVariantList options;
     for (Lang lang : {Lang::En, Lang::He})
         options << QVariantMap{{u"value"_s, QVariant::fromValue(lang)},
-                               {u"label"_s, kLangLabels[std::size_t(lang)].toString()}};
+                               {u"label"_s, voice::langLabels()[std::size_t(lang)]}};
     return options;
 }
 
@@ -153,7 +154,7 @@ void Chapter::setTier(Tier tier)
 QVariantList Chapter::tierButtons() const
 {
     QVariantList looks;
-    for (const TierRow& row : kTiers)
+    for (const TierRow& row : voice::tiers())
         looks << QVariant::fromValue(tierButton(row.tier, row.tier == m_tier));
     return looks;
 }
@@ -227,6 +228,41 @@ const std::array<Rule, 4>& hebrewRules()
              u"environment does the rest."_s,
              u""_s},
     }};
+    return rows;
+}
+
+const std::array<Bilingual, 4>& bilingual()
+{
+    static const std::array<Bilingual, 4> rows{{
+        Bilingual{u"Talo, v1.14 is ready for your call."_s, u"טאלו, גרסה 1.14 מחכה להחלטה שלך."_s},
+        Bilingual{u"Something broke. We know what. Fixing it now."_s, u"משהו נשבר. אנחנו יודעים מה. מתקנים עכשיו."_s},
+        Bilingual{u"Nothing needs you right now. Enjoy the suspicious calm."_s,
+                  u"שום דבר לא צריך אותך כרגע. תיהנה מהשקט החשוד."_s},
+        Bilingual{u"The price is right there. Revolutionary, we know."_s, u"המחיר כתוב כאן. מהפכני, אנחנו יודעים."_s},
+    }};
+    return rows;
+}
+
+const std::array<TierRow, 4>& tiers()
+{
+    static const std::array<TierRow, 4> rows{{
+        TierRow{Tier::Low, u"Low stakes"_s, u"Most personality. Empty states, loading, success, tiny nudges."_s,
+                u"Export done. 3,118 rows. Told you it\u2019d resume."_s},
+        TierRow{Tier::Decision, u"A decision"_s,
+                u"Crisp. Explain the tradeoff. One dry line at most, and only after the facts."_s,
+                u"Export resumes from row 1,204 or restarts from zero. Resume is faster; restart is cleaner. Your call."_s},
+        TierRow{Tier::Failure, u"A failure"_s,
+                u"What broke, what it cost, what happens next. The joke waits until it works."_s,
+                u"Export stopped at row 1,204. The file was not written. Retry resumes from 1,204."_s},
+        TierRow{Tier::Incident, u"An incident"_s, u"Zero performance. Facts, ownership, timestamps, next update."_s,
+                u"Export service returning 502 since 09:41. Owner: Codex KN. Next update 09:56."_s},
+    }};
+    return rows;
+}
+
+const std::array<QString, 2>& langLabels()
+{
+    static const std::array<QString, 2> rows{u"English"_s, u"עברית"_s};
     return rows;
 }
 

@@ -85,22 +85,16 @@ Q_ENUM_NS(Lang)
 }
 
 struct Bilingual {
-    QStringView english;
-    QStringView hebrew;
+    QString english;
+    QString hebrew;
 };
-inline constexpr std::array kBilingual{
-    Bilingual{u"Talo, v1.14 is ready for your call.", u"טאלו, גרסה 1.14 מחכה להחלטה שלך."},
-    Bilingual{u"Something broke. We know what. Fixing it now.", u"משהו נשבר. אנחנו יודעים מה. מתקנים עכשיו."},
-    Bilingual{u"Nothing needs you right now. Enjoy the suspicious calm.",
-              u"שום דבר לא צריך אותך כרגע. תיהנה מהשקט החשוד."},
-    Bilingual{u"The price is right there. Revolutionary, we know.", u"המחיר כתוב כאן. מהפכני, אנחנו יודעים."},
-};
+const std::array<Bilingual, 4>& bilingual();
 
 // The four lines in `lang`, in table order.
 QStringList lines(Lang lang);
 
 // The segmented control's label of each language, in order.
-inline constexpr std::array<QStringView, 2> kLangLabels{u"English", u"עברית"};
+const std::array<QString, 2>& langLabels();
 
 const std::array<Rule, 4>& hebrewRules();
 
@@ -116,34 +110,21 @@ Q_ENUM_NS(Tier)
 
 struct TierRow {
     Q_GADGET
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(voiceTier)
     Q_PROPERTY(ormsel::voice::TierWords::Tier value MEMBER tier CONSTANT)
-    Q_PROPERTY(QString title READ titleText CONSTANT)
-    Q_PROPERTY(QString rule READ ruleText CONSTANT)
-    Q_PROPERTY(QString sample READ sampleText CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString rule MEMBER rule CONSTANT)
+    Q_PROPERTY(QString sample MEMBER sample CONSTANT)
 
 public:
     Tier tier;
-    QStringView title;
-    QStringView rule;
-    QStringView sample;
+    QString title;
+    QString rule;
+    QString sample;
 
-    QString titleText() const { return title.toString(); }
-    QString ruleText() const { return rule.toString(); }
-    QString sampleText() const { return sample.toString(); }
+    friend bool operator==(const TierRow&, const TierRow&) = default;
 };
-inline constexpr std::array kTiers{
-    TierRow{Tier::Low, u"Low stakes", u"Most personality. Empty states, loading, success, tiny nudges.",
-            u"Export done. 3,118 rows. Told you it\u2019d resume."},
-    TierRow{Tier::Decision, u"A decision",
-            u"Crisp. Explain the tradeoff. One dry line at most, and only after the facts.",
-            u"Export resumes from row 1,204 or restarts from zero. Resume is faster; restart is cleaner. Your call."},
-    TierRow{Tier::Failure, u"A failure",
-            u"What broke, what it cost, what happens next. The joke waits until it works.",
-            u"Export stopped at row 1,204. The file was not written. Retry resumes from 1,204."},
-    TierRow{Tier::Incident, u"An incident", u"Zero performance. Facts, ownership, timestamps, next update.",
-            u"Export service returning 502 since 09:41. Owner: Codex KN. Next update 09:56."},
-};
+const std::array<TierRow, 4>& tiers();
 
 // The first row of the table for `tier`.
 const TierRow& tierRow(Tier tier);
@@ -174,21 +155,20 @@ TierButton tierButton(Tier tier, bool selected);
 // the incident card is ink.
 struct TierCard {
     Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString sample READ sampleText CONSTANT)
+    QML_VALUE_TYPE(tierCard)
+    Q_PROPERTY(QString sample MEMBER sample CONSTANT)
     Q_PROPERTY(QColor background READ backgroundColor CONSTANT)
     Q_PROPERTY(QColor text READ textColor CONSTANT)
     Q_PROPERTY(int weight MEMBER weight CONSTANT)
     Q_PROPERTY(double rotation MEMBER rotation CONSTANT)
 
 public:
-    QStringView sample;
+    QString sample;
     QRgb background;
     QRgb text;
     int weight; // QFont::Weight
     double rotation;
 
-    QString sampleText() const { return sample.toString(); }
     QColor backgroundColor() const { return QColor::fromRgb(background); }
     QColor textColor() const { return QColor::fromRgb(text); }
 
@@ -273,7 +253,7 @@ public:
 
     Tier tier() const { return m_tier; }
     void setTier(Tier tier);
-    static QVariantList tiers() { return rowsForQml(kTiers); }
+    static QVariantList tiers() { return rowsForQml(voice::tiers()); }
     QVariantList tierButtons() const;
     TierCard card() const { return tierCard(m_tier); }
     static QString cardLabel() { return kCardLabel.toString(); }
