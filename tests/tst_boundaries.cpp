@@ -231,8 +231,11 @@ void BoundariesTest::aTapTranslatesInsideTheSpringAndKeepsTheRowsHeight()
     const QColor soft = t.ui.pixel(t.row(2), {4, t.row(2)->height() / 2});
     QCOMPARE(soft, Tokens::soft());
 
+    QQuickItem* third = t.row(2);
     t.ui.click(t.row(2));
     QCOMPARE(t.chapter->translated(), translatedRows({2}));
+    // The same row turns: a new one would stand plain at once, with no spring.
+    QCOMPARE(t.row(2), third);
     t.ui.advance(0.1);
     const qreal early = t.plainOpacity(2);
     QVERIFY2(early > 0 && early < 1, "the plain sentence fades in on the spring");

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace ormsel;
@@ -35,7 +36,7 @@ QStringList labelsOf(const QList<Action>& actions)
 QStringList litChannels(const Chapter& chapter)
 {
     QStringList lit;
-    for (const QVariant& row : chapter.channelsForQml()) {
+    for (const QVariant& row : chapter.channelsForQml()->rows()) {
         const auto chip = row.value<communication::ChannelChip>();
         if (chip.lit)
             lit << rawValue(chip.channel);
@@ -52,6 +53,7 @@ private slots:
     void everyCombinationOfThePickers();
     void thePanelShowsWhereItLands_data();
     void thePanelShowsWhereItLands();
+    void aChoiceKeepsEveryChipAndPlace();
     void startsAsTheUsersRelease();
     void actionsFollowTheStakes_data();
     void actionsFollowTheStakes();
@@ -114,9 +116,15 @@ void CommunicationTest::everyCombinationOfThePickers()
     QVERIFY(!e.text && !e.via && !e.more);
 
     // The pickers show what is chosen, with its hint; the outcome has none.
-    QCOMPARE(f.chapter.selected(),
+    QList<int> selected;
+    QStringList hints;
+    for (const QVariant& row : f.chapter.pickersForQml()->rows()) {
+        selected << row.value<PickerSpec>().selected;
+        hints << row.value<PickerSpec>().hint();
+    }
+    QCOMPARE(selected,
              (QList<int>{position(subject), position(source), position(ask), outcome == Outcome::Ok ? 0 : 1}));
-    QCOMPARE(f.chapter.hints(), (QStringList{means(subject), means(source), means(ask), QString()}));
+    QCOMPARE(hints, (QStringList{means(subject), means(source), means(ask), QString()}));
 
     f.chapter.send();
     QVERIFY(f.comm.last());
@@ -214,7 +222,7 @@ void CommunicationTest::thePanelShowsWhereItLands()
     std::sort(lit.begin(), lit.end());
     std::sort(channels.begin(), channels.end());
     QCOMPARE(lit, channels);
-    for (const QVariant& row : f.chapter.channelsForQml()) {
+    for (const QVariant& row : f.chapter.channelsForQml()->rows()) {
         const auto chip = row.value<communication::ChannelChip>();
         const QColor fill = !chip.lit ? Tokens::soft() : stakes == u"incident"_s ? Tokens::ink() : Tokens::magma();
         QCOMPARE(chip.fillColor(), fill);
@@ -231,6 +239,68 @@ void CommunicationTest::thePanelShowsWhereItLands()
         QCOMPARE(f.comm.items().first().actionLabels(), buttons);
         QCOMPARE(f.comm.items().first().by.name, source == Source::Agent ? u"Claude"_s : u"Ormsel"_s);
     }
+}
+
+// Every chip of the pickers and every place of the panel stays the same item
+// through a choice: the chip clicked keeps its focus, and the places the new
+// plan lights or darkens glide to their colours.
+void CommunicationTest::aChoiceKeepsEveryChipAndPlace()
+{
+    testing::ManualTime time;
+    testing::QuickHarness ui;
+    Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(), Router()}};
+    Book::attach(ui.engine(), book);
+    QVERIFY(ui.load("import Guidemark\nPlannerPlayground { width: 900; chapter: CommunicationChapter {} }"));
+    const auto chipsAndPlaces = [&] {
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->inherits("QQuickAbstractButton") || item->property("place").isValid())
+                found << item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(ui.root());
+        return found;
+    };
+    const QList<QQuickItem*> before = chipsAndPlaces();
+    QQuickItem* failed = nullptr;
+    QList<QQuickItem*> places;
+    for (QQuickItem* item : before) {
+        if (item->property("label").toString() == u"It failed"_s)
+            failed = item;
+        if (item->property("place").isValid())
+            places << item;
+    }
+    QVERIFY(failed);
+    QCOMPARE(places.size(), qsizetype(allCases<Channel>().size()));
+    const auto fills = [&] {
+        QList<QColor> colours;
+        for (QQuickItem* place : places)
+            colours << place->property("color").value<QColor>();
+        return colours;
+    };
+    const QList<QColor> was = fills();
+
+    failed->forceActiveFocus();
+    ui.click(failed);
+    auto* chapter = qvariant_cast<Chapter*>(ui.root()->property("chapter"));
+    QCOMPARE(chapter->outcome(), Outcome::Failed);
+    QCOMPARE(chipsAndPlaces(), before);
+    QVERIFY(failed->hasActiveFocus());
+    QVERIFY(failed->property("on").toBool());
+
+    QList<QColor> target;
+    for (const QVariant& row : chapter->channelsForQml()->rows())
+        target << row.value<ChannelChip>().fillColor();
+    QVERIFY(target != was);
+    ui.advance(0.05);
+    const QList<QColor> during = fills();
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (target[i] != was[i])
+            QVERIFY2(during[i] != target[i] && during[i] != was[i], "a place glides to its new colour");
+    }
+    ui.advance(1.5);
+    QCOMPARE(fills(), target);
 }
 
 void CommunicationTest::startsAsTheUsersRelease()

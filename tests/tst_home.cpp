@@ -139,7 +139,7 @@ void HomeTest::countersHeadForTheirSharesByMotion()
     QCOMPARE(state.counts(), (QList<int>{0, 0, 0}));
     state.appear();
     QCOMPARE(state.counts(), targets);
-    const auto third = state.countUpForQml().at(2).value<home::CountUp>();
+    const auto third = state.mix()->rows().at(2).value<home::MixRow>().step;
     QCOMPARE(third.delayMs(), qRound(delays[2] * 1000));
     QCOMPARE(third.curve, curve);
 }
@@ -177,7 +177,7 @@ void HomeTest::aCounterStandsOneCellPerCharacter()
 
 void HomeTest::onlyTheThirdDoseIsMagma()
 {
-    const QVariantList mix = HomeState::mix();
+    const QVariantList mix = HomeState().mix()->rows();
     QCOMPARE(mix.size(), 3);
     const QList<QColor> colors{Tokens::ink(), Tokens::ink(), Tokens::magma()};
     for (qsizetype i = 0; i < mix.size(); ++i)
@@ -510,7 +510,12 @@ void HomeTest::aClickSwapsAStruckLineForItsFix()
     QVERIFY(QuickHarness::showing(voice, u"Never \u00B7 click one. we\u2019ll fix it."_s));
     QCOMPARE(fix(1)->opacity(), 0.0);
 
-    home.ui->click(home.item(u"never1"_s));
+    // The mended line is the same row, still focused: its fix fades in there.
+    QQuickItem* second = home.item(u"never1"_s);
+    second->forceActiveFocus();
+    home.ui->click(second);
+    QCOMPARE(home.item(u"never1"_s), second);
+    QVERIFY(second->hasActiveFocus());
     home.ui->advance(1.5);
     QCOMPARE(fix(1)->opacity(), 1.0);
     QCOMPARE(fix(1)->property("text").toString(),
@@ -647,7 +652,7 @@ void HomeTest::voiceRowsStandAtTheirSizeUntilPressed()
         QQuickItem* label = r->childItems().at(0);
         return label->height() + 4 + QuickHarness::showing(r, line)->height();
     };
-    const QVariantList never = home.state()->never();
+    const QVariantList never = home.state()->never()->rows();
     QList<double> first;
     for (int i = 0; i < 4; ++i) {
         first << row(i)->height();

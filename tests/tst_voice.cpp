@@ -229,9 +229,10 @@ void VoiceTest::theTiersPaintTheirButtonsAndCard()
     Chapter chapter;
     chapter.setTier(tier);
     QCOMPARE(chapter.card(), card);
-    const QVariantList looks = chapter.tierButtons();
+    const QVariantList rows = chapter.tiersForQml()->rows();
+    QCOMPARE(rows.size(), qsizetype(tiers().size()));
     for (const TierRow& row : tiers())
-        QCOMPARE(looks[qsizetype(row.tier)].value<TierButton>(), tierButton(row.tier, row.tier == tier));
+        QCOMPARE(rows[qsizetype(row.tier)].value<TierRow>().look(), tierButton(row.tier, row.tier == tier));
 }
 
 void VoiceTest::namesThatAreNotCasesChangeNothing()
@@ -263,8 +264,13 @@ void VoiceTest::eachClickFlipsOneTile()
     auto tile = [&](int i) { return page.ui.item(u"tile%1"_s.arg(i)); };
     auto plainOpacity = [&](int i) { return tile(i)->findChild<QQuickItem*>(u"plain"_s)->opacity(); };
 
+    // A turned tile is the same item, still focused: its spring runs on.
+    QQuickItem* second = tile(1);
+    second->forceActiveFocus();
     page.ui.click(tile(1));
     page.ui.click(tile(6));
+    QCOMPARE(tile(1), second);
+    QVERIFY(second->hasActiveFocus());
     page.ui.advance(1.5);
     QList<bool> expected(8, false);
     expected[1] = expected[6] = true;
@@ -409,8 +415,19 @@ void VoiceTest::aPickedTierPaintsItsButtonAndCard()
     // A pick springs, so the colours are part way there at first.
     // A button is named by its tier's number.
     const auto buttonOf = [&](Tier t) { return page.ui.item(u"tier-"_s + QString::number(int(t))); };
+    // The buttons stay the same items through a pick, so the picked one keeps
+    // its focus and every colour springs from where it was.
+    QList<QQuickItem*> before;
+    for (const TierRow& row : tiers())
+        before << buttonOf(row.tier);
+    buttonOf(tier)->forceActiveFocus();
     page.ui.click(buttonOf(tier));
     QCOMPARE(page.visit()->tier(), tier);
+    QList<QQuickItem*> after;
+    for (const TierRow& row : tiers())
+        after << buttonOf(row.tier);
+    QCOMPARE(after, before);
+    QVERIFY(buttonOf(tier)->hasActiveFocus());
     page.ui.advance(1.5);
 
     for (const TierRow& row : tiers()) {

@@ -17,23 +17,22 @@ Row {
         model: mix.visit.mix
 
         Column {
-            id: dose
+            id: meter
             objectName: "dose" + index
 
-            required property mixRow modelData
+            required property mixRow dose
             required property int index
-            readonly property var step: mix.visit.countUp[index]
             // The number shown, on its way to the share.
-            property real count: mix.visit.counts[index]
+            property real count: meter.dose.count
 
             width: (mix.width - 2 * mix.spacing) / 3
             spacing: 10
 
             Behavior on count {
-                enabled: dose.step.curve.animated
+                enabled: meter.dose.step.curve.animated
                 SequentialAnimation {
-                    PauseAnimation { duration: dose.step.delay }
-                    OAnimation { motion: dose.step.curve }
+                    PauseAnimation { duration: meter.dose.step.delay }
+                    OAnimation { motion: meter.dose.step.curve }
                 }
             }
 
@@ -47,9 +46,9 @@ Row {
                 }
                 Rectangle {
                     objectName: "bar"
-                    width: parent.width * dose.count / 100
+                    width: parent.width * meter.count / 100
                     height: parent.height
-                    color: dose.modelData.color
+                    color: meter.dose.color
                 }
             }
 
@@ -59,7 +58,7 @@ Row {
 
                 DigitCounter {
                     id: number
-                    digits: mix.visit.digits(Math.round(dose.count))
+                    digits: mix.visit.digits(Math.round(meter.count))
                     cell: mix.visit.digitCell
                 }
                 OText {
@@ -74,7 +73,7 @@ Row {
             }
 
             OText {
-                text: dose.modelData.name
+                text: meter.dose.name
                 size: 20
                 weight: Font.DemiBold
                 tracking: -0.3
@@ -82,7 +81,7 @@ Row {
             OText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: dose.modelData.line
+                text: meter.dose.line
                 style: OType.Small
                 color: O.inkSoft
             }

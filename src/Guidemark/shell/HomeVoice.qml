@@ -46,9 +46,9 @@ Compare {
             id: row
             objectName: "never" + index
 
-            required property neverLine modelData
+            required property neverLine line
             required property int index
-            readonly property bool fixed: voice.visit.fixed[index]
+            readonly property bool fixed: row.line.mended
 
             width: parent.width
             implicitHeight: label.height + 4 + lines.height
@@ -57,7 +57,7 @@ Compare {
 
             OText {
                 id: label
-                text: row.modelData.label
+                text: row.line.label
                 style: OType.Label
                 color: O.slate
             }
@@ -85,7 +85,7 @@ Compare {
                     id: badLine
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: row.modelData.bad
+                    text: row.line.bad
                     style: OType.Body
                     color: O.slate
                     strikethrough: true
@@ -98,7 +98,7 @@ Compare {
                     objectName: "fix"
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: row.modelData.fixed
+                    text: row.line.fixed
                     style: OType.Body
                     opacity: row.fixed ? 1 : 0
                     transform: Translate {

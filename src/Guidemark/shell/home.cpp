@@ -149,28 +149,35 @@ using namespace Qt::StringLiterals;
 
 HomeState::HomeState(QObject* parent)
     : QObject(parent), m_counts(qsizetype(home::doses().size()), 0), m_fixed(qsizetype(home::never().size()), false),
-      m_hover(new HoverRule(this))
+      m_hover(new HoverRule(this)), m_mix(new RowModel("dose", this)), m_never(new RowModel("line", this))
 {
+    connect(this, &HomeState::motionChanged, this, &HomeState::showMix);
+    showMix();
+    showNever();
 }
 
-QVariantList HomeState::mix()
+void HomeState::showMix()
 {
+    const auto steps = home::countUp(motion());
     QList<home::MixRow> rows;
     for (std::size_t i = 0; i < home::doses().size(); ++i) {
         const home::Dose& dose = home::doses()[i];
-        rows << home::MixRow{dose.percent, dose.name, dose.line, home::doseColor(i)};
+        rows << home::MixRow{dose.percent, dose.name, dose.line, home::doseColor(i), m_counts[qsizetype(i)], steps[i]};
     }
-    return rowsForQml(rows);
+    m_mix->setRows(rowsForQml(rows));
+}
+
+void HomeState::showNever()
+{
+    QList<home::Never> rows(home::never().begin(), home::never().end());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].mended = m_fixed[i];
+    m_never->setRows(rowsForQml(rows));
 }
 
 QVariantList HomeState::says()
 {
     return rowsForQml(home::says());
-}
-
-QVariantList HomeState::never()
-{
-    return rowsForQml(home::never());
 }
 
 QVariantList HomeState::feed()
@@ -237,11 +244,6 @@ void HomeState::classBegin()
         setBook(Book::create(engine, nullptr));
 }
 
-QVariantList HomeState::countUpForQml() const
-{
-    return rowsForQml(home::countUp(motion()));
-}
-
 void HomeState::appear()
 {
     QList<int> counts;
@@ -250,6 +252,7 @@ void HomeState::appear()
     if (counts == m_counts)
         return;
     m_counts = counts;
+    showMix();
     emit countsChanged();
 }
 
@@ -269,6 +272,7 @@ void HomeState::toggle(int row)
     if (row < 0 || row >= m_fixed.size())
         return;
     m_fixed[row] = !m_fixed[row];
+    showNever();
     emit fixedChanged();
 }
 

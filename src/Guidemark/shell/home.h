@@ -6,6 +6,7 @@
 
 #include "Guidemark/shell/chapters.h"
 #include "Guidemark/shell/digitcounter.h"
+#include "Guidemark/shell/rowmodel.h"
 #include "Guidemark/shell/speakercode.h"
 #include "OrmselCore/text.h"
 #include "OrmselCore/vocabulary.h"
@@ -52,13 +53,35 @@ public:
 };
 Sections sectionHeads();
 
+// How one counter of the mix gets from 0 to its share: `delay` seconds after
+// the page is shown, on `curve`. They start a tenth of a second apart and
+// stand at their shares at once when nothing may move.
+struct CountUp {
+    Q_GADGET
+    QML_ANONYMOUS
+    // In milliseconds, as a pause takes it.
+    Q_PROPERTY(int delay READ delayMs CONSTANT)
+    Q_PROPERTY(ormsel::Curve curve MEMBER curve CONSTANT)
+
+public:
+    int target;
+    double delay;
+    Curve curve;
+
+    int delayMs() const { return qRound(delay * 1000.0); }
+
+    friend bool operator==(const CountUp&, const CountUp&) = default;
+};
+
 // The personality in three doses: the share, its name, what it means.
 struct Dose {
     int percent;
     QString name;
     QString line;
 };
-// A dose as the page draws it, with the colour of its bar and counter.
+// A dose as the page draws it, with the colour of its bar and counter, the
+// number its counter heads for now (0 until the page is shown) and how it
+// gets there.
 struct MixRow {
     Q_GADGET
     QML_VALUE_TYPE(mixRow)
@@ -66,12 +89,16 @@ struct MixRow {
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString line MEMBER line CONSTANT)
     Q_PROPERTY(QColor color MEMBER color CONSTANT)
+    Q_PROPERTY(int count MEMBER count CONSTANT)
+    Q_PROPERTY(ormsel::home::CountUp step MEMBER step CONSTANT)
 
 public:
     int percent = 0;
     QString name;
     QString line;
     QColor color;
+    int count = 0;
+    CountUp step{};
     friend bool operator==(const MixRow&, const MixRow&) = default;
 };
 inline constexpr std::size_t kDoses = 3;
@@ -80,18 +107,21 @@ const std::array<Dose, kDoses>& doses();
 // How the book sounds, by occasion.
 const std::array<Say, 4>& says();
 
-// Lines that never go out, each with the line that goes out instead.
+// Lines that never go out, each with the line that goes out instead; the
+// page shows the fix while the line is mended.
 struct Never {
     Q_GADGET
     QML_VALUE_TYPE(neverLine)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QString bad MEMBER bad CONSTANT)
     Q_PROPERTY(QString fixed MEMBER fixed CONSTANT)
+    Q_PROPERTY(bool mended MEMBER mended CONSTANT)
 
 public:
     QString label;
     QString bad;
     QString fixed;
+    bool mended = false;
 
     friend bool operator==(const Never&, const Never&) = default;
 };
@@ -124,25 +154,6 @@ const std::array<Rule, 4>& settled();
 // The rule card leans six tenths of a degree, except when nothing may move.
 double ruleTilt(Motion motion);
 
-// How one counter of the mix gets from 0 to its share: `delay` seconds after
-// the page is shown, on `curve`. They start a tenth of a second apart and
-// stand at their shares at once when nothing may move.
-struct CountUp {
-    Q_GADGET
-    QML_ANONYMOUS
-    // In milliseconds, as a pause takes it.
-    Q_PROPERTY(int delay READ delayMs CONSTANT)
-    Q_PROPERTY(ormsel::Curve curve MEMBER curve CONSTANT)
-
-public:
-    int target;
-    double delay;
-    Curve curve;
-
-    int delayMs() const { return qRound(delay * 1000.0); }
-
-    friend bool operator==(const CountUp&, const CountUp&) = default;
-};
 std::array<CountUp, kDoses> countUp(Motion motion);
 
 // The third dose, the weird one, is drawn in magma; the other two in ink.
@@ -169,12 +180,12 @@ class HomeState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    // [{percent, name, line, color}, …]
-    Q_PROPERTY(QVariantList mix READ mix CONSTANT)
+    // The doses as `dose` rows, each with where its counter heads and how.
+    Q_PROPERTY(ormsel::RowModel* mix READ mix CONSTANT)
     // [{label, line}, …]
     Q_PROPERTY(QVariantList says READ says CONSTANT)
-    // [{label, bad, fixed}, …]
-    Q_PROPERTY(QVariantList never READ never CONSTANT)
+    // The never-lines as `line` rows, each mended while its fix shows.
+    Q_PROPERTY(ormsel::RowModel* never READ never CONSTANT)
     // [{speaker: actor, time, message}, …]
     Q_PROPERTY(QVariantList feed READ feed CONSTANT)
     Q_PROPERTY(QStringList notThis READ notThis CONSTANT)
@@ -187,8 +198,6 @@ class HomeState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList motions READ motions CONSTANT)
 
     Q_PROPERTY(double ruleTilt READ ruleTilt NOTIFY motionChanged)
-    // [{delay (ms), curve}, …], one per counter: how each one counts up.
-    Q_PROPERTY(QVariantList countUp READ countUpForQml NOTIFY motionChanged)
     Q_PROPERTY(QList<int> counts READ counts NOTIFY countsChanged)
     // The width of one character's cell in the counters.
     Q_PROPERTY(double digitCell READ digitCell CONSTANT)
@@ -210,9 +219,9 @@ class HomeState : public QObject, public QQmlParserStatus {
 public:
     explicit HomeState(QObject* parent = nullptr);
 
-    static QVariantList mix();
+    RowModel* mix() const { return m_mix; }
     static QVariantList says();
-    static QVariantList never();
+    RowModel* never() const { return m_never; }
     static QVariantList feed();
     static QStringList notThis();
     static QVariantList settled();
@@ -226,7 +235,6 @@ public:
     // The book's motion; expressive, as a book starts, without a book.
     Motion motion() const;
     double ruleTilt() const { return home::ruleTilt(motion()); }
-    QVariantList countUpForQml() const;
     const QList<int>& counts() const { return m_counts; }
     // The page is shown: every counter heads for its share.
     Q_INVOKABLE void appear();
@@ -259,6 +267,9 @@ signals:
     void playVendorChanged();
 
 private:
+    void showMix();
+    void showNever();
+
     QPointer<Book> m_book;
     QMetaObject::Connection m_follow;
     QList<int> m_counts;
@@ -266,6 +277,8 @@ private:
     QString m_playCode = QStringLiteral("AZ");
     Vendor m_playVendor = Vendor::Claude;
     HoverRule* m_hover;
+    RowModel* m_mix;
+    RowModel* m_never;
 };
 
 } // namespace ormsel

@@ -22,9 +22,9 @@ Column {
             id: row
             objectName: "translation" + index
 
-            required property plainWords modelData
+            required property boundariesTranslation translation
             required property int index
-            readonly property bool done: translator.chapter.translated[index] ?? false
+            readonly property bool done: row.translation.done
 
             width: translator.width
             padding: 14
@@ -39,8 +39,8 @@ Column {
             }
 
             contentItem: Sentences {
-                from: row.modelData.corporate
-                to: row.modelData.plain
+                from: row.translation.corporate
+                to: row.translation.plain
                 done: row.done
                 change: translator.chapter.change
             }

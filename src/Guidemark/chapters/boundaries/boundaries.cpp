@@ -14,7 +14,21 @@ Curve fogChange()
     return Curve::standard();
 }
 
-Chapter::Chapter(QObject* parent) : QObject(parent), m_hover(new HoverRule(this)) {}
+Chapter::Chapter(QObject* parent)
+    : QObject(parent), m_hover(new HoverRule(this)), m_translations(new RowModel("translation", this))
+{
+    showTranslations();
+}
+
+void Chapter::showTranslations()
+{
+    QList<Translation> rows;
+    for (int row = 0; row < int(boundaries::translations().size()); ++row) {
+        const PlainWords& words = boundaries::translations()[std::size_t(row)];
+        rows << Translation{words.corporate, words.plain, m_done.contains(row)};
+    }
+    m_translations->setRows(rowsForQml(rows));
+}
 
 QList<bool> Chapter::translated() const
 {
@@ -31,6 +45,7 @@ void Chapter::translate(int row)
     // The curve first, so the row animates on it when it turns.
     setChange(translateChange());
     m_done.insert(row);
+    showTranslations();
     emit doneChanged();
 }
 
@@ -40,6 +55,7 @@ void Chapter::fog()
         return;
     setChange(fogChange());
     m_done.clear();
+    showTranslations();
     emit doneChanged();
 }
 

@@ -9,6 +9,7 @@
 // chapter talks to the store.
 
 #include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/rowmodel.h"
 #include "OrmselUI/curve.h"
 #include "OrmselUI/hoverrule.h"
 
@@ -64,6 +65,23 @@ const std::array<NotThis, 8>& notThis();
 // A sentence of corporate speak, and what it means.
 const std::array<PlainWords, 6>& translations();
 
+// A row of the translator: its sentence, what it means, and whether it has
+// turned plain.
+struct Translation {
+    Q_GADGET
+    QML_VALUE_TYPE(boundariesTranslation)
+    Q_PROPERTY(QString corporate MEMBER corporate CONSTANT)
+    Q_PROPERTY(QString plain MEMBER plain CONSTANT)
+    Q_PROPERTY(bool done MEMBER done CONSTANT)
+
+public:
+    QString corporate;
+    QString plain;
+    bool done = false;
+
+    friend bool operator==(const Translation&, const Translation&) = default;
+};
+
 // How a row turns plain (a spring) and how "Fog It Up Again" clouds them all
 // (the toolkit's default curve).
 Curve translateChange();
@@ -89,7 +107,8 @@ class Chapter : public QObject {
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::boundaries::Sections sections READ sections CONSTANT)
     Q_PROPERTY(QVariantList notThis READ notThis CONSTANT)
-    Q_PROPERTY(QVariantList translations READ translations CONSTANT)
+    // The translator's rows as `translation` rows, each done once it is translated.
+    Q_PROPERTY(ormsel::RowModel* translations READ translationsForQml CONSTANT)
     Q_PROPERTY(QVariantList refusals READ refusals CONSTANT)
     Q_PROPERTY(QVariantList humour READ humour CONSTANT)
 
@@ -106,7 +125,7 @@ public:
     static ChapterText text();
     static Sections sections();
     static QVariantList notThis() { return rowsForQml(boundaries::notThis()); }
-    static QVariantList translations() { return rowsForQml(boundaries::translations()); }
+    RowModel* translationsForQml() const { return m_translations; }
     static QVariantList refusals() { return rowsForQml(boundaries::refusals()); }
     static QVariantList humour() { return rowsForQml(boundaries::humourStaysHome()); }
 
@@ -127,8 +146,10 @@ signals:
 
 private:
     void setChange(const Curve& change);
+    void showTranslations();
 
     HoverRule* m_hover;
+    RowModel* m_translations;
     QSet<int> m_done;
     Curve m_change = translateChange();
 };

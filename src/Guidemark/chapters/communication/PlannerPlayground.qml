@@ -25,18 +25,16 @@ Item {
             model: playground.chapter.pickers
 
             Column {
-                id: picker
+                id: group
 
-                required property pickerSpec modelData
+                required property pickerSpec picker
                 required property int index
-                readonly property int selected: playground.chapter.selected[index]
-                readonly property string hint: playground.chapter.hints[index] ?? ""
 
                 width: pickers.width
                 spacing: 8
 
                 OText {
-                    text: picker.modelData.label
+                    text: group.picker.label
                     style: OType.Label
                     color: O.slate
                 }
@@ -45,22 +43,22 @@ Item {
                     spacing: 6
 
                     Repeater {
-                        model: picker.modelData.choices
+                        model: group.picker.choices
 
                         OChip {
                             required property pickerChoice modelData
                             required property int index
                             label: modelData.label
-                            on: index === picker.selected
-                            onClicked: playground.chapter.choose(picker.index, index)
+                            on: index === group.picker.selected
+                            onClicked: playground.chapter.choose(group.index, index)
                         }
                     }
                 }
                 OText {
-                    visible: picker.hint !== ""
+                    visible: group.picker.hint !== ""
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: picker.hint
+                    text: group.picker.hint
                     style: OType.Small
                     color: O.inkSoft
                 }
@@ -96,13 +94,12 @@ Item {
                 width: parent.width
                 spacing: 6
 
-                // The places never change, so each keeps its chip and its colours glide.
+                // A place that changes keeps its chip, so its colours glide.
                 Repeater {
-                    model: playground.chapter.placeNames
+                    model: playground.chapter.channels
 
                     Rectangle {
-                        required property int index
-                        readonly property var place: playground.chapter.channels[index]
+                        required property channelChip place
 
                         implicitWidth: name.implicitWidth + 20
                         implicitHeight: name.implicitHeight + 10

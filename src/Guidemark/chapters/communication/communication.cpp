@@ -166,7 +166,26 @@ QString needsHeadline(int open)
 
 // ---- Chapter -----------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
+Chapter::Chapter(QObject* parent)
+    : StoreChapter(parent), m_pickers(new RowModel("picker", this)), m_channels(new RowModel("place", this))
+{
+    showEvent();
+}
+
+void Chapter::showEvent()
+{
+    const QList<int> chosen = selected();
+    QList<PickerSpec> rows(pickers().begin(), pickers().end());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].selected = chosen[i];
+    m_pickers->setRows(rowsForQml(rows));
+
+    const Plan p = plan();
+    QList<ChannelChip> chips;
+    for (Channel channel : allCases<Channel>())
+        chips << channelChip(channel, p);
+    m_channels->setRows(rowsForQml(chips));
+}
 
 void Chapter::choose(int picker, int position)
 {
@@ -186,8 +205,10 @@ void Chapter::choose(int picker, int position)
         break;
     default: return;
     }
-    if (changed)
-        emit eventChanged();
+    if (!changed)
+        return;
+    showEvent();
+    emit eventChanged();
 }
 
 void Chapter::send()
@@ -271,41 +292,11 @@ QVariantList Chapter::places()
     return rowsForQml(rules);
 }
 
-QStringList Chapter::placeNames()
-{
-    QStringList names;
-    for (Channel channel : allCases<Channel>())
-        names << rawValue(channel);
-    return names;
-}
-
-QVariantList Chapter::pickersForQml() const
-{
-    return rowsForQml(pickers());
-}
-
 QList<int> Chapter::selected() const
 {
     return {positionOf(m_subject), positionOf(m_source), positionOf(m_ask), m_outcome == Outcome::Failed ? 1 : 0};
 }
 
-QStringList Chapter::hints() const
-{
-    const QList<int> chosen = selected();
-    QStringList list;
-    for (std::size_t i = 0; i < pickers().size(); ++i)
-        list << pickers()[i].choices.value(chosen[int(i)]).hint;
-    return list;
-}
-
-QVariantList Chapter::channelsForQml() const
-{
-    const Plan p = plan();
-    QList<ChannelChip> chips;
-    for (Channel channel : allCases<Channel>())
-        chips << channelChip(channel, p);
-    return rowsForQml(chips);
-}
 
 QString Chapter::persistsText() const
 {

@@ -8,6 +8,7 @@
 
 #include "Guidemark/shell/cast.h"
 #include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/rowmodel.h"
 #include "Guidemark/shell/storechapter.h"
 #include "OrmselCore/planner.h"
 #include "OrmselCore/vocabulary.h"
@@ -74,17 +75,22 @@ public:
 
 enum class Picker { Subject, Source, Ask, Outcome };
 
+// A picker, with the position of the chip chosen and the hint that shows for it.
 struct PickerSpec {
     Q_GADGET
     QML_VALUE_TYPE(pickerSpec)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QVariantList choices READ choicesForQml CONSTANT)
+    Q_PROPERTY(int selected MEMBER selected CONSTANT)
+    Q_PROPERTY(QString hint READ hint CONSTANT)
 
 public:
     QString label;
     QList<Choice> choices;
+    int selected = 0;
 
     QVariantList choicesForQml() const { return rowsForQml(choices); }
+    QString hint() const { return choices.value(selected).hint; }
     friend bool operator==(const PickerSpec&, const PickerSpec&) = default;
 };
 // The four pickers in the order the page shows them.
@@ -250,14 +256,11 @@ class Chapter : public ormsel::StoreChapter {
     Q_PROPERTY(QString exportFacts READ exportFacts CONSTANT)
     Q_PROPERTY(ormsel::ActorView codex READ codexView CONSTANT)
 
-    // The pickers themselves never change; what is chosen does.
-    Q_PROPERTY(QVariantList pickers READ pickersForQml CONSTANT)
-    Q_PROPERTY(QList<int> selected READ selected NOTIFY eventChanged)
-    Q_PROPERTY(QStringList hints READ hints NOTIFY eventChanged)
-    // The six places in order, which never change, so each keeps its chip;
-    // and how each chip is drawn for the event described, which does.
-    Q_PROPERTY(QStringList placeNames READ placeNames CONSTANT)
-    Q_PROPERTY(QVariantList channels READ channelsForQml NOTIFY eventChanged)
+    // The four pickers as `picker` rows, each with what is chosen.
+    Q_PROPERTY(ormsel::RowModel* pickers READ pickersForQml CONSTANT)
+    // The six places in order as `place` rows, each drawn as the event
+    // described lights it; a row that changes keeps its chip, so the colours glide.
+    Q_PROPERTY(ormsel::RowModel* channels READ channelsForQml CONSTANT)
     Q_PROPERTY(QString stakes READ stakesText NOTIFY eventChanged)
     Q_PROPERTY(QString persists READ persistsText NOTIFY eventChanged)
     Q_PROPERTY(QString reason READ reason NOTIFY eventChanged)
@@ -304,15 +307,14 @@ public:
     static Sections sections();
     static Words words() { return communication::words(); }
     static QVariantList places();
-    static QStringList placeNames();
     static Confirm gateCard() { return communication::gateCard(); }
     QString exportFacts() const { return kExportFacts.toString(); }
     ActorView codexView() const { return codex(); }
 
-    QVariantList pickersForQml() const;
+    RowModel* pickersForQml() const { return m_pickers; }
+    // The position of the chip chosen in each picker, in order.
     QList<int> selected() const;
-    QStringList hints() const;
-    QVariantList channelsForQml() const;
+    RowModel* channelsForQml() const { return m_channels; }
     QString stakesText() const { return rawValue(plan().stakes); }
     QString persistsText() const;
     QString reason() const { return plan().reason; }
@@ -330,7 +332,10 @@ signals:
 
 private:
     void setExport(ExportState state);
+    void showEvent();
 
+    RowModel* m_pickers;
+    RowModel* m_channels;
     Subject m_subject = Subject::Release;
     Source m_source = Source::You;
     Ask m_ask = Ask::None;

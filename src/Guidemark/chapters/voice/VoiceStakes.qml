@@ -22,21 +22,19 @@ Column {
             model: stakes.chapter.tiers
 
             OPlainButton {
-                id: tier
-                objectName: "tier-" + modelData.value
+                id: button
+                objectName: "tier-" + button.tier.value
 
-                required property voiceTier modelData
-                required property int index
-                readonly property var look: stakes.chapter.tierButtons[index]
+                required property voiceTier tier
 
                 width: (stakes.width - 3 * buttons.spacing) / 4
                 padding: 14
-                onClicked: stakes.chapter.tier = modelData.value
+                onClicked: stakes.chapter.tier = button.tier.value
 
                 background: Rectangle {
                     implicitHeight: 110
                     radius: 12
-                    color: tier.look.background
+                    color: button.tier.look.background
                     Behavior on color { OColorAnimation { motion: OAnim.house } }
                 }
                 contentItem: Column {
@@ -45,18 +43,18 @@ Column {
                     OText {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: tier.modelData.title
+                        text: button.tier.title
                         size: 15
                         weight: Font.Bold
-                        color: tier.look.title
+                        color: button.tier.look.title
                         Behavior on color { OColorAnimation { motion: OAnim.house } }
                     }
                     OText {
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: tier.modelData.rule
+                        text: button.tier.rule
                         style: OType.Small
-                        color: tier.look.rule
+                        color: button.tier.look.rule
                         Behavior on color { OColorAnimation { motion: OAnim.house } }
                     }
                 }

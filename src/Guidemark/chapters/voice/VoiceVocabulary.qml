@@ -17,22 +17,22 @@ AdaptiveGrid {
     alignment: Qt.AlignVCenter
 
     Repeater {
-        model: grid.chapter.pairs
+        model: grid.chapter.tiles
 
         OPlainButton {
-            id: tile
+            id: cell
             objectName: "tile" + index
 
-            required property plainWords modelData
+            required property voiceTile tile
             required property int index
-            readonly property bool plain: grid.chapter.flipped[index]
+            readonly property bool plain: cell.tile.flipped
 
             padding: 14
             onClicked: grid.chapter.flip(index)
 
             background: Rectangle {
                 radius: 12
-                color: tile.plain ? O.rose : O.soft
+                color: cell.plain ? O.rose : O.soft
                 Behavior on color { OColorAnimation { motion: OAnim.house } }
             }
 
@@ -40,12 +40,12 @@ AdaptiveGrid {
                 id: turning
                 response: O.houseSpring.response
                 damping: O.houseSpring.damping
-                target: tile.plain ? 1 : 0
+                target: cell.plain ? 1 : 0
             }
 
             contentItem: TileWords {
-                corporate: tile.modelData.corporate
-                plain: tile.modelData.plain
+                corporate: cell.tile.corporate
+                plain: cell.tile.plain
                 turn: turning.value
             }
         }

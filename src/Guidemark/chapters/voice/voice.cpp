@@ -83,7 +83,30 @@ TierCard tierCard(Tier tier)
 
 // ---- Chapter --------------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : QObject(parent) {}
+Chapter::Chapter(QObject* parent)
+    : QObject(parent), m_tiles(new RowModel("tile", this)), m_tiers(new RowModel("tier", this))
+{
+    showTiles();
+    showTiers();
+}
+
+void Chapter::showTiles()
+{
+    QList<Tile> rows;
+    for (int position = 0; position < int(voice::pairs().size()); ++position) {
+        const PlainWords& pair = voice::pairs()[std::size_t(position)];
+        rows << Tile{pair.corporate, pair.plain, isFlipped(position)};
+    }
+    m_tiles->setRows(rowsForQml(rows));
+}
+
+void Chapter::showTiers()
+{
+    QList<TierRow> rows(voice::tiers().begin(), voice::tiers().end());
+    for (TierRow& row : rows)
+        row.selected = row.tier == m_tier;
+    m_tiers->setRows(rowsForQml(rows));
+}
 
 QList<bool> Chapter::flippedForQml() const
 {
@@ -99,6 +122,7 @@ void Chapter::flip(int position)
         return;
     if (!m_flipped.remove(position))
         m_flipped.insert(position);
+    showTiles();
     emit flippedChanged();
 }
 
@@ -148,15 +172,8 @@ void Chapter::setTier(Tier tier)
     if (tier == m_tier)
         return;
     m_tier = tier;
+    showTiers();
     emit tierChanged();
-}
-
-QVariantList Chapter::tierButtons() const
-{
-    QVariantList looks;
-    for (const TierRow& row : voice::tiers())
-        looks << QVariant::fromValue(tierButton(row.tier, row.tier == m_tier));
-    return looks;
 }
 
 ChapterText Chapter::text()

@@ -7,6 +7,7 @@
 // visit live here; Voice.qml lays them out.
 
 #include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/rowmodel.h"
 #include "OrmselCore/vocabulary.h"
 
 #include <QColor>
@@ -46,6 +47,22 @@ public:
 
 // A word we avoid, and what we say instead.
 const std::array<PlainWords, 8>& pairs();
+
+// A tile of the vocabulary: its pair, and whether it shows the plain word.
+struct Tile {
+    Q_GADGET
+    QML_VALUE_TYPE(voiceTile)
+    Q_PROPERTY(QString corporate MEMBER corporate CONSTANT)
+    Q_PROPERTY(QString plain MEMBER plain CONSTANT)
+    Q_PROPERTY(bool flipped MEMBER flipped CONSTANT)
+
+public:
+    QString corporate;
+    QString plain;
+    bool flipped = false;
+
+    friend bool operator==(const Tile&, const Tile&) = default;
+};
 
 // ---- section 02: the sentence meter ------------------------------------------
 
@@ -108,27 +125,6 @@ enum class Tier { Low, Decision, Failure, Incident };
 Q_ENUM_NS(Tier)
 }
 
-struct TierRow {
-    Q_GADGET
-    QML_VALUE_TYPE(voiceTier)
-    Q_PROPERTY(ormsel::voice::TierWords::Tier value MEMBER tier CONSTANT)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString rule MEMBER rule CONSTANT)
-    Q_PROPERTY(QString sample MEMBER sample CONSTANT)
-
-public:
-    Tier tier;
-    QString title;
-    QString rule;
-    QString sample;
-
-    friend bool operator==(const TierRow&, const TierRow&) = default;
-};
-const std::array<TierRow, 4>& tiers();
-
-// The first row of the table for `tier`.
-const TierRow& tierRow(Tier tier);
-
 // How a tier's button is painted: selected in ink (the failure in the error
 // colour) with white words, otherwise soft with ink and slate.
 struct TierButton {
@@ -150,6 +146,32 @@ public:
     friend bool operator==(const TierButton&, const TierButton&) = default;
 };
 TierButton tierButton(Tier tier, bool selected);
+
+struct TierRow {
+    Q_GADGET
+    QML_VALUE_TYPE(voiceTier)
+    Q_PROPERTY(ormsel::voice::TierWords::Tier value MEMBER tier CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString rule MEMBER rule CONSTANT)
+    Q_PROPERTY(QString sample MEMBER sample CONSTANT)
+    Q_PROPERTY(ormsel::voice::TierButton look READ look CONSTANT)
+
+public:
+    Tier tier;
+    QString title;
+    QString rule;
+    QString sample;
+    // Whether the tier is the one picked, which paints its button.
+    bool selected = false;
+
+    TierButton look() const { return tierButton(tier, selected); }
+    friend bool operator==(const TierRow&, const TierRow&) = default;
+};
+const std::array<TierRow, 4>& tiers();
+
+// The first row of the table for `tier`.
+const TierRow& tierRow(Tier tier);
+
 
 // The card that says the export at the selected level: the low card leans,
 // the incident card is ink.
@@ -190,7 +212,8 @@ class Chapter : public QObject {
     Q_PROPERTY(ormsel::ChapterText text READ text CONSTANT)
     Q_PROPERTY(ormsel::voice::Sections sections READ sections CONSTANT)
 
-    Q_PROPERTY(QVariantList pairs READ pairs CONSTANT)
+    // The pairs as `tile` rows, each flipped while it shows its plain word.
+    Q_PROPERTY(ormsel::RowModel* tiles READ tiles CONSTANT)
     // One per pair, in order.
     Q_PROPERTY(QList<bool> flipped READ flippedForQml NOTIFY flippedChanged)
 
@@ -215,9 +238,8 @@ class Chapter : public QObject {
     Q_PROPERTY(QVariantList hebrewRules READ hebrewRules CONSTANT)
 
     Q_PROPERTY(ormsel::voice::TierWords::Tier tier READ tier WRITE setTier NOTIFY tierChanged)
-    Q_PROPERTY(QVariantList tiers READ tiers CONSTANT)
-    // One per tier, in order: how its button is painted now.
-    Q_PROPERTY(QVariantList tierButtons READ tierButtons NOTIFY tierChanged)
+    // The tiers as `tier` rows, the one picked selected.
+    Q_PROPERTY(ormsel::RowModel* tiers READ tiersForQml CONSTANT)
     Q_PROPERTY(ormsel::voice::TierCard card READ card NOTIFY tierChanged)
     Q_PROPERTY(QString cardLabel READ cardLabel CONSTANT)
 
@@ -227,7 +249,7 @@ public:
     static ChapterText text();
     static Sections sections();
 
-    static QVariantList pairs() { return rowsForQml(voice::pairs()); }
+    RowModel* tiles() const { return m_tiles; }
     bool isFlipped(int position) const { return m_flipped.contains(position); }
     QList<bool> flippedForQml() const;
     // A tile shows its plain word, or its struck corporate word again.
@@ -253,8 +275,7 @@ public:
 
     Tier tier() const { return m_tier; }
     void setTier(Tier tier);
-    static QVariantList tiers() { return rowsForQml(voice::tiers()); }
-    QVariantList tierButtons() const;
+    RowModel* tiersForQml() const { return m_tiers; }
     TierCard card() const { return tierCard(m_tier); }
     static QString cardLabel() { return kCardLabel.toString(); }
 
@@ -266,6 +287,11 @@ signals:
     void tierChanged();
 
 private:
+    void showTiles();
+    void showTiers();
+
+    RowModel* m_tiles;
+    RowModel* m_tiers;
     QSet<int> m_flipped;
     QString m_sample = kSample.toString();
     int m_count = wordCount(kSample);
