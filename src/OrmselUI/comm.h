@@ -11,7 +11,6 @@
 #include "OrmselUI/recordmodels.h"
 #include "OrmselUI/records.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QQmlEngine>
 #include <QSet>
@@ -20,45 +19,6 @@
 #include <optional>
 
 namespace ormsel {
-
-class Comm;
-
-// The corner bubbles (the items that are not the incident) as a list model,
-// so a view can animate exactly the rows that come and go. Each row carries
-// its own curve (`change`): the one it came in on and, once it goes, the one
-// it leaves on. So a bubble that enters on the store's spring keeps it while
-// another leaves on an ease-out in the same turn of the event loop.
-class AckModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-public:
-    enum Role { AckRole = Qt::UserRole + 1, IdRole, ChangeRole };
-
-    explicit AckModel(Comm* comm);
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_rows.size()); }
-
-signals:
-    void countChanged();
-
-private:
-    friend class Comm;
-    // After a change of the store's items: the bubbles that went leave, the
-    // new ones come where they stand.
-    void sync();
-    // A new bubble at the end of the items.
-    void append(const Ack& ack, Curve change);
-
-    struct Row {
-        Ack ack;
-        Curve change;
-    };
-    Comm* m_comm;
-    QList<Row> m_rows;
-};
 
 // What a bubble or the incident panel says, and everything it carries.
 struct Saying {

@@ -1,5 +1,7 @@
 #include "OrmselUI/recordmodels.h"
 
+#include "OrmselUI/comm.h"
+
 namespace ormsel {
 
 KeyedListModel::KeyedListModel(QByteArray name, QObject* parent)
@@ -86,6 +88,94 @@ void LogModel::addNewest(const LogLine& line, qsizetype keep)
         endInsertRows();
     }
     if (m_rows.size() != before)
+        emit countChanged();
+}
+
+AckModel::AckModel(Comm* comm)
+    : QAbstractListModel(comm), m_comm(comm)
+{
+}
+
+int AckModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant AckModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row& row = m_rows[index.row()];
+    switch (role) {
+    case AckRole: return QVariant::fromValue(row.ack);
+    case IdRole: return row.ack.id;
+    case ChangeRole: return QVariant::fromValue(row.change);
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> AckModel::roleNames() const
+{
+    return {{AckRole, "ack"}, {IdRole, "ackId"}, {ChangeRole, "change"}};
+}
+
+void AckModel::append(const Ack& ack, Curve change)
+{
+    const int row = int(m_rows.size());
+    beginInsertRows({}, row, row);
+    m_rows.append({ack, change});
+    endInsertRows();
+    emit countChanged();
+}
+
+void AckModel::sync()
+{
+    const QList<Ack> now = m_comm->bubbles();
+    const Curve change = m_comm->change();
+    const int before = int(m_rows.size());
+
+    // Rows go and come one by one so that a view animates exactly those;
+    // rows that stay only report that their content changed. A row that
+    // goes first takes the curve it leaves on, which its view still reads
+    // while it leaves.
+    QSet<int> staying;
+    for (const Ack& ack : now)
+        staying.insert(ack.id);
+    for (int row = int(m_rows.size()) - 1; row >= 0; --row) {
+        if (staying.contains(m_rows[row].ack.id))
+            continue;
+        if (m_rows[row].change != change) {
+            m_rows[row].change = change;
+            emit dataChanged(index(row), index(row), {ChangeRole});
+        }
+        beginRemoveRows({}, row, row);
+        m_rows.removeAt(row);
+        endRemoveRows();
+    }
+    int row = 0;
+    for (const Ack& ack : now) {
+        if (row < m_rows.size() && m_rows[row].ack.id == ack.id) {
+            // It keeps the curve it came in on, which may still be running.
+            m_rows[row].ack = ack;
+            emit dataChanged(index(row), index(row), {AckRole});
+        } else if (const auto at = std::find_if(m_rows.begin() + row, m_rows.end(),
+                                                [&](const Row& r) { return r.ack.id == ack.id; });
+                   at != m_rows.end()) {
+            // Someone reordered the items by hand: start over rather than guess.
+            beginResetModel();
+            m_rows.clear();
+            for (const Ack& each : now)
+                m_rows << Row{each, change};
+            endResetModel();
+            break;
+        } else {
+            beginInsertRows({}, row, row);
+            m_rows.insert(row, {ack, change});
+            endInsertRows();
+        }
+        ++row;
+    }
+    if (before != m_rows.size())
         emit countChanged();
 }
 

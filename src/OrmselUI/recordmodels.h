@@ -13,6 +13,7 @@
 // moved, and rows that stayed but differ report a change. So any way the
 // store's list changes reaches a view as just that.
 
+#include "OrmselUI/curve.h"
 #include "OrmselUI/records.h"
 
 #include <QAbstractListModel>
@@ -22,6 +23,8 @@
 #include <algorithm>
 
 namespace ormsel {
+
+class Comm;
 
 class KeyedListModel : public QAbstractListModel {
     Q_OBJECT
@@ -106,6 +109,43 @@ protected:
 
 private:
     QList<LogLine> m_rows;
+};
+
+// The corner bubbles (the items that are not the incident) as a list model,
+// so a view can animate exactly the rows that come and go. Each row carries
+// its own curve (`change`): the one it came in on and, once it goes, the one
+// it leaves on. So a bubble that enters on the store's spring keeps it while
+// another leaves on an ease-out in the same turn of the event loop.
+class AckModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role { AckRole = Qt::UserRole + 1, IdRole, ChangeRole };
+
+    explicit AckModel(Comm* comm);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_rows.size()); }
+
+signals:
+    void countChanged();
+
+private:
+    friend class Comm;
+    // After a change of the store's items: the bubbles that went leave, the
+    // new ones come where they stand.
+    void sync();
+    // A new bubble at the end of the items.
+    void append(const Ack& ack, Curve change);
+
+    struct Row {
+        Ack ack;
+        Curve change;
+    };
+    Comm* m_comm;
+    QList<Row> m_rows;
 };
 
 template <typename Row, typename Same>
