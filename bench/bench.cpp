@@ -26,12 +26,12 @@
 // turn prints the moments its frames are animated, synchronised, rendered and
 // shown.
 
-#include "Guidemark/shell/book.h"
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/pagehost.h"
-#include "Guidemark/shell/startup.h"
-#include "OrmselUI/comm.h"
-#include "OrmselUI/paths.h"
+#include "Guidemark/shell/app/book.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/app/pagehost.h"
+#include "Guidemark/shell/app/startup.h"
+#include "OrmselUI/store/comm.h"
+#include "OrmselUI/paint/paths.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 // The adaptive grid: how many columns fit, where each cell goes, and the
 // item that lays out its children by it as widths and heights change.
 
-#include "OrmselUI/adaptivegrid.h"
+#include "OrmselUI/layout/adaptivegrid.h"
 #include "quickharness.h"
 
 #include <QTest>

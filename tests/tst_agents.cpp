@@ -5,10 +5,10 @@
 
 #include "Guidemark/chapters/agents/agents.h"
 
-#include "Guidemark/shell/book.h"
-#include "OrmselUI/agenttag.h"
-#include "OrmselUI/fonts.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/app/book.h"
+#include "OrmselUI/surfaces/agenttag.h"
+#include "OrmselUI/text/fonts.h"
+#include "OrmselUI/design/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
 

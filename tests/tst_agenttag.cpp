@@ -1,7 +1,7 @@
-#include "OrmselUI/acklook.h"
-#include "OrmselUI/agenttag.h"
-#include "OrmselUI/origin.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/store/acklook.h"
+#include "OrmselUI/surfaces/agenttag.h"
+#include "OrmselUI/controls/origin.h"
+#include "OrmselUI/design/tokens.h"
 
 #include "quickharness.h"
 

@@ -2,11 +2,11 @@
 // drawings themselves, from their sources to the bundle and onto every page;
 // the mark's tint and height; the lockup's measures.
 
-#include "Guidemark/shell/chapters.h"
-#include "OrmselUI/artsource.h"
-#include "OrmselUI/brand.h"
-#include "OrmselUI/bundle.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "OrmselUI/platform/artsource.h"
+#include "OrmselUI/paint/brand.h"
+#include "OrmselUI/platform/bundle.h"
+#include "OrmselUI/design/tokens.h"
 
 #include "bookwindow.h"
 #include "quickharness.h"

@@ -1,8 +1,8 @@
 // The book's state from its environment and user defaults, the chapter table
 // and the rules drawn from it, and start-up with its demonstration events.
 
-#include "Guidemark/shell/book.h"
-#include "Guidemark/shell/startup.h"
+#include "Guidemark/shell/app/book.h"
+#include "Guidemark/shell/app/startup.h"
 #include "OrmselCore/text.h"
 #include "manualtime.h"
 

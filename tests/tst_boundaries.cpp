@@ -1,6 +1,6 @@
 #include "Guidemark/chapters/boundaries/boundaries.h"
 
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/design/tokens.h"
 #include "quickharness.h"
 
 #include <QSignalSpy>

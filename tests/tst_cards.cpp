@@ -5,11 +5,11 @@
 // and the pulse of a block that is loading when it is shown.
 
 #include "OrmselCore/spring.h"
-#include "OrmselUI/agentmessage.h"
-#include "OrmselUI/bundle.h"
-#include "OrmselUI/rubberstamp.h"
-#include "OrmselUI/stateblock.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/surfaces/agentmessage.h"
+#include "OrmselUI/platform/bundle.h"
+#include "OrmselUI/paint/rubberstamp.h"
+#include "OrmselUI/surfaces/stateblock.h"
+#include "OrmselUI/design/tokens.h"
 
 #include "quickharness.h"
 

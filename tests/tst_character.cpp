@@ -1,7 +1,7 @@
 #include "Guidemark/chapters/character/character.h"
 
-#include "Guidemark/shell/book.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/app/book.h"
+#include "OrmselUI/design/tokens.h"
 #include "quickharness.h"
 
 #include <QPointer>

@@ -1,13 +1,13 @@
 // The design system's controls, offscreen: what each draws at rest, under the
 // pointer, pressed, focused and disabled, read back from grabs of the window.
 
-#include "OrmselUI/acklook.h"
-#include "OrmselUI/agenttag.h"
-#include "OrmselUI/buttonstyle.h"
-#include "OrmselUI/origin.h"
-#include "OrmselUI/segmented.h"
-#include "OrmselUI/speech.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/store/acklook.h"
+#include "OrmselUI/surfaces/agenttag.h"
+#include "OrmselUI/controls/buttonstyle.h"
+#include "OrmselUI/controls/origin.h"
+#include "OrmselUI/controls/segmented.h"
+#include "OrmselUI/surfaces/speech.h"
+#include "OrmselUI/design/tokens.h"
 #include "quickharness.h"
 
 #include <QQmlIncubationController>

@@ -1,7 +1,7 @@
 // Colours from hex, and finding the resource bundle (or stopping without it).
 
-#include "OrmselUI/bundle.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/platform/bundle.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <QDir>
 #include <QFile>

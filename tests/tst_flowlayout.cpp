@@ -1,7 +1,7 @@
 // The flow layout's size and placement, quirks included, and the item that
 // lays out its children by them.
 
-#include "Guidemark/shell/flowlayout.h"
+#include "Guidemark/shell/kit/flowlayout.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

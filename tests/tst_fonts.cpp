@@ -1,10 +1,10 @@
 // Font registration, the missing-sans warning, the sans rule and the text
 // component's line spacing, capitals and strikethrough.
 
-#include "OrmselUI/bundle.h"
-#include "OrmselUI/fonts.h"
-#include "OrmselUI/strike.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/platform/bundle.h"
+#include "OrmselUI/text/fonts.h"
+#include "OrmselUI/text/strike.h"
+#include "OrmselUI/design/tokens.h"
 #include "quickharness.h"
 
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "Guidemark/chapters/forms/forms.h"
 
-#include "Guidemark/shell/sharerow.h"
+#include "Guidemark/shell/kit/sharerow.h"
 #include "chapterfixture.h"
 
 #include <QSignalSpy>

@@ -5,9 +5,9 @@
 // a 60 Hz frame apart, not as often as they can be drawn; with no frames
 // coming it still keeps time.
 
-#include "Guidemark/shell/environment.h"
-#include "Guidemark/shell/startup.h"
-#include "OrmselUI/frameclock.h"
+#include "Guidemark/shell/app/environment.h"
+#include "Guidemark/shell/app/startup.h"
+#include "OrmselUI/platform/frameclock.h"
 #include "items.h"
 
 #include <QElapsedTimer>

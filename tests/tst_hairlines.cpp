@@ -1,7 +1,7 @@
 // Hairlines on the real pages: however the window is resized, every rule in
 // view is drawn, on whole pixels, one pixel deep, in its colour.
 
-#include "OrmselUI/hairline.h"
+#include "OrmselUI/paint/hairline.h"
 
 #include "bookwindow.h"
 

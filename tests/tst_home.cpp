@@ -2,9 +2,9 @@
 // reader would (hovering the index, fixing lines, typing a code, picking a
 // motion) with a book that remembers into a file of its own.
 
-#include "Guidemark/shell/book.h"
-#include "Guidemark/shell/home.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/app/book.h"
+#include "Guidemark/shell/home/home.h"
+#include "OrmselUI/design/tokens.h"
 #include "quickharness.h"
 
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // focus on; the text editor never keeps Tab; and in the book's window, a
 // page scrolls from the keyboard wherever no text field takes the key.
 
-#include "OrmselUI/pagekeyboard.h"
+#include "OrmselUI/controls/pagekeyboard.h"
 #include "bookwindow.h"
 #include "quickharness.h"
 

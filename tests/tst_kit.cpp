@@ -4,9 +4,9 @@
 // the harness's own clock, which every motion test stands on.
 
 #include "OrmselCore/spring.h"
-#include "OrmselUI/hoverrule.h"
-#include "OrmselUI/styledruns.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/controls/hoverrule.h"
+#include "OrmselUI/text/styledruns.h"
+#include "OrmselUI/design/tokens.h"
 #include "quickharness.h"
 
 #include <QSignalSpy>

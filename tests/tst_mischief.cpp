@@ -5,9 +5,9 @@
 
 #include "Guidemark/chapters/mischief/mischief.h"
 
-#include "Guidemark/shell/book.h"
-#include "OrmselUI/brand.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/app/book.h"
+#include "OrmselUI/paint/brand.h"
+#include "OrmselUI/design/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
 

@@ -3,10 +3,10 @@
 // raises them is asked and answered.
 
 #include "Guidemark/chapters/communication/communication.h"
-#include "Guidemark/shell/book.h"
-#include "Guidemark/shell/environment.h"
-#include "Guidemark/shell/router.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/app/book.h"
+#include "Guidemark/shell/app/environment.h"
+#include "Guidemark/shell/app/router.h"
+#include "OrmselUI/design/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
 

@@ -7,7 +7,7 @@
 // that first shows it.
 
 #include "Guidemark/chapters/communication/communication.h"
-#include "OrmselUI/fold.h"
+#include "OrmselUI/layout/fold.h"
 #include "bookwindow.h"
 
 #include <QPointer>

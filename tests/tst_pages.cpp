@@ -5,9 +5,9 @@
 // or built ahead, hidden, and turned to later, which is how a reader who
 // clicks through the book meets every page but the first.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/router.h"
-#include "Guidemark/shell/startup.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/app/router.h"
+#include "Guidemark/shell/app/startup.h"
 
 #include "bookwindow.h"
 #include "settledpages.h"

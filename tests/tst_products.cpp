@@ -4,8 +4,8 @@
 
 #include "Guidemark/chapters/products/products.h"
 
-#include "Guidemark/shell/book.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/app/book.h"
+#include "OrmselUI/design/tokens.h"
 #include "quickharness.h"
 
 #include <QSignalSpy>

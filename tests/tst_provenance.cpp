@@ -1,8 +1,8 @@
 #include "Guidemark/chapters/provenance/provenance.h"
 
 #include "OrmselCore/text.h"
-#include "OrmselUI/fonts.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/text/fonts.h"
+#include "OrmselUI/design/tokens.h"
 #include "chapterfixture.h"
 
 #include <QClipboard>

@@ -3,8 +3,8 @@
 // the neighbours the pager leads to. A route whose slug is not a chapter's,
 // or whose page shows anything else, fails under that route's name.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/router.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/app/router.h"
 
 #include "bookwindow.h"
 #include "items.h"

@@ -3,9 +3,9 @@
 // (pager, appearance, entrance, column) with its sections, rules and
 // comparisons, drawn offscreen.
 
-#include "Guidemark/shell/book.h"
-#include "Guidemark/shell/router.h"
-#include "Guidemark/shell/startup.h"
+#include "Guidemark/shell/app/book.h"
+#include "Guidemark/shell/app/router.h"
+#include "Guidemark/shell/app/startup.h"
 #include "bookwindow.h"
 #include "items.h"
 

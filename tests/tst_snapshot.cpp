@@ -1,8 +1,8 @@
 // The snapshot: SNAP_DELAY's reading, and the picture of the window written at
 // that delay, creating or replacing the file, silently not at all when it cannot.
 
-#include "Guidemark/shell/environment.h"
-#include "Guidemark/shell/snap.h"
+#include "Guidemark/shell/app/environment.h"
+#include "Guidemark/shell/app/snap.h"
 #include "manualtime.h"
 
 #include <QBuffer>

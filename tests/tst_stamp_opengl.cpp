@@ -3,8 +3,8 @@
 // the software renderer paints. The software picture comes from this same
 // executable run again offscreen, since one process keeps one renderer.
 
-#include "OrmselUI/rubberstamp.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/paint/rubberstamp.h"
+#include "OrmselUI/design/tokens.h"
 #include "quickharness.h"
 
 #include <QProcess>

@@ -1,5 +1,5 @@
 #include "OrmselCore/text.h"
-#include "OrmselUI/comm.h"
+#include "OrmselUI/store/comm.h"
 
 #include "manualtime.h"
 

@@ -2,7 +2,7 @@
 // lists reaches them as the rows that came, went, moved or changed, and no
 // more, whichever way the store changed its list.
 
-#include "OrmselUI/comm.h"
+#include "OrmselUI/store/comm.h"
 
 #include "manualtime.h"
 

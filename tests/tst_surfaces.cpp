@@ -1,6 +1,6 @@
-#include "OrmselUI/comm.h"
-#include "OrmselUI/speech.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/store/comm.h"
+#include "OrmselUI/surfaces/speech.h"
+#include "OrmselUI/design/tokens.h"
 
 #include "manualtime.h"
 #include "quickharness.h"

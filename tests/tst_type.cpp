@@ -4,9 +4,9 @@
 
 #include "Guidemark/chapters/type/type.h"
 
-#include "Guidemark/shell/book.h"
-#include "OrmselUI/fonts.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/app/book.h"
+#include "OrmselUI/text/fonts.h"
+#include "OrmselUI/design/tokens.h"
 #include "manualtime.h"
 #include "quickharness.h"
 

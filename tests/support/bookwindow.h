@@ -11,9 +11,9 @@
 // (it must outlive the window). Any warning while it is open fails the test,
 // unless the test expects it (QTest::ignoreMessage).
 
-#include "Guidemark/shell/book.h"
-#include "Guidemark/shell/router.h"
-#include "Guidemark/shell/startup.h"
+#include "Guidemark/shell/app/book.h"
+#include "Guidemark/shell/app/router.h"
+#include "Guidemark/shell/app/startup.h"
 
 #include "animationclock.h"
 #include "items.h"

@@ -12,10 +12,10 @@
 //   QVERIFY(p.open(u"forms", "Forms { width: 1100; height: 6000 }"));
 //   p.ui.click(p.find(u"sendInvite"_s));
 
-#include "Guidemark/shell/book.h"
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/router.h"
-#include "OrmselUI/comm.h"
+#include "Guidemark/shell/app/book.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/app/router.h"
+#include "OrmselUI/store/comm.h"
 
 #include "manualtime.h"
 #include "quickharness.h"

@@ -3,7 +3,7 @@
 // A pasteboard that keeps what was done to it, in order, instead of touching
 // the clipboard of the machine the tests run on: "clear", then "text:#E61924".
 
-#include "OrmselUI/pasteboard.h"
+#include "OrmselUI/platform/pasteboard.h"
 
 #include <QStringList>
 

@@ -15,7 +15,7 @@
 //   const QString differs = testing::difference(once, turned, u"voice"_s);
 //   QVERIFY2(differs.isEmpty(), qPrintable(differs));
 
-#include "OrmselUI/fold.h"
+#include "OrmselUI/layout/fold.h"
 #include "bookwindow.h"
 
 #include <QDir>

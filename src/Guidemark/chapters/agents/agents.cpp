@@ -1,7 +1,7 @@
 #include "Guidemark/chapters/agents/agents.h"
 
-#include "Guidemark/shell/cast.h"
-#include "Guidemark/shell/speakercode.h"
+#include "Guidemark/shell/kit/cast.h"
+#include "Guidemark/shell/kit/speakercode.h"
 #include "OrmselCore/text.h"
 
 #include <algorithm>

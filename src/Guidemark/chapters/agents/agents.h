@@ -5,9 +5,9 @@
 // beside the name, never a face; and one agent session as the book renders
 // it. The chapter keeps to itself: it reads neither the book nor the store.
 
-#include "Guidemark/shell/chapters.h"
+#include "Guidemark/shell/kit/chapters.h"
 #include "OrmselCore/vocabulary.h"
-#include "OrmselUI/records.h"
+#include "OrmselUI/store/records.h"
 
 #include <QList>
 #include <QObject>

@@ -8,10 +8,10 @@
 // state of one visit live here; Boundaries.qml lays them out. Nothing in this
 // chapter talks to the store.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/rowmodel.h"
-#include "OrmselUI/curve.h"
-#include "OrmselUI/hoverrule.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/rowmodel.h"
+#include "OrmselUI/design/curve.h"
+#include "OrmselUI/controls/hoverrule.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "Guidemark/chapters/character/character.h"
 
 #include "OrmselCore/room.h"
-#include "OrmselUI/styledruns.h"
+#include "OrmselUI/text/styledruns.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 // the state of one visit live here; Character.qml lays them out. Nothing in
 // this chapter talks to the store.
 
-#include "Guidemark/shell/chapters.h"
-#include "OrmselUI/curve.h"
-#include "OrmselUI/records.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "OrmselUI/design/curve.h"
+#include "OrmselUI/store/records.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <QColor>
 #include <QList>

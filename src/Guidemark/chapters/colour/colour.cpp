@@ -1,8 +1,8 @@
 #include "Guidemark/chapters/colour/colour.h"
 
-#include "Guidemark/shell/book.h"
+#include "Guidemark/shell/app/book.h"
 #include "OrmselCore/text.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <algorithm>
 #include <cmath>

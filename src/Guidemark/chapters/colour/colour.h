@@ -8,10 +8,10 @@
 //
 // Colours in the tables are 24-bit sRGB values 0xRRGGBB.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/storechapter.h"
-#include "OrmselUI/comm.h"
-#include "OrmselUI/pasteboard.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/storechapter.h"
+#include "OrmselUI/store/comm.h"
+#include "OrmselUI/platform/pasteboard.h"
 
 #include <QColor>
 #include <QObject>

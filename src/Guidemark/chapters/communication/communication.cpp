@@ -1,6 +1,6 @@
 #include "Guidemark/chapters/communication/communication.h"
 
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <algorithm>
 

@@ -6,15 +6,15 @@
 // an incident, the six places, a release gate). The content tables and the
 // state of one visit live here; Communication.qml lays them out.
 
-#include "Guidemark/shell/cast.h"
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/rowmodel.h"
-#include "Guidemark/shell/storechapter.h"
+#include "Guidemark/shell/kit/cast.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/rowmodel.h"
+#include "Guidemark/shell/kit/storechapter.h"
 #include "OrmselCore/planner.h"
 #include "OrmselCore/vocabulary.h"
-#include "OrmselUI/buttonstyle.h"
-#include "OrmselUI/comm.h"
-#include "OrmselUI/records.h"
+#include "OrmselUI/controls/buttonstyle.h"
+#include "OrmselUI/store/comm.h"
+#include "OrmselUI/store/records.h"
 
 #include <QColor>
 #include <QList>

@@ -7,12 +7,12 @@
 // other. The tables, the address rule, the lines said in the corner and that
 // state live here; Forms.qml and its section files lay them out.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/rowmodel.h"
-#include "Guidemark/shell/storechapter.h"
-#include "OrmselUI/comm.h"
-#include "OrmselUI/curve.h"
-#include "OrmselUI/styledruns.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/rowmodel.h"
+#include "Guidemark/shell/kit/storechapter.h"
+#include "OrmselUI/store/comm.h"
+#include "OrmselUI/design/curve.h"
+#include "OrmselUI/text/styledruns.h"
 
 #include <QList>
 #include <QObject>

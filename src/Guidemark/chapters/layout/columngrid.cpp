@@ -1,6 +1,6 @@
 #include "Guidemark/chapters/layout/columngrid.h"
 
-#include "Guidemark/shell/sharerow.h"
+#include "Guidemark/shell/kit/sharerow.h"
 #include "OrmselCore/room.h"
 
 #include <algorithm>

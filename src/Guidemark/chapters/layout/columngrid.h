@@ -17,7 +17,7 @@
 // children. Hidden rows and hidden cells take no place, nor does a Repeater
 // among them. Without a width the grid is as wide as its columns want.
 
-#include "OrmselUI/childlayout.h"
+#include "OrmselUI/layout/childlayout.h"
 
 #include <QList>
 

@@ -8,9 +8,9 @@
 // book nor the store. Its tables and the state of one visit live here;
 // Layout.qml lays them out.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/rowmodel.h"
-#include "OrmselUI/curve.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/rowmodel.h"
+#include "OrmselUI/design/curve.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "Guidemark/chapters/mischief/mischief.h"
 
-#include "OrmselUI/brand.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/paint/brand.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <QSet>
 

@@ -6,12 +6,12 @@
 // stickers on, and where the illustrations may go. The chapter's dose is its
 // own: it never reads or changes the book's motion, and it talks to no store.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/rowmodel.h"
-#include "Guidemark/shell/storechapter.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/rowmodel.h"
+#include "Guidemark/shell/kit/storechapter.h"
 #include "OrmselCore/services.h"
-#include "OrmselUI/curve.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/design/curve.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <QAbstractListModel>
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "Guidemark/chapters/products/products.h"
 
 #include "OrmselCore/text.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // product in its own accent while the parent chrome stays magma, and two
 // open questions. The tables and the pick of one visit live here.
 
-#include "Guidemark/shell/chapters.h"
-#include "OrmselUI/curve.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "OrmselUI/design/curve.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "Guidemark/chapters/provenance/provenance.h"
 
 #include "OrmselCore/text.h"
-#include "OrmselUI/fonts.h"
+#include "OrmselUI/text/fonts.h"
 
 #include <QFontMetricsF>
 #include <QTime>

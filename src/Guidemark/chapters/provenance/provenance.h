@@ -6,13 +6,13 @@
 // its log; and the rules of text that is typed. The content tables and the
 // state of one visit live here; Provenance.qml lays them out.
 
-#include "Guidemark/shell/cast.h"
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/storechapter.h"
+#include "Guidemark/shell/kit/cast.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/storechapter.h"
 #include "OrmselCore/planner.h"
 #include "OrmselCore/vocabulary.h"
-#include "OrmselUI/comm.h"
-#include "OrmselUI/records.h"
+#include "OrmselUI/store/comm.h"
+#include "OrmselUI/store/records.h"
 
 #include <QFont>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "Guidemark/chapters/type/type.h"
 
 #include "OrmselCore/room.h"
-#include "OrmselUI/fonts.h"
-#include "OrmselUI/tokens.h"
+#include "OrmselUI/text/fonts.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <QFontMetricsF>
 

@@ -6,8 +6,8 @@
 // The content tables, the rules and the state of one visit live here;
 // Type.qml lays them out.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/storechapter.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/storechapter.h"
 #include "OrmselCore/services.h"
 
 #include <QColor>

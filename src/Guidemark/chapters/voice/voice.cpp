@@ -1,8 +1,8 @@
 #include "Guidemark/chapters/voice/voice.h"
 
-#include "Guidemark/shell/digitcounter.h"
-#include "OrmselUI/fonts.h"
-#include "OrmselUI/tokens.h"
+#include "Guidemark/shell/kit/digitcounter.h"
+#include "OrmselUI/text/fonts.h"
+#include "OrmselUI/design/tokens.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // four levels of stakes. The content tables, the rules and the state of one
 // visit live here; Voice.qml lays them out.
 
-#include "Guidemark/shell/chapters.h"
-#include "Guidemark/shell/rowmodel.h"
+#include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/rowmodel.h"
 #include "OrmselCore/vocabulary.h"
 
 #include <QColor>

@@ -1,0 +1,62 @@
+#include "OrmselUI/controls/wheelscroll.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace ormsel {
+
+namespace wheel {
+
+std::optional<qreal> scrolled(qreal top, qreal least, qreal most, qreal delta)
+{
+    most = std::max(least, most);
+    const qreal to = std::clamp(top - delta, least, most);
+    if (delta == 0 || qFuzzyCompare(1 + to, 1 + top))
+        return std::nullopt;
+    return to;
+}
+
+} // namespace wheel
+
+WheelScroll::WheelScroll(QQuickItem* parent) : QQuickItem(parent) {}
+
+void WheelScroll::setFlickable(QQuickItem* flickable)
+{
+    if (flickable == m_flickable)
+        return;
+    m_flickable = flickable;
+    emit flickableChanged();
+}
+
+void WheelScroll::setLine(qreal line)
+{
+    if (line == m_line)
+        return;
+    m_line = line;
+    emit lineChanged();
+}
+
+void WheelScroll::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+    if (!m_flickable)
+        return;
+    // A touchpad says how far in points; a wheel says how many notches (120 each).
+    const qreal delta = !event->pixelDelta().isNull()
+                            ? qreal(event->pixelDelta().y())
+                            : event->angleDelta().y() / 120.0 * QGuiApplication::styleHints()->wheelScrollLines() * m_line;
+    const qreal least = m_flickable->property("originY").toReal() - m_flickable->property("topMargin").toReal();
+    const qreal most = least + m_flickable->property("contentHeight").toReal() +
+                       m_flickable->property("topMargin").toReal() + m_flickable->property("bottomMargin").toReal() -
+                       m_flickable->height();
+    const auto to = wheel::scrolled(m_flickable->property("contentY").toReal(), least, most, delta);
+    if (!to)
+        return;
+    m_flickable->setProperty("contentY", *to);
+    event->accept();
+}
+
+} // namespace ormsel
