@@ -250,7 +250,7 @@ void CommunicationTest::aChoiceKeepsEveryChipAndPlace()
     testing::QuickHarness ui;
     Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(), Router()}};
     Book::attach(ui.engine(), book);
-    QVERIFY(ui.load("import Guidemark\nPlannerPlayground { width: 900; chapter: CommunicationChapter {} }"));
+    QVERIFY(ui.load("import Guidemark.chapters.communication\nPlannerPlayground { width: 900; chapter: CommunicationChapter {} }"));
     const auto chipsAndPlaces = [&] {
         QList<QQuickItem*> found;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {

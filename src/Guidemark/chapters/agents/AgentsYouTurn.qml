@@ -1,3 +1,4 @@
+import Guidemark.chapters.agents
 import QtQuick
 import Guidemark
 import OrmselUI

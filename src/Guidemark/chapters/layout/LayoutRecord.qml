@@ -1,3 +1,4 @@
+import Guidemark.chapters.layout
 import QtQuick
 import Guidemark
 import OrmselUI

@@ -1,4 +1,5 @@
 pragma ComponentBehavior: Bound
+import Guidemark.chapters.layout
 import QtQuick
 import Guidemark
 import OrmselUI
