@@ -6,6 +6,7 @@
 #include "Guidemark/shell/app/book.h"
 #include "Guidemark/shell/app/router.h"
 #include "Guidemark/shell/app/startup.h"
+#include "OrmselUI/design/tokens.h"
 #include "bookwindow.h"
 #include "items.h"
 
@@ -106,6 +107,8 @@ private slots:
     void theHeaderMakesRoomForTheTallerColumn_data();
     void theHeaderMakesRoomForTheTallerColumn();
     void staticMotionShowsEverythingAtOnce();
+    void anEntranceComesToRestAsAStillPageStands_data();
+    void anEntranceComesToRestAsAStillPageStands();
     void theColumnIsCentredAndAtMost1280Wide_data();
     void theColumnIsCentredAndAtMost1280Wide();
     void aSectionStacksItsContent();
@@ -503,6 +506,48 @@ void ShellTest::staticMotionShowsEverythingAtOnce()
     // Once shown, a change of the motion never hides it again.
     m_open->book->setMotion(Motion::Subtle);
     QCOMPARE(item(u"header"_s)->opacity(), 1.0);
+}
+
+void ShellTest::anEntranceComesToRestAsAStillPageStands_data()
+{
+    QTest::addColumn<double>("lastFrame");
+    QTest::newRow("a frame well before the end") << 0.545;
+    QTest::newRow("a frame two milliseconds before the end") << 0.558;
+    QTest::newRow("a frame a millisecond before the end") << 0.559;
+}
+
+// Whenever the frame before the last lands, the header the entrance leaves is
+// drawn in the book's own ink and magma, as a page without entrances is: not
+// a shade lighter, as a last step the renderer never drew would leave it.
+void ShellTest::anEntranceComesToRestAsAStillPageStands()
+{
+    QFETCH(double, lastFrame);
+    const auto inks = [](const QImage& image) {
+        qsizetype ink = 0;
+        qsizetype magma = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xff000000;
+                ink += pixel == Tokens::ink().rgb();
+                magma += pixel == Tokens::magma().rgb();
+            }
+        return std::pair{ink, magma};
+    };
+    open(u"products"_s, Motion::Static);
+    const QRect header = item(u"header"_s)->mapRectToScene(item(u"header"_s)->boundingRect()).toAlignedRect();
+    const auto [stillInk, stillMagma] = inks(m_open->window->grabWindow().copy(header));
+    QVERIFY(stillInk > 1000 && stillMagma > 1000);
+
+    m_open->book->setPage(u"colour"_s);
+    m_open->advance(0);
+    m_open->book->setMotion(Motion::Expressive);
+    m_open->book->setPage(u"products"_s);
+    m_open->advance(lastFrame);
+    m_open->advance(0.05);
+    QCOMPARE(item(u"header"_s)->opacity(), 1.0);
+    const auto [ink, magma] = inks(m_open->window->grabWindow().copy(header));
+    QVERIFY2(ink > stillInk * 0.98 && magma > stillMagma * 0.98,
+             qPrintable(u"%1 of %2 pixels in ink, %3 of %4 in magma"_s.arg(ink).arg(stillInk).arg(magma).arg(stillMagma)));
 }
 
 void ShellTest::theColumnIsCentredAndAtMost1280Wide_data()

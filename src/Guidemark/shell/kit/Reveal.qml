@@ -17,7 +17,13 @@ QtObject {
     id: reveal
 
     property real progress: 0
-    readonly property real fade: Book.entrance.animated ? progress : 1
+    // The software renderer takes an opacity within a hundred-thousandth of
+    // the one it last drew for the same, so a frame that lands a millisecond
+    // before the end would leave the entrance a shade light for good: its
+    // last step, to 1, never reaches the screen. Under way, the fade stops a
+    // ten-thousandth short of whole, which no eye tells from it, so the last
+    // step is always one the renderer draws.
+    readonly property real fade: !Book.entrance.animated || progress >= 1 ? 1 : Math.min(progress, 0.9999)
     readonly property real rise: (1 - fade) * 20
 
     property OAnimation entrance: OAnimation {
