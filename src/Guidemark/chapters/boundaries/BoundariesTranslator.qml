@@ -49,7 +49,7 @@ Column {
 
     OButton {
         objectName: "fog"
-        text: "Fog It Up Again"
+        text: translator.chapter.fogLabel
         kind: OButtonStyle.Secondary
         small: true
         onClicked: translator.chapter.fog()

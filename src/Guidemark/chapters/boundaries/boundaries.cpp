@@ -49,6 +49,11 @@ void Chapter::translate(int row)
     emit doneChanged();
 }
 
+QString Chapter::fogLabel()
+{
+    return u"Fog It Up Again"_s;
+}
+
 void Chapter::fog()
 {
     if (m_done.isEmpty())

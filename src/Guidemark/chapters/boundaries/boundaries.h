@@ -111,6 +111,8 @@ class Chapter : public QObject {
     Q_PROPERTY(ormsel::RowModel* translations READ translationsForQml CONSTANT)
     Q_PROPERTY(QVariantList refusals READ refusals CONSTANT)
     Q_PROPERTY(QVariantList humour READ humour CONSTANT)
+    // The label of the button that clouds every row again.
+    Q_PROPERTY(QString fogLabel READ fogLabel CONSTANT)
 
     // The not-this cell under the pointer, by position.
     Q_PROPERTY(ormsel::HoverRule* hover READ hover CONSTANT)
@@ -128,6 +130,7 @@ public:
     RowModel* translationsForQml() const { return m_translations; }
     static QVariantList refusals() { return rowsForQml(boundaries::refusals()); }
     static QVariantList humour() { return rowsForQml(boundaries::humourStaysHome()); }
+    static QString fogLabel();
 
     HoverRule* hover() const { return m_hover; }
 
