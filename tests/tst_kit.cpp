@@ -48,6 +48,9 @@ private slots:
     void theClipFollowsEachRoundedCorner();
     void nothingShowsPastTheCornersAtAFractionalPosition_data();
     void nothingShowsPastTheCornersAtAFractionalPosition();
+    void aBorderIsAsThickOnEverySide_data();
+    void aBorderIsAsThickOnEverySide();
+    void aLineIsDrawnOnWholeDevicePixels();
     void theEditorKeepsTheCaretInView();
     void theWheelGoesToThePageOnceTheEditorCannotScroll();
     void aShadowFadesFromItsStrengthToNothing();
@@ -222,6 +225,99 @@ Rectangle {
 // Typing past the last line that shows scrolls the editor with the caret;
 // every keystroke reaches the owner, and what the owner holds shows as
 // plain text, markup and all.
+void Kit::aBorderIsAsThickOnEverySide_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<qreal>("line");
+    QTest::addColumn<qreal>("radius");
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<qreal>("pixels");
+
+    QTest::newRow("1.5 on whole pixels") << QPointF(30, 30) << 1.5 << 10.0 << 1.0 << 2.0;
+    QTest::newRow("1.5 half way") << QPointF(30.5, 30.5) << 1.5 << 10.0 << 1.0 << 2.0;
+    QTest::newRow("1.5 a quarter in") << QPointF(30.25, 30.75) << 1.5 << 10.0 << 1.0 << 2.0;
+    QTest::newRow("1.5 square") << QPointF(30, 30.5) << 1.5 << 0.0 << 1.0 << 2.0;
+    QTest::newRow("1 half way") << QPointF(30.5, 30.5) << 1.0 << 10.0 << 1.0 << 1.0;
+    QTest::newRow("2.5 on whole pixels") << QPointF(30, 30) << 2.5 << 10.0 << 1.0 << 3.0;
+    QTest::newRow("1.5 at half opacity") << QPointF(30, 30.5) << 1.5 << 10.0 << 0.5 << 2.0;
+}
+
+// How much ink each side of a bordered box holds, summed across its edge
+// midway along it. A Rectangle's 1.5-point border gave two pixels at the top
+// and left and one at the bottom and right on the software renderer, two on
+// every side on OpenGL. Black on white, a pixel's ink is how far it is from
+// white; each is wholly inked or not at all. Seen through the box's opacity,
+// the border is fainter and the fill is still white.
+void Kit::aBorderIsAsThickOnEverySide()
+{
+    QFETCH(QPointF, at);
+    QFETCH(qreal, line);
+    QFETCH(qreal, radius);
+    QFETCH(qreal, opacity);
+    QFETCH(qreal, pixels);
+
+    QuickHarness ui;
+    QVERIFY(ui.load(QStringLiteral(R"(
+import QtQuick
+import OrmselUI
+Rectangle {
+    width: 200; height: 150; color: "white"
+    Item {
+        objectName: "holder"
+        Rectangle {
+            width: 120; height: 80
+            radius: %3; color: "white"; opacity: %2
+            border.color: "black"
+            border.width: O.lineWidth(%1, Screen.devicePixelRatio)
+            border.pixelAligned: false
+        }
+    }
+}
+)").arg(line).arg(opacity).arg(radius).toUtf8()));
+    // Drawn first on whole pixels, then moved with what holds it, as a page
+    // that slides in moves it.
+    ui.frame();
+    ui.item(u"holder"_s)->setPosition(at);
+    ui.frame();
+    const QImage image = ui.grab();
+    const QRectF box(at, QSizeF(120, 80));
+    const auto ink = [&image](int x, int y) { return (255 - qGray(image.pixel(x, y))) / 255.0; };
+    bool crisp = true;
+    const auto across = [&](int fixed, double edge, bool rows) {
+        double sum = 0;
+        for (int i = qFloor(edge) - 4; i <= qFloor(edge) + 4; ++i) {
+            const double here = rows ? ink(fixed, i) : ink(i, fixed);
+            crisp = crisp && (here < 0.02 || std::abs(here - opacity) < 0.02);
+            sum += here;
+        }
+        return sum;
+    };
+    const int middleX = qFloor(box.center().x());
+    const int middleY = qFloor(box.center().y());
+    const QList<std::pair<const char*, double>> sides{{"top", across(middleX, box.top(), true)},
+                                                       {"bottom", across(middleX, box.bottom(), true)},
+                                                       {"left", across(middleY, box.left(), false)},
+                                                       {"right", across(middleY, box.right(), false)}};
+    for (const auto& [side, thickness] : sides)
+        QVERIFY2(std::abs(thickness - pixels * opacity) < 0.05,
+                 qPrintable(u"%1 holds %2 of ink, not %3"_s.arg(QLatin1String(side)).arg(thickness).arg(pixels * opacity)));
+    QVERIFY2(crisp, "the border's sides lie between pixels");
+    QCOMPARE(image.pixelColor(middleX, middleY), QColor(Qt::white));
+}
+
+// At a pixel ratio of 2, 1.5 points is three whole pixels and is kept; a
+// line never thins to nothing, and no line stays none.
+void Kit::aLineIsDrawnOnWholeDevicePixels()
+{
+    const struct {
+        double points, ratio, drawn;
+    } cases[] = {{1.5, 1, 2}, {1.5, 2, 1.5}, {1.5, 1.25, 1.6}, {0.3, 1, 1}, {2.5, 1, 3},
+                 {0, 1, 0}, {1.5, 0, 2}};
+    for (const auto& c : cases)
+        QVERIFY2(qFuzzyCompare(1 + Tokens::lineWidth(c.points, c.ratio), 1 + c.drawn),
+                 qPrintable(u"%1 at %2 is drawn %3 wide"_s.arg(c.points).arg(c.ratio).arg(Tokens::lineWidth(c.points, c.ratio))));
+}
+
 void Kit::theEditorKeepsTheCaretInView()
 {
     QuickHarness ui;

@@ -53,7 +53,8 @@ OButtonBase {
         radius: button.small ? 8 : O.radius.s
         color: look.fill
         // A clear border is no border: a Rectangle would still inset its fill for it.
-        border.width: look.border.a > 0 ? 1.5 : 0
+        border.width: O.lineWidth(look.border.a > 0 ? 1.5 : 0, Screen.devicePixelRatio)
+        border.pixelAligned: false
         border.color: look.border
         transform: Translate { y: rise.y }
         Behavior on color {

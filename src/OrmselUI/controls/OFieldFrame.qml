@@ -32,7 +32,8 @@ Item {
         anchors.fill: parent
         radius: O.radius.s
         color: frame.look.fill
-        border.width: frame.look.dashed ? 0 : 1.5
+        border.width: O.lineWidth(frame.look.dashed ? 0 : 1.5, Screen.devicePixelRatio)
+        border.pixelAligned: false
         border.color: frame.ring
     }
     ODashedBorder {

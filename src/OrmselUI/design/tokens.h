@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ormsel {
 
@@ -184,6 +185,25 @@ public:
     static Page page() { return {}; }
     static SpringShape houseSpring() { return {}; }
     static Corner corner() { return {}; }
+
+    // A line's width as it is drawn: the nearest whole number of device
+    // pixels, at least one, so a border of 1.5 points is as thick on every
+    // side. The software renderer lays each side of a Rectangle's border on
+    // whole pixels on its own, two pixels at the top and left and one at the
+    // bottom and right; OpenGL rounds the width to whole points. Given this
+    // width and `border.pixelAligned: false`, a border is drawn alike on both
+    // at any pixel ratio:
+    //
+    //   border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+    //   border.pixelAligned: false
+    Q_INVOKABLE static double lineWidth(double points, double ratio)
+    {
+        if (!(points > 0))
+            return 0;
+        // An item not yet on a screen reports no ratio.
+        const double r = ratio > 0 ? ratio : 1;
+        return std::max(1.0, std::round(points * r)) / r;
+    }
 
     // A token at an opacity, for the few places the book asks for one ("white at 55 %").
     Q_INVOKABLE static QColor alpha(const QColor& color, double opacity)

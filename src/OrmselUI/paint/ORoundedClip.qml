@@ -62,7 +62,8 @@ Item {
         visible: box.borderWidth > 0
         radius: box.radius
         color: "transparent"
-        border.width: box.borderWidth
+        border.width: O.lineWidth(box.borderWidth, Screen.devicePixelRatio)
+        border.pixelAligned: false
         border.color: box.borderColor
     }
 }

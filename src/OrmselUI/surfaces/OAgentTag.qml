@@ -32,7 +32,8 @@ Item {
         radius: look.radius
         color: look.fill
         border.color: look.ring
-        border.width: look.ringWidth
+        border.width: O.lineWidth(look.ringWidth, Screen.devicePixelRatio)
+        border.pixelAligned: false
         Behavior on color { OColorAnimation { motion: OAnim.restyle } }
         Behavior on border.color { OColorAnimation { motion: OAnim.restyle } }
         Behavior on border.width { OAnimation { motion: OAnim.restyle } }

@@ -72,7 +72,8 @@ Item {
             anchors.fill: parent
             radius: O.radius.m
             color: O.white
-            border.width: 1.5
+            border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+            border.pixelAligned: false
             border.color: look.border
         }
 

@@ -19,7 +19,8 @@ Rectangle {
     implicitHeight: stack.height
     radius: O.radius.m
     color: O.white
-    border.width: 1.5
+    border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+    border.pixelAligned: false
     border.color: O.mist
 
     Column {

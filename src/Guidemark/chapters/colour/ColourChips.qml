@@ -39,7 +39,8 @@ AdaptiveGrid {
                 background: Rectangle {
                     radius: 14
                     color: cell.modelData.fill
-                    border.width: cell.modelData.edge
+                    border.width: O.lineWidth(cell.modelData.edge, Screen.devicePixelRatio)
+                    border.pixelAligned: false
                     border.color: O.mist
                 }
                 contentItem: Face {

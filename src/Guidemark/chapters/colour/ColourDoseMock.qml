@@ -215,7 +215,8 @@ ORoundedClip {
                         height: sendBack.implicitHeight + 16
                         radius: 8
                         color: "transparent"
-                        border.width: 1.5
+                        border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+                        border.pixelAligned: false
                         border.color: mock.look.sendBack
                         Behavior on border.color { Eased {} }
 

@@ -27,7 +27,8 @@ Row {
             anchors.verticalCenter: parent.verticalCenter
             radius: 14
             color: modelData.fill
-            border.width: 1.5
+            border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+            border.pixelAligned: false
             border.color: modelData.ring
 
             Column {

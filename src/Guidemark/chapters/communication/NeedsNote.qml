@@ -106,7 +106,8 @@ Item {
                     height: 22
                     radius: 6
                     color: "transparent"
-                    border.width: 2.5
+                    border.width: O.lineWidth(2.5, Screen.devicePixelRatio)
+                    border.pixelAligned: false
                     border.color: O.ink
 
                     OSymbol {

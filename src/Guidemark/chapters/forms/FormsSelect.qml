@@ -123,7 +123,8 @@ T.ComboBox {
         background: Rectangle {
             radius: O.radius.s
             color: O.white
-            border.width: 1.5
+            border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+            border.pixelAligned: false
             border.color: O.mist
         }
     }

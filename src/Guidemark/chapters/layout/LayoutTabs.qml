@@ -17,7 +17,8 @@ Rectangle {
     implicitHeight: stack.implicitHeight + 40
     radius: 14
     color: O.white
-    border.width: 1.5
+    border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+    border.pixelAligned: false
     border.color: O.mist
 
     Column {

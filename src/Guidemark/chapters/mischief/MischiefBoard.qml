@@ -63,7 +63,8 @@ Row {
             anchors.fill: parent
             radius: O.radius.m
             color: O.white
-            border.width: 1.5
+            border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+            border.pixelAligned: false
             border.color: stickers.chapter.themePark ? O.error : O.mist
             antialiasing: true
             Behavior on border.color { OColorAnimation { motion: stickers.chapter.boardChange } }

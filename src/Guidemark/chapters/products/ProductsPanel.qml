@@ -65,7 +65,8 @@ Column {
                             anchors.fill: parent
                             radius: 6
                             color: chip.modelData.dot
-                            border.width: chip.modelData.hasAccent ? 1.5 : 0
+                            border.width: O.lineWidth(chip.modelData.hasAccent ? 1.5 : 0, Screen.devicePixelRatio)
+                            border.pixelAligned: false
                             border.color: O.mist
                             antialiasing: true
                         }
@@ -245,7 +246,8 @@ Column {
                         height: feedback.height + 2 * 9
                         radius: 9
                         color: "transparent"
-                        border.width: 1.5
+                        border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+                        border.pixelAligned: false
                         border.color: O.ink
                         antialiasing: true
 

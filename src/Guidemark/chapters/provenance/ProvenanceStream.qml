@@ -20,7 +20,8 @@ Rectangle {
     radius: 12
     color: O.white
     border.color: O.mist
-    border.width: 1.5
+    border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+    border.pixelAligned: false
 
     // The lines in the log when the page opens stand there at once, however
     // late the list lays them out; from the first line that comes or goes

@@ -27,7 +27,8 @@ Row {
             implicitHeight: stack.implicitHeight + 36
             radius: 14
             color: O.white
-            border.width: 1.5
+            border.width: O.lineWidth(1.5, Screen.devicePixelRatio)
+            border.pixelAligned: false
             border.color: O.mist
 
             Column {

@@ -27,7 +27,8 @@ Row {
             height: Math.max(120, mark.height)
             radius: 14
             color: modelData.background
-            border.width: modelData.border
+            border.width: O.lineWidth(modelData.border, Screen.devicePixelRatio)
+            border.pixelAligned: false
             border.color: O.mist
 
             OLockup {
