@@ -18,6 +18,7 @@ private slots:
     void graphemes();
     void graphemesFollowTheStandard_data();
     void graphemesFollowTheStandard();
+    void presentationSequencesAreWholeCharacters();
     void trimKeepsLineBreaks_data();
     void trimKeepsLineBreaks();
     void base36();
@@ -102,6 +103,27 @@ void Text::graphemesFollowTheStandard()
     QCOMPARE(text::graphemeBounds(text), bounds);
     QCOMPARE(text::graphemeLength(text), bounds.size() - 1);
     QCOMPARE(text::graphemeLeft(text, 1), text.left(bounds.value(1)));
+}
+
+// A sequence is found whole, the joined flag and the keycap with all their
+// parts; an emoji that needs no selector, and a selector alone at the start,
+// are left as they are or found as the character they are.
+void Text::presentationSequencesAreWholeCharacters()
+{
+    using Spans = QList<text::Span>;
+    const QString flag = u"\U0001F3F3\uFE0F\u200D\U0001F308"_s;
+    const struct {
+        QString text;
+        Spans spans;
+    } cases[] = {
+        {u"Proud "_s + flag + u"!"_s, {{6, flag.size()}}},
+        {u"\u2764\uFE0F and 1\uFE0F\u20E3"_s, {{0, 2}, {7, 3}}},
+        {u"Nice \U0001F44D\U0001F3FD \U0001F605"_s, {}},
+        {u"\uFE0Fx"_s, {{0, 1}}},
+        {QString(), {}},
+    };
+    for (const auto& c : cases)
+        QVERIFY2(text::presentationSequences(c.text) == c.spans, qPrintable(c.text));
 }
 
 void Text::trimKeepsLineBreaks_data()

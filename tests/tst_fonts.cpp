@@ -496,33 +496,32 @@ private slots:
 
     // The brand faces have no emoji. Left to fontconfig, an emoji came out as
     // a grey outline from a monochrome face, and a sequence was split: a thumb
-    // and a brown square. Every face hands its emoji to the colour face.
+    // and a brown square, a flag and a rainbow. Every face hands its emoji to
+    // the colour face, and a character that asks for its picture with U+FE0F
+    // is set in the colour face alone.
     void emojiInEveryFaceAreWholeAndInColour_data()
     {
         QTest::addColumn<QString>("qml");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("emoji");
-        // Whether it is laid out as one glyph of the colour face.
-        QTest::addColumn<bool>("whole");
         const auto text = [](const char* face) {
-            return QStringLiteral("OText { face: \"%1\"; size: 26; text: \"TEXT\" }").arg(QLatin1String(face));
+            return QStringLiteral("OText { objectName: \"shown\"; face: \"%1\"; size: 26; text: \"TEXT\" }")
+                .arg(QLatin1String(face));
         };
+        const QString editor = u"OTextEditor { width: 580; height: 70; size: 26; text: \"TEXT\" }"_s;
         const QString thumb = u"\U0001F44D\U0001F3FD"_s;
         const QString flag = u"\U0001F3F3\uFE0F\u200D\U0001F308"_s;
         // As the home page's struck line, the aside under a bubble and the
         // tweet editor and its preview set them.
         QTest::newRow("a struck line in the sans")
-            << text("sans") << u"Oopsie! Something went wrong \U0001F605"_s << u"\U0001F605"_s << true;
-        QTest::newRow("an aside in the sans") << text("sans") << u"\u2615"_s << u"\u2615"_s << true;
-        QTest::newRow("a skin tone in the editor")
-            << u"TextEdit { font: OFonts.oSans(26); text: \"TEXT\" }"_s << u"Nice "_s + thumb << thumb << true;
-        QTest::newRow("a skin tone in the preview") << text("sans") << u"Nice "_s + thumb << thumb << true;
-        QTest::newRow("a skin tone in the mono") << text("mono") << u"Nice "_s + thumb << thumb << true;
-        QTest::newRow("a skin tone in the hand") << text("hand") << u"Nice "_s + thumb << thumb << true;
-        // Qt 6.4 gives the variation selector of a flag to the first face
-        // that maps it, a monochrome one, and so lays the flag out in two
-        // runs; the colour face still draws both halves.
-        QTest::newRow("a joined flag in the sans") << text("sans") << u"Proud "_s + flag << flag << false;
+            << text("sans") << u"Oopsie! Something went wrong \U0001F605"_s << u"\U0001F605"_s;
+        QTest::newRow("an aside in the sans") << text("sans") << u"\u2615"_s << u"\u2615"_s;
+        QTest::newRow("a skin tone in the editor") << editor << u"Nice "_s + thumb << thumb;
+        QTest::newRow("a skin tone in the preview") << text("sans") << u"Nice "_s + thumb << thumb;
+        QTest::newRow("a skin tone in the mono") << text("mono") << u"Nice "_s + thumb << thumb;
+        QTest::newRow("a skin tone in the hand") << text("hand") << u"Nice "_s + thumb << thumb;
+        QTest::newRow("a joined flag in the editor") << editor << u"Proud "_s + flag << flag;
+        QTest::newRow("a joined flag in the preview") << text("sans") << u"Proud "_s + flag << flag;
     }
 
     void emojiInEveryFaceAreWholeAndInColour()
@@ -530,32 +529,38 @@ private slots:
         QFETCH(QString, qml);
         QFETCH(QString, text);
         QFETCH(QString, emoji);
-        QFETCH(bool, whole);
         Fonts::registerFonts();
         QuickHarness ui;
         QVERIFY(ui.load(u"import QtQuick\nimport OrmselUI\nItem { width: 600; height: 80\n%1 }"_s
                             .arg(QString(qml).replace(u"TEXT"_s, text))
                             .toUtf8()));
-        auto* shown = ui.root()->childItems().value(0);
+        QQuickItem* shown = ui.item(qml.startsWith(u"OTextEditor"_s) ? "editorArea" : "shown");
         QVERIFY(shown);
         const QFont font = shown->property("font").value<QFont>();
 
-        // Laid out in the text's own font, the emoji is one glyph of the colour face.
+        // Laid out as the text sets it, the emoji is one glyph of the colour face.
         QTextLayout layout(text, font);
+        layout.setFormats(Fonts::emojiFormats(text));
+        QTextOption option;
+        option.setUseDesignMetrics(true);
+        layout.setTextOption(option);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
         const qsizetype at = text.indexOf(emoji);
         const QList<QGlyphRun> runs = layout.glyphRuns(int(at), int(emoji.size()));
-        QVERIFY(std::any_of(runs.begin(), runs.end(),
-                            [](const QGlyphRun& run) { return run.rawFont().familyName() == Fonts::emoji(); }));
-        if (whole) {
-            QCOMPARE(runs.size(), 1);
-            QCOMPARE(runs.first().glyphIndexes().size(), 1);
-        }
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().rawFont().familyName(), Fonts::emoji());
+        QCOMPARE(runs.first().glyphIndexes().size(), 1);
         // The words around it stay in their own face.
         if (at > 0)
             QVERIFY(layout.glyphRuns(0, 1).first().rawFont().familyName() != Fonts::emoji());
+        // And the text on show is laid out so: a sequence in pieces is
+        // wider by a whole picture.
+        const qreal shownWidth = shown->property("contentWidth").toReal();
+        QVERIFY2(std::abs(shownWidth - layout.lineAt(0).naturalTextWidth()) < 2,
+                 qPrintable(u"%1 wide on show, %2 as one picture"_s.arg(shownWidth)
+                                .arg(layout.lineAt(0).naturalTextWidth())));
 
         // Drawn, it shows colour where the text is ink.
         const QImage grab = ui.grab();

@@ -89,6 +89,20 @@ bool showsEmoji(QStringView text)
     return false;
 }
 
+QList<Span> presentationSequences(QStringView text)
+{
+    QList<Span> spans;
+    if (!text.contains(QChar(0xFE0F)))
+        return spans;
+    const QList<qsizetype> bounds = graphemeBounds(text);
+    for (qsizetype i = 0; i + 1 < bounds.size(); ++i) {
+        const QStringView character = text.sliced(bounds[i], bounds[i + 1] - bounds[i]);
+        if (character.contains(QChar(0xFE0F)))
+            spans.append({bounds[i], character.size()});
+    }
+    return spans;
+}
+
 bool isHorizontalSpace(char32_t c)
 {
     return c == U'\t' || QChar::category(c) == QChar::Separator_Space;

@@ -33,6 +33,16 @@ QString upperLeft(QStringView text, qsizetype count);
 // ✳ is, does not count.
 bool showsEmoji(QStringView text);
 
+// Where a text holds a user-perceived character asked to be shown as a
+// colour picture with U+FE0F (🏳️‍🌈, ❤️, 1️⃣): each one's start and length,
+// in UTF-16 units, in order.
+struct Span {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    bool operator==(const Span&) const = default;
+};
+QList<Span> presentationSequences(QStringView text);
+
 // True for every Unicode space separator and the tab; never for line breaks.
 bool isHorizontalSpace(char32_t c);
 

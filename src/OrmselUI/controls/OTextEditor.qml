@@ -56,6 +56,7 @@ Item {
             padding: 0
             selectByMouse: true
             onTextChanged: if (text !== editor.text) editor.edited(text)
+            OEmojiFaces { document: area.textDocument }
             Keys.onPressed: event => {
                 if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
                     return

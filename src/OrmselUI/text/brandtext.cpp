@@ -4,6 +4,8 @@
 
 #include "OrmselCore/text.h"
 
+#include <QtQuick/private/qquicktext_p_p.h>
+
 #include <cmath>
 #include <limits>
 
@@ -42,8 +44,11 @@ BrandText::BrandText(QQuickItem* parent) : QQuickText(parent), m_step(typeStep(T
     // an emoji: a symbol that is text by default (a vendor's ✳) stays in the
     // text's face and colour.
     connect(this, &QQuickText::textChanged, this, [this] {
-        if (text::showsEmoji(text()) != m_emoji && isComponentComplete())
+        if (!isComponentComplete())
+            return;
+        if (text::showsEmoji(text()) != m_emoji)
             apply();
+        setEmojiFormats();
     });
     // A strike colour that follows the text's own.
     connect(this, &QQuickText::colorChanged, this, [this] {
@@ -58,6 +63,24 @@ void BrandText::componentComplete()
 {
     apply();
     QQuickText::componentComplete();
+    setEmojiFormats();
+}
+
+void BrandText::setEmojiFormats()
+{
+    // Text lays plain text out with whatever formats its layout holds and
+    // may drop them with a new text, so they are set after each new text,
+    // and the text laid out again only when they change.
+    // Styled runs carry their formats in the layout; they are the book's
+    // own words, never typed.
+    if (textFormat() != PlainText)
+        return;
+    auto* d = static_cast<QQuickTextPrivate*>(QQuickItemPrivate::get(this));
+    const QList<QTextLayout::FormatRange> formats = Fonts::emojiFormats(text());
+    if (d->layout.formats() == formats)
+        return;
+    d->layout.setFormats(formats);
+    d->updateLayout();
 }
 
 template <typename T>

@@ -106,6 +106,9 @@ private:
     // set over it; what the text's user set stays.
     void apply();
     void strike();
+    // Sets each character that asks for its picture with U+FE0F in the colour
+    // face alone (see Fonts::emojiFormats).
+    void setEmojiFormats();
 
     TypeStyle m_style = TypeStyle::None;
     TypeStep m_step;

@@ -1,6 +1,7 @@
 #include "OrmselUI/text/fonts.h"
 
 #include "OrmselCore/room.h"
+#include "OrmselCore/text.h"
 #include "OrmselUI/platform/bundle.h"
 #include "OrmselUI/design/tokens.h"
 
@@ -126,6 +127,22 @@ QStringList Fonts::withEmoji(const QString& family)
     if (family == emoji())
         return {family};
     return {family, emoji()};
+}
+
+QTextCharFormat Fonts::emojiFormat()
+{
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{emoji()});
+    format.setFontStyleStrategy(QFont::NoFontMerging);
+    return format;
+}
+
+QList<QTextLayout::FormatRange> Fonts::emojiFormats(QStringView shown)
+{
+    QList<QTextLayout::FormatRange> formats;
+    for (const text::Span& span : text::presentationSequences(shown))
+        formats.append({int(span.start), int(span.length), emojiFormat()});
+    return formats;
 }
 
 namespace {

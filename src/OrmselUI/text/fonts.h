@@ -12,6 +12,8 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
+#include <QTextCharFormat>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -114,6 +116,14 @@ public:
     // sequence (a skin tone, a joined pair, a flag) drawn whole and in colour
     // by that face, every other character by `family`.
     static QStringList withEmoji(const QString& family);
+    // What the colour face alone sets in `text`: each character that asks
+    // for its picture with U+FE0F (🏳️‍🌈, ❤️, 1️⃣). Qt 6.4 gives the selector to
+    // the first face that maps it, which the colour face does not, and lays
+    // the character out in pieces: a flag and a rainbow, or a black heart.
+    // Set in the colour face without fallback, the face's shaping finds the
+    // whole picture. Added to a layout's formats; the text stays as it is.
+    static QList<QTextLayout::FormatRange> emojiFormats(QStringView text);
+    static QTextCharFormat emojiFormat();
 
     // Registers every .ttf of the bundle's Resources/fonts and sets hasSans;
     // call once at start, before the first window. (`register` is a C++ keyword.)
