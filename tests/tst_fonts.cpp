@@ -509,6 +509,7 @@ private slots:
                 .arg(QLatin1String(face));
         };
         const QString editor = u"OTextEditor { width: 580; height: 70; size: 26; text: \"TEXT\" }"_s;
+        const QString field = u"OTextField { objectName: \"shown\"; width: 580; text: \"TEXT\" }"_s;
         const QString thumb = u"\U0001F44D\U0001F3FD"_s;
         const QString flag = u"\U0001F3F3\uFE0F\u200D\U0001F308"_s;
         // As the home page's struck line, the aside under a bubble and the
@@ -522,6 +523,7 @@ private slots:
         QTest::newRow("a skin tone in the hand") << text("hand") << u"Nice "_s + thumb << thumb;
         QTest::newRow("a joined flag in the editor") << editor << u"Proud "_s + flag << flag;
         QTest::newRow("a joined flag in the preview") << text("sans") << u"Proud "_s + flag << flag;
+        QTest::newRow("a joined flag in a field") << field << u"Proud "_s + flag << flag;
     }
 
     void emojiInEveryFaceAreWholeAndInColour()
@@ -555,12 +557,20 @@ private slots:
         // The words around it stay in their own face.
         if (at > 0)
             QVERIFY(layout.glyphRuns(0, 1).first().rawFont().familyName() != Fonts::emoji());
-        // And the text on show is laid out so: a sequence in pieces is
-        // wider by a whole picture.
-        const qreal shownWidth = shown->property("contentWidth").toReal();
-        QVERIFY2(std::abs(shownWidth - layout.lineAt(0).naturalTextWidth()) < 2,
-                 qPrintable(u"%1 wide on show, %2 as one picture"_s.arg(shownWidth)
-                                .arg(layout.lineAt(0).naturalTextWidth())));
+        // And the text on show is laid out so, as it first stands and once
+        // more when a new text comes, as typing brings it: a sequence in
+        // pieces is wider by a whole picture.
+        for (const bool anew : {false, true}) {
+            if (anew) {
+                shown->setProperty("text", u"x"_s);
+                shown->setProperty("text", text);
+            }
+            const qreal shownWidth = shown->property("contentWidth").toReal();
+            QVERIFY2(std::abs(shownWidth - layout.lineAt(0).naturalTextWidth()) < 2,
+                     qPrintable(u"%1 wide on show (%2), %3 as one picture"_s.arg(shownWidth)
+                                    .arg(anew ? u"anew"_s : u"first"_s)
+                                    .arg(layout.lineAt(0).naturalTextWidth())));
+        }
 
         // Drawn, it shows colour where the text is ink.
         const QImage grab = ui.grab();

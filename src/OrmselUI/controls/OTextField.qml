@@ -32,6 +32,8 @@ T.TextField {
     activeFocusOnTab: !readOnly
     onReadOnlyChanged: if (readOnly) focus = false
 
+    OEmojiFaces { input: input }
+
     OInputStyle {
         id: look
         readOnly: input.readOnly

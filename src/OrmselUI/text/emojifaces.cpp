@@ -3,6 +3,8 @@
 #include "OrmselUI/text/fonts.h"
 
 #include <QSyntaxHighlighter>
+#include <QtQuick/private/qquicktextinput_p.h>
+#include <QtQuick/private/qquicktextinput_p_p.h>
 
 namespace ormsel {
 
@@ -29,6 +31,37 @@ void EmojiFaces::setDocument(QQuickTextDocument* document)
     m_document = document;
     m_faces->setDocument(document ? document->textDocument() : nullptr);
     emit documentChanged();
+}
+
+void EmojiFaces::setInput(QQuickItem* input)
+{
+    if (m_input == input)
+        return;
+    disconnect(m_inputShows);
+    m_input = input;
+    if (auto* field = qobject_cast<QQuickTextInput*>(input)) {
+        m_inputShows = connect(field, &QQuickTextInput::displayTextChanged, this, &EmojiFaces::formatInput);
+        formatInput();
+    }
+    emit inputChanged();
+}
+
+void EmojiFaces::formatInput()
+{
+    auto* field = qobject_cast<QQuickTextInput*>(m_input.data());
+    if (!field)
+        return;
+    // TextInput lays out what it shows with whatever formats its layout
+    // holds. While an input method composes, the layout holds the
+    // composition and its formats instead.
+    auto* d = static_cast<QQuickTextInputPrivate*>(QQuickItemPrivate::get(field));
+    if (!d->m_textLayout.preeditAreaText().isEmpty())
+        return;
+    const QList<QTextLayout::FormatRange> formats = Fonts::emojiFormats(field->displayText());
+    if (d->m_textLayout.formats() == formats)
+        return;
+    d->m_textLayout.setFormats(formats);
+    d->updateLayout();
 }
 
 } // namespace ormsel
