@@ -222,9 +222,6 @@ Rectangle {
     QCOMPARE(image.pixelColor(qFloor(box.center().x()), qFloor(box.top()) + 1), Tokens::ink());
 }
 
-// Typing past the last line that shows scrolls the editor with the caret;
-// every keystroke reaches the owner, and what the owner holds shows as
-// plain text, markup and all.
 void Kit::aBorderIsAsThickOnEverySide_data()
 {
     QTest::addColumn<QPointF>("at");
@@ -318,6 +315,9 @@ void Kit::aLineIsDrawnOnWholeDevicePixels()
                  qPrintable(u"%1 at %2 is drawn %3 wide"_s.arg(c.points).arg(c.ratio).arg(Tokens::lineWidth(c.points, c.ratio))));
 }
 
+// Typing past the last line that shows scrolls the editor with the caret;
+// every keystroke reaches the owner, and what the owner holds shows as
+// plain text, markup and all.
 void Kit::theEditorKeepsTheCaretInView()
 {
     QuickHarness ui;
