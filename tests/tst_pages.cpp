@@ -197,8 +197,11 @@ void Pages::tabShowsWhereTheKeyboardIs()
     };
     // What of the control can show (a view it sits in clips it) lies within
     // the view that scrolls it.
-    auto inSight = [](QQuickItem* focus) -> QString {
-        QRectF part = focus->mapRectToScene(focus->boundingRect());
+    // The item's own box: a text field's bounding rectangle is only its
+    // text, and an empty one's only its caret.
+    const auto box = [](QQuickItem* item) { return item->mapRectToScene(QRectF(QPointF(), item->size())); };
+    auto inSight = [&box](QQuickItem* focus) -> QString {
+        QRectF part = box(focus);
         QQuickItem* scroller = nullptr;
         QRectF clipped = part;
         for (QQuickItem* up = focus->parentItem(); up; up = up->parentItem()) {
@@ -207,11 +210,11 @@ void Pages::tabShowsWhereTheKeyboardIs()
                 part = clipped;
             }
             if (up->clip())
-                clipped &= up->mapRectToScene(up->boundingRect());
+                clipped &= box(up);
         }
         if (!scroller)
             return {};
-        const QRectF view = scroller->mapRectToScene(scroller->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const QRectF view = box(scroller).adjusted(-0.5, -0.5, 0.5, 0.5);
         if (part.isEmpty() || !view.contains(part))
             return u"stands at %1..%2 beside a view of %3..%4"_s.arg(part.top()).arg(part.bottom()).arg(view.top()).arg(
                 view.bottom());

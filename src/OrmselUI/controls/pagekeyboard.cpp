@@ -309,11 +309,14 @@ void PageKeyboard::show(QQuickItem* item)
     // editor's text that scrolls inside its box) shows only its own box.
     // The box it shows in is what the reader looks for, when the page can
     // show it whole.
-    QRectF shown = item->mapRectToItem(content, item->boundingRect());
+    // Each item's own box: a text field's bounding rectangle is only its
+    // text, and an empty one's only its caret.
+    const auto own = [content](const QQuickItem* of) { return of->mapRectToItem(content, QRectF(QPointF(), of->size())); };
+    QRectF shown = own(item);
     QRectF box;
     for (QQuickItem* up = item->parentItem(); up && up != content; up = up->parentItem()) {
         if (up->clip()) {
-            box = up->mapRectToItem(content, up->boundingRect());
+            box = own(up);
             shown &= box;
         }
     }
