@@ -24,6 +24,15 @@ std::optional<qreal> moved(View view, qreal to)
 
 } // namespace
 
+View viewOf(const QQuickItem* flickable)
+{
+    const qreal topMargin = flickable->property("topMargin").toReal();
+    const qreal least = flickable->property("originY").toReal() - topMargin;
+    const qreal most = least + flickable->property("contentHeight").toReal() + topMargin +
+                       flickable->property("bottomMargin").toReal() - flickable->height();
+    return {flickable->property("contentY").toReal(), flickable->height(), least, most};
+}
+
 std::optional<qreal> reveal(View view, qreal itemTop, qreal itemBottom, qreal margin)
 {
     const qreal bottom = view.top + view.height;
@@ -288,14 +297,11 @@ void PageKeyboard::handOn()
 
 pagescroll::View PageKeyboard::view() const
 {
-    const qreal topMargin = m_flickable->property("topMargin").toReal();
-    const qreal least = m_flickable->property("originY").toReal() - topMargin;
-    const qreal most = least + m_flickable->property("contentHeight").toReal() + topMargin +
-                       m_flickable->property("bottomMargin").toReal() - m_flickable->height();
-    const qreal top = m_glide && m_glide->state() == QAbstractAnimation::Running
-                          ? m_glide->endValue().toReal()
-                          : m_flickable->property("contentY").toReal();
-    return {top, m_flickable->height(), least, most};
+    pagescroll::View at = pagescroll::viewOf(m_flickable);
+    // Where a glide under way is heading is where the page stands.
+    if (m_glide && m_glide->state() == QAbstractAnimation::Running)
+        at.top = m_glide->endValue().toReal();
+    return at;
 }
 
 void PageKeyboard::show(QQuickItem* item)
@@ -305,13 +311,13 @@ void PageKeyboard::show(QQuickItem* item)
     auto* content = m_flickable->property("contentItem").value<QQuickItem*>();
     if (!content)
         return;
+    // Each item's own box: a text field's bounding rectangle is only its
+    // text, and an empty one's only its caret.
+    const auto own = [content](const QQuickItem* of) { return of->mapRectToItem(content, QRectF(QPointF(), of->size())); };
     // What of the item can show at all: a view it sits in that clips (an
     // editor's text that scrolls inside its box) shows only its own box.
     // The box it shows in is what the reader looks for, when the page can
     // show it whole.
-    // Each item's own box: a text field's bounding rectangle is only its
-    // text, and an empty one's only its caret.
-    const auto own = [content](const QQuickItem* of) { return of->mapRectToItem(content, QRectF(QPointF(), of->size())); };
     QRectF shown = own(item);
     QRectF box;
     for (QQuickItem* up = item->parentItem(); up && up != content; up = up->parentItem()) {
@@ -324,20 +330,8 @@ void PageKeyboard::show(QQuickItem* item)
         return;
     if (!box.isEmpty() && box.height() + 2 * pagescroll::kMargin <= m_flickable->height())
         shown = box;
-    // The page's top in the content's coordinates, and in the page's own.
-    const qreal contentY = m_flickable->property("contentY").toReal();
-    const qreal offset = contentY - m_flickable->mapToItem(content, QPointF(0, 0)).y();
-    pagescroll::View at = view();
-    const qreal was = at.top;
-    at.top -= offset;
-    at.least -= offset;
-    at.most -= offset;
-    const auto to = pagescroll::reveal(at, shown.top(), shown.bottom());
-    if (!to)
-        return;
-    if (m_glide && m_glide->state() == QAbstractAnimation::Running && std::abs(*to + offset - was) < 0.5)
-        return;
-    scrollTo(*to + offset);
+    if (const auto to = pagescroll::reveal(view(), shown.top(), shown.bottom()))
+        scrollTo(*to);
 }
 
 void PageKeyboard::scrollTo(qreal top)

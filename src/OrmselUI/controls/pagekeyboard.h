@@ -42,6 +42,9 @@ struct View {
 // Room kept between an item the page scrolled to and the page's edge: the
 // focus ring and a little more.
 inline constexpr qreal kMargin = 12;
+
+// Where a Flickable stands now.
+View viewOf(const QQuickItem* flickable);
 // How far an arrow key moves the page, and how much of the page Page Down
 // keeps in sight of what was shown.
 inline constexpr qreal kLine = 40;

@@ -1,5 +1,7 @@
 #include "OrmselUI/controls/wheelscroll.h"
 
+#include "OrmselUI/controls/pagekeyboard.h"
+
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QWheelEvent>
@@ -48,11 +50,8 @@ void WheelScroll::wheelEvent(QWheelEvent* event)
     const qreal delta = !event->pixelDelta().isNull()
                             ? qreal(event->pixelDelta().y())
                             : event->angleDelta().y() / 120.0 * QGuiApplication::styleHints()->wheelScrollLines() * m_line;
-    const qreal least = m_flickable->property("originY").toReal() - m_flickable->property("topMargin").toReal();
-    const qreal most = least + m_flickable->property("contentHeight").toReal() +
-                       m_flickable->property("topMargin").toReal() + m_flickable->property("bottomMargin").toReal() -
-                       m_flickable->height();
-    const auto to = wheel::scrolled(m_flickable->property("contentY").toReal(), least, most, delta);
+    const pagescroll::View at = pagescroll::viewOf(m_flickable);
+    const auto to = wheel::scrolled(at.top, at.least, at.most, delta);
     if (!to)
         return;
     m_flickable->setProperty("contentY", *to);
