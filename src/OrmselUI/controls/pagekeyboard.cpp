@@ -86,8 +86,10 @@ void PageKeyboard::setFlickable(QQuickItem* flickable)
     if (m_flickable)
         disconnect(m_flickable, nullptr, this, nullptr);
     m_flickable = flickable;
-    if (flickable)
+    if (flickable) {
         connect(flickable, &QQuickItem::windowChanged, this, &PageKeyboard::watch);
+        connect(flickable, &QQuickItem::visibleChanged, this, &PageKeyboard::watch);
+    }
     watch();
     emit flickableChanged();
 }
@@ -110,12 +112,18 @@ void PageKeyboard::setStrayKeys(bool strayKeys)
 
 void PageKeyboard::watch()
 {
-    QQuickWindow* window = m_flickable ? m_flickable->window() : nullptr;
+    // A page built ahead and hidden holds neither the focus nor the keys:
+    // only a page shown watches the window.
+    QQuickWindow* window = m_flickable && m_flickable->isVisible() ? m_flickable->window() : nullptr;
     if (window == m_window)
         return;
     if (m_window)
         m_window->removeEventFilter(this);
     disconnect(m_focusWatch);
+    if (m_focused)
+        disconnect(m_focused, nullptr, this, nullptr);
+    m_focused = nullptr;
+    m_way.clear();
     m_window = window;
     m_pointerDown = false;
     if (!window)
