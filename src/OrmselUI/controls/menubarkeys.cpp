@@ -51,6 +51,7 @@ void MenuBarKeys::setTitle(const QString& title)
     if (title == m_title)
         return;
     m_title = title;
+    m_mnemonic = QKeySequence::mnemonic(title);
     emit titleChanged();
 }
 
@@ -64,9 +65,8 @@ void MenuBarKeys::setAltHeld(bool held)
 
 bool MenuBarKeys::isMnemonic(const QKeyEvent* key) const
 {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(m_title);
-    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && !mnemonic.isEmpty() &&
-           mnemonic[0] == QKeyCombination(Qt::AltModifier, Qt::Key(key->key()));
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && !m_mnemonic.isEmpty() &&
+           m_mnemonic[0] == QKeyCombination(Qt::AltModifier, Qt::Key(key->key()));
 }
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
@@ -75,8 +75,9 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
-        // The title's own mnemonic would reach the bar's button, which does
-        // not open the menu: the key is ours.
+        // The title's own mnemonic would reach the bar's button, which opens
+        // the menu with no item current: the key is ours, so Alt+letter opens
+        // it as F10 and Alt do.
         if (isMnemonic(static_cast<QKeyEvent*>(event))) {
             event->accept();
             return true;

@@ -7,6 +7,7 @@
 //
 //   OMenuBarKeys { window: window; onSummoned: bar.toggleFirst() }
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -55,6 +56,7 @@ private:
 
     QPointer<QWindow> m_window;
     QString m_title;
+    QKeySequence m_mnemonic;
     bool m_altHeld = false;
     // Alt went down and nothing else happened since.
     bool m_altAlone = false;
