@@ -57,14 +57,14 @@ Item {
             selectByMouse: true
             onTextChanged: if (text !== editor.text) editor.edited(text)
             OEmojiFaces { document: area.textDocument }
-            Keys.onPressed: event => {
-                if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
-                    return
-                const back = event.key === Qt.Key_Backtab || (event.modifiers & Qt.ShiftModifier)
-                const next = area.nextItemInFocusChain(!back)
+            // Taken, so no tab is typed; Ctrl+Tab arrives here too.
+            Keys.onTabPressed: event => area.moveFocus(!(event.modifiers & Qt.ShiftModifier))
+            Keys.onBacktabPressed: area.moveFocus(false)
+
+            function moveFocus(forward: bool) {
+                const next = nextItemInFocusChain(forward)
                 if (next && next !== area)
-                    next.forceActiveFocus(back ? Qt.BacktabFocusReason : Qt.TabFocusReason)
-                event.accepted = true
+                    next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
             }
         }
     }
