@@ -35,6 +35,7 @@ private slots:
     void aControlThatGivesWayHandsTheFocusOn_data();
     void aControlThatGivesWayHandsTheFocusOn();
     void aClickNeverScrollsThePage();
+    void aPageMovedElsewhereStopsTheGlide();
     void theEditorNeverKeepsTab_data();
     void theEditorNeverKeepsTab();
     void aPageScrollsFromTheKeyboard_data();
@@ -213,6 +214,40 @@ Flickable {
     const qreal top = ui.root()->property("contentY").toReal();
     QVERIFY2(halfway > 0 && halfway < top, qPrintable(u"%1 then %2"_s.arg(halfway).arg(top)));
     QCOMPARE(top, lower->y() + lower->height() + pagescroll::kMargin - 300);
+}
+
+// The page sent to its top while the keyboard's glide is under way stays
+// there: the glide does not carry it off again.
+void Keyboard::aPageMovedElsewhereStopsTheGlide()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(R"(
+import QtQuick
+import OrmselUI
+Flickable {
+    id: page
+    width: 400; height: 300
+    contentHeight: 900
+    OPageKeyboard { flickable: page; curve: OAnim.pageScroll }
+    OButton { objectName: "high"; y: 20; text: "High" }
+    OButton { objectName: "lower"; y: 600; text: "Lower" }
+}
+)"));
+    ui.key(Qt::Key_Tab);
+    ui.key(Qt::Key_Tab);
+    QCOMPARE(focusName(ui.window()), u"lower"_s);
+    ui.advance(0.05);
+    QVERIFY(ui.root()->property("contentY").toReal() > 0);
+    ui.root()->setProperty("contentY", 0.0);
+    ui.advance(0.5);
+    QCOMPARE(ui.root()->property("contentY").toReal(), 0.0);
+
+    // The next glide still runs to its end.
+    ui.key(Qt::Key_Backtab);
+    ui.key(Qt::Key_Tab);
+    ui.advance(0.5);
+    QQuickItem* lower = ui.item(u"lower"_s);
+    QCOMPARE(ui.root()->property("contentY").toReal(), lower->y() + lower->height() + pagescroll::kMargin - 300);
 }
 
 void Keyboard::theEditorNeverKeepsTab_data()

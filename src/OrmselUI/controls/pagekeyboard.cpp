@@ -1,7 +1,8 @@
 #include "OrmselUI/controls/pagekeyboard.h"
 
 #include <QKeyEvent>
-#include <QPropertyAnimation>
+#include <QVariantAnimation>
+#include <QtQuick/private/qquickflickable_p.h>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -89,6 +90,13 @@ void PageKeyboard::setFlickable(QQuickItem* flickable)
     if (flickable) {
         connect(flickable, &QQuickItem::windowChanged, this, &PageKeyboard::watch);
         connect(flickable, &QQuickItem::visibleChanged, this, &PageKeyboard::watch);
+        // Whoever else moves the page (the chapter that returns to its top,
+        // a scroll bar) has the last word over a glide under way.
+        if (auto* view = qobject_cast<QQuickFlickable*>(flickable))
+            connect(view, &QQuickFlickable::contentYChanged, this, [this, view] {
+                if (m_glide && m_glide->state() == QAbstractAnimation::Running && view->contentY() != m_glided)
+                    m_glide->stop();
+            });
     }
     watch();
     emit flickableChanged();
@@ -347,11 +355,15 @@ void PageKeyboard::scrollTo(qreal top)
     if (!m_flickable)
         return;
     if (!m_glide) {
-        m_glide = new QPropertyAnimation(this);
-        m_glide->setPropertyName("contentY");
+        m_glide = new QVariantAnimation(this);
+        connect(m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            if (m_glide->state() != QAbstractAnimation::Running || !m_flickable)
+                return;
+            m_glided = value.toReal();
+            m_flickable->setProperty("contentY", m_glided);
+        });
     }
     m_glide->stop();
-    m_glide->setTargetObject(m_flickable);
     if (!m_curve.animated()) {
         m_flickable->setProperty("contentY", top);
         return;

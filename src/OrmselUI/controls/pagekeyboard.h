@@ -23,7 +23,7 @@
 
 #include <optional>
 
-class QPropertyAnimation;
+class QVariantAnimation;
 class QQuickWindow;
 
 namespace ormsel {
@@ -122,7 +122,9 @@ private:
     QPointer<QQuickItem> m_focused;
     QList<Step> m_way;
     bool m_byKeyboard = false;
-    QPropertyAnimation* m_glide = nullptr;
+    QVariantAnimation* m_glide = nullptr;
+    // Where the glide last put the page.
+    qreal m_glided = 0;
     QMetaObject::Connection m_focusWatch;
 };
 
