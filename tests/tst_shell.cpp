@@ -299,6 +299,8 @@ void ShellTest::theDividerIsGrabbedBesideItsLine()
         const qreal before = detail->mapToScene({0, 0}).x();
         // The hairline's one pixel, just left of the page.
         const QPoint from(int(before - 1 + beside), y);
+        QTest::mouseMove(window, from);
+        QCOMPARE(window->cursor().shape(), Qt::SplitHCursor);
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         QTest::mouseMove(window, from + QPoint(20, 0));
         QTest::mouseMove(window, from + QPoint(40, 0));

@@ -22,14 +22,14 @@ T.SplitView {
         color: O.mist
         containmentMask: grab
 
+        // The split view shows the resize cursor wherever its handle
+        // contains the pointer.
         Item {
             id: grab
             objectName: "dividerGrab"
             x: -4
             width: 9
             height: divider.height
-
-            HoverHandler { cursorShape: Qt.SplitHCursor }
         }
     }
 
