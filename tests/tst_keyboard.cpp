@@ -182,11 +182,9 @@ Flickable {
     QVERIFY2(focusName(ui.window()) != u"before"_s, "Tab went on from where the focus was handed");
 }
 
-// A click on a control half out of sight takes the focus where it is.
-void Keyboard::aClickNeverScrollsThePage()
-{
-    QuickHarness ui;
-    QVERIFY(ui.load(R"(
+// A page taller than its view, with a field just past its foot and a
+// button far below.
+constexpr char kTallPage[] = R"(
 import QtQuick
 import OrmselUI
 Flickable {
@@ -197,7 +195,13 @@ Flickable {
     OTextField { objectName: "low"; y: 280; width: 200 }
     OButton { objectName: "lower"; y: 600; text: "Lower" }
 }
-)"));
+)";
+
+// A click on a control half out of sight takes the focus where it is.
+void Keyboard::aClickNeverScrollsThePage()
+{
+    QuickHarness ui;
+    QVERIFY(ui.load(kTallPage));
     QQuickItem* low = ui.item(u"low"_s);
     ui.click(low, {20, 8});
     ui.advance(0.5);
@@ -221,18 +225,7 @@ Flickable {
 void Keyboard::aPageMovedElsewhereStopsTheGlide()
 {
     QuickHarness ui;
-    QVERIFY(ui.load(R"(
-import QtQuick
-import OrmselUI
-Flickable {
-    id: page
-    width: 400; height: 300
-    contentHeight: 900
-    OPageKeyboard { flickable: page; curve: OAnim.pageScroll }
-    OButton { objectName: "high"; y: 20; text: "High" }
-    OButton { objectName: "lower"; y: 600; text: "Lower" }
-}
-)"));
+    QVERIFY(ui.load(kTallPage));
     ui.key(Qt::Key_Tab);
     ui.key(Qt::Key_Tab);
     QCOMPARE(focusName(ui.window()), u"lower"_s);
@@ -244,10 +237,9 @@ Flickable {
 
     // The next glide still runs to its end.
     ui.key(Qt::Key_Backtab);
-    ui.key(Qt::Key_Tab);
     ui.advance(0.5);
-    QQuickItem* lower = ui.item(u"lower"_s);
-    QCOMPARE(ui.root()->property("contentY").toReal(), lower->y() + lower->height() + pagescroll::kMargin - 300);
+    QQuickItem* low = ui.item(u"low"_s);
+    QCOMPARE(ui.root()->property("contentY").toReal(), low->y() + low->height() + pagescroll::kMargin - 300);
 }
 
 void Keyboard::theEditorNeverKeepsTab_data()
