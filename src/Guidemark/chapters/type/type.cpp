@@ -207,7 +207,7 @@ void Chapter::redraw()
     const QStringList& lines = yes();
     for (qsizetype i = 0; i < lines.size(); ++i)
         rows << Note{lines[i], m_tilts.value(i)};
-    m_notes->setRows(rowsForQml(rows));
+    m_notes->setRows(rows);
     emit tiltsChanged();
 }
 

@@ -97,7 +97,7 @@ void Chapter::showTiles()
         const PlainWords& pair = voice::pairs()[std::size_t(position)];
         rows << Tile{pair.corporate, pair.plain, isFlipped(position)};
     }
-    m_tiles->setRows(rowsForQml(rows));
+    m_tiles->setRows(rows);
 }
 
 void Chapter::showTiers()
@@ -105,7 +105,7 @@ void Chapter::showTiers()
     QList<TierRow> rows(voice::tiers().begin(), voice::tiers().end());
     for (TierRow& row : rows)
         row.selected = row.tier == m_tier;
-    m_tiers->setRows(rowsForQml(rows));
+    m_tiers->setRows(rows);
 }
 
 QList<bool> Chapter::flippedForQml() const
