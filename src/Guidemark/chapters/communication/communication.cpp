@@ -286,9 +286,9 @@ void Chapter::setExport(ExportState state)
 
 QVariantList Chapter::places()
 {
-    QList<RuleText> rules;
+    QList<Rule> rules;
     for (Channel channel : allCases<Channel>())
-        rules << RuleText{label(channel), means(channel)};
+        rules << Rule{label(channel), means(channel)};
     return rowsForQml(rules);
 }
 

@@ -155,7 +155,7 @@ const InviteText& inviteText()
     return words;
 }
 
-QList<RuleText> rules()
+QList<Rule> rules()
 {
     return {
         {u"Labels above, always."_s, u"Placeholder is an example, never the label."_s},

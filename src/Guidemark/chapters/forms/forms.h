@@ -235,7 +235,7 @@ const InviteText& inviteText();
 // ---- section 04 -------------------------------------------------------------------
 
 // The seven rules, the second one quoting the e-mail message.
-QList<RuleText> rules();
+QList<Rule> rules();
 
 // ---- for QML -------------------------------------------------------------------------
 

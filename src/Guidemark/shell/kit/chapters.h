@@ -177,20 +177,6 @@ public:
     friend bool operator==(const Say&, const Say&) = default;
 };
 
-// A rule made while the book runs (from a vocabulary's labels, say) rather
-// than written in a table.
-struct RuleText {
-    Q_GADGET
-    QML_VALUE_TYPE(ruleText)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString body MEMBER body CONSTANT)
-
-public:
-    QString title;
-    QString body;
-    friend bool operator==(const RuleText&, const RuleText&) = default;
-};
-
 // A phrase as a corporate site words it, and as Ormsel says it plainly: a
 // tile of the voice chapter's vocabulary, a row of the boundaries chapter's
 // translator.
