@@ -1,6 +1,7 @@
 #include "Guidemark/chapters/voice/voice.h"
 
 #include "Guidemark/shell/kit/digitcounter.h"
+#include "OrmselUI/controls/segmented.h"
 #include "OrmselUI/text/fonts.h"
 #include "OrmselUI/design/tokens.h"
 
@@ -160,11 +161,10 @@ void Chapter::setLang(Lang lang)
 
 QVariantList Chapter::languages()
 {
-    QVariantList options;
+    QList<SegmentOption> options;
     for (Lang lang : {Lang::En, Lang::He})
-        options << QVariantMap{{u"value"_s, QVariant::fromValue(lang)},
-                               {u"label"_s, voice::langLabels()[std::size_t(lang)]}};
-    return options;
+        options << SegmentOption{QVariant::fromValue(lang), voice::langLabels()[std::size_t(lang)]};
+    return rowsForQml(options);
 }
 
 void Chapter::setTier(Tier tier)
