@@ -71,7 +71,8 @@ public:
 };
 
 // In book order: the order of the sidebar, the menu, the pager and the index.
-// The rows live in chapters.cpp, where the build also reads each slug.
+// The rows live in chapters.cpp; the build names each slug again in its own
+// list of chapters, and tst_shell checks that the two agree.
 const std::array<ChapterMeta, 12>& chapters();
 
 // The first row whose slug equals `slug`, and its position.
