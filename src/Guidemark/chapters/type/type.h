@@ -255,7 +255,6 @@ class Chapter : public ormsel::StoreChapter, public QQmlParserStatus {
 
     Q_PROPERTY(QString yesLabel READ yesLabel CONSTANT)
     Q_PROPERTY(QString neverLabel READ neverLabel CONSTANT)
-    Q_PROPERTY(QList<double> tilts READ tilts NOTIFY tiltsChanged)
     // The "Yes" notes as `note` rows, each with its tilt.
     Q_PROPERTY(ormsel::RowModel* notes READ notes CONSTANT)
     Q_PROPERTY(QStringList never READ neverForQml CONSTANT)
