@@ -27,7 +27,7 @@ void Chapter::showTranslations()
         const PlainWords& words = boundaries::translations()[std::size_t(row)];
         rows << Translation{words.corporate, words.plain, m_done.contains(row)};
     }
-    m_translations->setRows(rowsForQml(rows));
+    m_translations->setRows(rows);
 }
 
 QList<bool> Chapter::translated() const

@@ -116,9 +116,7 @@ class Chapter : public QObject {
 
     // The not-this cell under the pointer, by position.
     Q_PROPERTY(ormsel::HoverRule* hover READ hover CONSTANT)
-    // Per row of the translator, whether it is translated; and how the
-    // latest change of that animates.
-    Q_PROPERTY(QList<bool> translated READ translated NOTIFY doneChanged)
+    // How the latest change of a translator row animates.
     Q_PROPERTY(ormsel::Curve change READ change NOTIFY changeChanged)
 
 public:
@@ -135,6 +133,7 @@ public:
     HoverRule* hover() const { return m_hover; }
 
     const QSet<int>& done() const { return m_done; }
+    // Per row of the translator, whether it is translated.
     QList<bool> translated() const;
     const Curve& change() const { return m_change; }
 

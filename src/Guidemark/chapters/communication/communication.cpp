@@ -178,13 +178,13 @@ void Chapter::showEvent()
     QList<PickerSpec> rows(pickers().begin(), pickers().end());
     for (qsizetype i = 0; i < rows.size(); ++i)
         rows[i].selected = chosen[i];
-    m_pickers->setRows(rowsForQml(rows));
+    m_pickers->setRows(rows);
 
     const Plan p = plan();
     QList<ChannelChip> chips;
     for (Channel channel : allCases<Channel>())
         chips << channelChip(channel, p);
-    m_channels->setRows(rowsForQml(chips));
+    m_channels->setRows(chips);
 }
 
 void Chapter::choose(int picker, int position)
@@ -286,9 +286,9 @@ void Chapter::setExport(ExportState state)
 
 QVariantList Chapter::places()
 {
-    QList<RuleText> rules;
+    QList<Rule> rules;
     for (Channel channel : allCases<Channel>())
-        rules << RuleText{label(channel), means(channel)};
+        rules << Rule{label(channel), means(channel)};
     return rowsForQml(rules);
 }
 

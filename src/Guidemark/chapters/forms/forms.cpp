@@ -155,7 +155,7 @@ const InviteText& inviteText()
     return words;
 }
 
-QList<RuleText> rules()
+QList<Rule> rules()
 {
     return {
         {u"Labels above, always."_s, u"Placeholder is an example, never the label."_s},
@@ -194,14 +194,14 @@ void Chapter::showChoices()
         rows[i].on = inviteRows[i].on = notifiedNow[i];
         inviteRows[i].detail = {};
     }
-    m_notifications->setRows(rowsForQml(rows));
-    m_inviteNotifications->setRows(rowsForQml(inviteRows));
+    m_notifications->setRows(rows);
+    m_inviteNotifications->setRows(inviteRows);
 
     const QList<bool> switchedNow = switched();
     QList<ChoiceRow> toggles(switches().begin(), switches().end());
     for (qsizetype i = 0; i < toggles.size(); ++i)
         toggles[i].on = switchedNow[i];
-    m_switches->setRows(rowsForQml(toggles));
+    m_switches->setRows(toggles);
 }
 
 void Chapter::setEmail(const QString& email)

@@ -235,7 +235,7 @@ const InviteText& inviteText();
 // ---- section 04 -------------------------------------------------------------------
 
 // The seven rules, the second one quoting the e-mail message.
-QList<RuleText> rules();
+QList<Rule> rules();
 
 // ---- for QML -------------------------------------------------------------------------
 
@@ -267,8 +267,6 @@ class Chapter : public ormsel::StoreChapter {
     // The message both e-mail fields show: a text, or undefined for none.
     Q_PROPERTY(QVariant emailError READ emailErrorForQml NOTIFY emailErrorChanged)
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY roleChanged)
-    // Releases, incidents, daily digest, in the order of `notifications`.
-    Q_PROPERTY(QList<bool> notified READ notified NOTIFY notifiedChanged)
     Q_PROPERTY(bool admin READ admin WRITE setAdmin NOTIFY adminChanged)
     Q_PROPERTY(QString team READ team WRITE setTeam NOTIFY teamChanged)
     Q_PROPERTY(bool sent READ sent NOTIFY sentChanged)
@@ -277,8 +275,6 @@ class Chapter : public ormsel::StoreChapter {
     // The sent view's sentence, markup for a styled text in which what the
     // reader typed shows as typed: the invite as it was sent.
     Q_PROPERTY(QString sentLine READ sentLine NOTIFY sentLineChanged)
-    // Agents may merge, quiet hours, auto-deploy, in the order of `switches`.
-    Q_PROPERTY(QList<bool> switched READ switched NOTIFY switchedChanged)
 
 public:
     explicit Chapter(QObject* parent = nullptr);
@@ -308,6 +304,7 @@ public:
     bool releases() const { return m_releases; }
     bool incidents() const { return m_incidents; }
     bool digest() const { return m_digest; }
+    // In the order of `notifications`.
     QList<bool> notified() const { return {m_releases, m_incidents, m_digest}; }
     int notificationCount() const { return int(m_releases) + int(m_incidents) + int(m_digest); }
     bool admin() const { return m_admin; }
@@ -318,6 +315,7 @@ public:
     bool sent() const { return m_sent; }
     Curve sentChange() const { return m_sentChange; }
     const QString& sentLine() const { return m_sentLine; }
+    // In the order of `switches`.
     QList<bool> switched() const { return {m_agentsMerge, m_quiet, m_autoDeploy}; }
 
     // Return in the e-mail field of section 01: the address counts as given.

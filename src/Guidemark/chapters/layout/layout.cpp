@@ -204,13 +204,13 @@ void Chapter::showAnswers()
         const auto& a = m_answers[std::size_t(i)];
         rows << Question{questions()[std::size_t(i)], a == true, a == false, questionEnabled(m_answers, i)};
     }
-    m_questions->setRows(rowsForQml(rows));
+    m_questions->setRows(rows);
 
     const QString reached = verdictTitle();
     QList<Verdict> faces(verdicts().begin(), verdicts().end());
     for (Verdict& face : faces)
         face.shown = face.title == reached;
-    m_verdicts->setRows(rowsForQml(faces));
+    m_verdicts->setRows(faces);
 }
 
 void Chapter::showFacet()
@@ -218,7 +218,7 @@ void Chapter::showFacet()
     QList<Facet> tabs(facets().begin(), facets().end());
     for (Facet& tab : tabs)
         tab.selected = tab.label == m_facet;
-    m_facets->setRows(rowsForQml(tabs));
+    m_facets->setRows(tabs);
 }
 
 QList<bool> Chapter::enabledQuestions() const

@@ -269,13 +269,11 @@ class Chapter : public QObject {
     // Every verdict, as `verdict` rows, the one reached shown.
     Q_PROPERTY(ormsel::RowModel* verdicts READ verdictsForQml CONSTANT)
     Q_PROPERTY(bool hasVerdict READ hasVerdict NOTIFY answersChanged)
-    Q_PROPERTY(QString verdictTitle READ verdictTitle NOTIFY answersChanged)
     Q_PROPERTY(QVariantList kinds READ kindsForQml CONSTANT)
 
     Q_PROPERTY(ormsel::layout::CardHeader card READ cardForQml CONSTANT)
     // The tabs, as `facet` rows, the selected one marked.
     Q_PROPERTY(ormsel::RowModel* facets READ facetsForQml CONSTANT)
-    Q_PROPERTY(QString facet READ facet NOTIFY facetChanged)
 
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)

@@ -246,7 +246,7 @@ void Chapter::showCells()
     QList<SheetCell> rows;
     for (const QString& name : sheet())
         rows << SheetCell{name, onBoard(m_board, name)};
-    m_cells->setRows(rowsForQml(rows));
+    m_cells->setRows(rows);
 }
 
 ChapterText Chapter::text()

@@ -18,14 +18,14 @@ Compare {
         model: hand.chapter.notes
 
         OHandNote {
-            required property typeNote modelData
+            required property typeNote note
             required property int index
             objectName: "yes" + index
             width: Math.min(OFonts.naturalWidth(font, text), parent.width)
             wrapMode: Text.WordWrap
-            text: modelData.text
+            text: note.text
             size: 30
-            tilt: modelData.tilt
+            tilt: note.tilt
             color: O.magma
         }
     }

@@ -164,7 +164,7 @@ QList<double> drawTilts(Random& random)
 
 // ---- Chapter -------------------------------------------------------------------------
 
-Chapter::Chapter(QObject* parent) : StoreChapter(parent) {}
+Chapter::Chapter(QObject* parent) : StoreChapter(parent), m_notes(new RowModel("note", this)) {}
 
 void Chapter::componentComplete()
 {
@@ -200,18 +200,14 @@ LineFit Chapter::fitRow(int row, double available)
     return fit(sample(steps()[std::size_t(row)]), available);
 }
 
-QVariantList Chapter::notes() const
-{
-    QVariantList rows;
-    const QStringList& lines = yes();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        rows << QVariant::fromValue(Note{lines[i], m_tilts.value(i)});
-    return rows;
-}
-
 void Chapter::redraw()
 {
     m_tilts = drawTilts(*services().random);
+    QList<Note> rows;
+    const QStringList& lines = yes();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        rows << Note{lines[i], m_tilts.value(i)};
+    m_notes->setRows(rows);
     emit tiltsChanged();
 }
 

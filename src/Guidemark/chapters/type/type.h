@@ -7,6 +7,7 @@
 // Type.qml lays them out.
 
 #include "Guidemark/shell/kit/chapters.h"
+#include "Guidemark/shell/kit/rowmodel.h"
 #include "Guidemark/shell/kit/storechapter.h"
 #include "OrmselCore/services.h"
 
@@ -254,9 +255,8 @@ class Chapter : public ormsel::StoreChapter, public QQmlParserStatus {
 
     Q_PROPERTY(QString yesLabel READ yesLabel CONSTANT)
     Q_PROPERTY(QString neverLabel READ neverLabel CONSTANT)
-    Q_PROPERTY(QList<double> tilts READ tilts NOTIFY tiltsChanged)
-    // The "Yes" notes with their tilts.
-    Q_PROPERTY(QVariantList notes READ notes NOTIFY tiltsChanged)
+    // The "Yes" notes as `note` rows, each with its tilt.
+    Q_PROPERTY(ormsel::RowModel* notes READ notes CONSTANT)
     Q_PROPERTY(QStringList never READ neverForQml CONSTANT)
 
     Q_PROPERTY(QVariantList lockups READ lockupsForQml CONSTANT)
@@ -283,7 +283,7 @@ public:
     static QString yesLabel() { return kYesLabel.toString(); }
     static QString neverLabel() { return kNeverLabel.toString(); }
     const QList<double>& tilts() const { return m_tilts; }
-    QVariantList notes() const;
+    RowModel* notes() const { return m_notes; }
     static QStringList neverForQml() { return type::never(); }
 
     static QVariantList lockupsForQml() { return rowsForQml(lockups()); }
@@ -301,6 +301,7 @@ private:
 
     QString m_specimen = kSpecimen.toString();
     QList<double> m_tilts;
+    RowModel* m_notes;
 };
 
 } // namespace ormsel::type

@@ -1,6 +1,7 @@
 #include "Guidemark/chapters/voice/voice.h"
 
 #include "Guidemark/shell/kit/digitcounter.h"
+#include "OrmselUI/controls/segmented.h"
 #include "OrmselUI/text/fonts.h"
 #include "OrmselUI/design/tokens.h"
 
@@ -97,7 +98,7 @@ void Chapter::showTiles()
         const PlainWords& pair = voice::pairs()[std::size_t(position)];
         rows << Tile{pair.corporate, pair.plain, isFlipped(position)};
     }
-    m_tiles->setRows(rowsForQml(rows));
+    m_tiles->setRows(rows);
 }
 
 void Chapter::showTiers()
@@ -105,7 +106,7 @@ void Chapter::showTiers()
     QList<TierRow> rows(voice::tiers().begin(), voice::tiers().end());
     for (TierRow& row : rows)
         row.selected = row.tier == m_tier;
-    m_tiers->setRows(rowsForQml(rows));
+    m_tiers->setRows(rows);
 }
 
 QList<bool> Chapter::flippedForQml() const
@@ -160,11 +161,10 @@ void Chapter::setLang(Lang lang)
 
 QVariantList Chapter::languages()
 {
-    QVariantList options;
+    QList<SegmentOption> options;
     for (Lang lang : {Lang::En, Lang::He})
-        options << QVariantMap{{u"value"_s, QVariant::fromValue(lang)},
-                               {u"label"_s, voice::langLabels()[std::size_t(lang)]}};
-    return options;
+        options << SegmentOption{QVariant::fromValue(lang), voice::langLabels()[std::size_t(lang)]};
+    return rowsForQml(options);
 }
 
 void Chapter::setTier(Tier tier)

@@ -214,8 +214,6 @@ class Chapter : public QObject {
 
     // The pairs as `tile` rows, each flipped while it shows its plain word.
     Q_PROPERTY(ormsel::RowModel* tiles READ tiles CONSTANT)
-    // One per pair, in order.
-    Q_PROPERTY(QList<bool> flipped READ flippedForQml NOTIFY flippedChanged)
 
     Q_PROPERTY(QString sample READ sample WRITE setSample NOTIFY sampleChanged)
     // What the meter shows; they change only when the count does.
@@ -251,6 +249,7 @@ public:
 
     RowModel* tiles() const { return m_tiles; }
     bool isFlipped(int position) const { return m_flipped.contains(position); }
+    // One per pair, in order.
     QList<bool> flippedForQml() const;
     // A tile shows its plain word, or its struck corporate word again.
     Q_INVOKABLE void flip(int position);

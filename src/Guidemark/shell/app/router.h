@@ -6,9 +6,9 @@
 //
 // Every row of the chapter table is a route: its page is the QML file in the
 // chapter's folder named after its slug with the first letter upper case
-// ("voice" shows chapters/voice/Voice.qml), so a chapter registers by its row
-// of `chapters()` alone. The router hands
-// that page its row (`ChapterShell.meta`), so no page types its own slug.
+// ("voice" shows chapters/voice/Voice.qml), so a chapter's row of
+// `chapters()` is its route: no route is written for it by hand. The router
+// hands that page its row (`ChapterShell.meta`), so no page types its own slug.
 // tst_routes opens every route and checks what it shows.
 
 #include "Guidemark/shell/kit/chapters.h"

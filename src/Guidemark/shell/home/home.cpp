@@ -164,7 +164,7 @@ void HomeState::showMix()
         const home::Dose& dose = home::doses()[i];
         rows << home::MixRow{dose.percent, dose.name, dose.line, home::doseColor(i), m_counts[qsizetype(i)], steps[i]};
     }
-    m_mix->setRows(rowsForQml(rows));
+    m_mix->setRows(rows);
 }
 
 void HomeState::showNever()
@@ -172,7 +172,7 @@ void HomeState::showNever()
     QList<home::Never> rows(home::never().begin(), home::never().end());
     for (qsizetype i = 0; i < rows.size(); ++i)
         rows[i].mended = m_fixed[i];
-    m_never->setRows(rowsForQml(rows));
+    m_never->setRows(rows);
 }
 
 QVariantList HomeState::says()

@@ -202,7 +202,6 @@ class HomeState : public QObject, public QQmlParserStatus {
     // The width of one character's cell in the counters.
     Q_PROPERTY(double digitCell READ digitCell CONSTANT)
 
-    Q_PROPERTY(QList<bool> fixed READ fixed NOTIFY fixedChanged)
     Q_PROPERTY(QString neverLabel READ neverLabel NOTIFY fixedChanged)
 
     Q_PROPERTY(QString playCode READ playCode WRITE setPlayCode NOTIFY playCodeChanged)

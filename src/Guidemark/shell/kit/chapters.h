@@ -71,7 +71,8 @@ public:
 };
 
 // In book order: the order of the sidebar, the menu, the pager and the index.
-// The rows live in chapters.cpp, where the build also reads each slug.
+// The rows live in chapters.cpp; the build names each slug again in its own
+// list of chapters, and tst_shell checks that the two agree.
 const std::array<ChapterMeta, 12>& chapters();
 
 // The first row whose slug equals `slug`, and its position.
@@ -175,20 +176,6 @@ public:
     QString line;
 
     friend bool operator==(const Say&, const Say&) = default;
-};
-
-// A rule made while the book runs (from a vocabulary's labels, say) rather
-// than written in a table.
-struct RuleText {
-    Q_GADGET
-    QML_VALUE_TYPE(ruleText)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString body MEMBER body CONSTANT)
-
-public:
-    QString title;
-    QString body;
-    friend bool operator==(const RuleText&, const RuleText&) = default;
 };
 
 // A phrase as a corporate site words it, and as Ormsel says it plainly: a

@@ -9,9 +9,14 @@
 //
 // A list handed in at another length starts the rows over.
 
+#include "Guidemark/shell/kit/chapters.h"
+
 #include <QAbstractListModel>
+#include <QList>
 #include <QQmlEngine>
 #include <QVariant>
+
+#include <concepts>
 
 namespace ormsel {
 
@@ -31,6 +36,15 @@ public:
     const QVariantList& rows() const { return m_rows; }
 
     void setRows(const QVariantList& rows);
+    template <typename Row>
+    void setRows(const QList<Row>& rows)
+    {
+        // A row counts as changed when QVariant finds it unequal, which it
+        // asks of the row's own operator==; without one every row would look
+        // changed on every call.
+        static_assert(std::equality_comparable<Row>, "a row needs operator== to tell which rows changed");
+        setRows(rowsForQml(rows));
+    }
 
 signals:
     void countChanged();
