@@ -31,7 +31,6 @@
 #include "Guidemark/shell/app/pagehost.h"
 #include "Guidemark/shell/app/startup.h"
 #include "OrmselUI/store/comm.h"
-#include "OrmselUI/paint/paths.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -277,7 +276,6 @@ int bareWindow(int argc, char** argv, bool text)
 // the window is open.
 int startBook(int argc, char** argv, const std::function<int(QQmlApplicationEngine&, QByteArray)>& then)
 {
-    askForSmoothOutlines();
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(u"Ormsel"_s);
     QGuiApplication::setApplicationName(u"Guidemark"_s);
@@ -770,8 +768,6 @@ int main(int argc, char** argv)
         return earlyTurn(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
 
     const QString program = QString::fromLocal8Bit(argv[0]);
-    // The tours draw the book's own pages, as the book's window asks for them.
-    askForSmoothOutlines();
     QGuiApplication app(argc, argv);
     QGuiApplication::setPalette(lightPalette());
     if (mode == "--tour") {

@@ -62,10 +62,13 @@ template <class C> struct ChapterOnAStore : OnAStore {
 // A chapter's page as the book shows it, with its row of the chapter table,
 // on a book of its own whose store runs on the test's time.
 struct PageOnABook {
+    // Declared in the order they may be torn down backwards: the page's
+    // window and engine go first, then the book with its store, then the
+    // time and the draws the store used.
     ManualTime time;
     ScriptedRandom random{{0.9, 0.5}};
-    QuickHarness ui;
     Book book{BookSetup{fixedEnvironment({}), nullptr, time.services(&random), Router()}};
+    QuickHarness ui;
 
     PageOnABook() { Book::attach(ui.engine(), book); }
 

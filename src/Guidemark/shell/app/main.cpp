@@ -1,5 +1,4 @@
 #include "Guidemark/shell/app/startup.h"
-#include "OrmselUI/paint/paths.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -125,7 +124,6 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QQuickWindow::setDefaultAlphaBuffer(false);
-    ormsel::askForSmoothOutlines();
     // A platform named outside says for itself what went wrong.
     std::unique_ptr<DisplayGuard> guard;
     std::unique_ptr<XServerHold> server;

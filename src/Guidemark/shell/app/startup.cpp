@@ -4,6 +4,7 @@
 #include "OrmselUI/platform/bundle.h"
 #include "OrmselUI/platform/frameclock.h"
 #include "OrmselUI/design/tokens.h"
+#include "OrmselUI/paint/paths.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -111,6 +112,9 @@ Book* start(QQmlEngine& engine, Launch launch)
 
 void openWindow(QQmlApplicationEngine& engine)
 {
+    // A window takes the default format as it is made, so asking here is in
+    // time, and wherever the book is opened from it asks the same.
+    askForSmoothOutlines();
     // The types stay loaded in the engine for the window made below, which
     // waits for those still loading.
     QQmlComponent types(&engine);

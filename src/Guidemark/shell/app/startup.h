@@ -48,7 +48,8 @@ QPalette lightPalette();
 Book* start(QQmlEngine& engine, Launch launch);
 
 // Loads the window's types while the fonts register, then, once they are
-// in, makes the window (`kMainWindow`).
+// in, makes the window (`kMainWindow`), with smooth outlines
+// (askForSmoothOutlines).
 void openWindow(QQmlApplicationEngine& engine);
 
 // The demonstration events: "bubbles" gives a release, a decision and a
